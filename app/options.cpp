@@ -1,0 +1,92 @@
+#include "options.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+template <typename T>
+bool ParseNumber(const char* text, T& out) {
+  const char* end = text + std::strlen(text);
+  auto [ptr, ec] = std::from_chars(text, end, out);
+  return ec == std::errc() && ptr == end && ptr != text;
+}
+
+bool ParseSeconds(const char* text, double& out) {
+  char* end = nullptr;
+  out = std::strtod(text, &end);
+  return end && *end == '\0' && end != text && out >= 0 && out <= 86400;
+}
+
+}  // namespace
+
+const char* UsageText() {
+  return "usage: plumtuck [options]\n"
+         "  --level N        open level N straight away\n"
+         "  --levels DIR     read the level files N.txt from DIR\n"
+         "  --seed S         seed of the random source (a run replays exactly)\n"
+         "  --data-dir DIR   the player's data folder (default ~/.local/share/plumtuck)\n"
+         "  --headless       no window: run, print the game's state as JSON, quit\n"
+         "  --seconds T      headless: seconds of play to run (default 3)\n"
+         "  --help           this text\n";
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](const char* name) -> const char* {
+      if (i + 1 >= argc) {
+        error = std::string(name) + " needs a value";
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    if (arg == "--headless") {
+      o.headless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--level") {
+      const char* v = value("--level");
+      if (!v) return std::nullopt;
+      if (!ParseNumber(v, o.level) || o.level < 1) {
+        error = "--level needs a level number of 1 or more";
+        return std::nullopt;
+      }
+    } else if (arg == "--levels") {
+      const char* v = value("--levels");
+      if (!v) return std::nullopt;
+      o.levelsDir = v;
+    } else if (arg == "--seed") {
+      const char* v = value("--seed");
+      if (!v) return std::nullopt;
+      if (!ParseNumber(v, o.seed)) {
+        error = "--seed needs a whole number";
+        return std::nullopt;
+      }
+      o.seedGiven = true;
+    } else if (arg == "--data-dir") {
+      const char* v = value("--data-dir");
+      if (!v) return std::nullopt;
+      o.dataDir = v;
+    } else if (arg == "--seconds") {
+      const char* v = value("--seconds");
+      if (!v) return std::nullopt;
+      if (!ParseSeconds(v, o.seconds)) {
+        error = "--seconds needs a number of seconds";
+        return std::nullopt;
+      }
+    } else {
+      error = "unknown option " + arg;
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/plumtuck";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/plumtuck";
+  return ".plumtuck";
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The command line of the plumtuck executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct Options {
+  bool headless = false;
+  int level = 0;            // 0: the start screen
+  std::string levelsDir;    // level files from another folder
+  uint64_t seed = 0;        // 0: seeded from the clock
+  bool seedGiven = false;
+  std::string dataDir;      // empty: the XDG data folder
+  double seconds = 3;       // headless: how long to run
+  bool help = false;
+};
+
+/// Parses argv; on a usage error returns nothing and fills `error`.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+const char* UsageText();
+/// $XDG_DATA_HOME/plumtuck, or ~/.local/share/plumtuck.
+std::string DefaultDataDir();

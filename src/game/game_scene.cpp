@@ -1,0 +1,119 @@
+// The "game" scene: camera, sound holders, profile, windows, the map, the
+// in-game interface, the board's field and the controller.
+#include "game/level_manager.h"
+#include "game/scenes.h"
+#include "meta/init_script.h"
+#include "meta/map_camera.h"
+#include "meta/windows/window_builders.h"
+#include "platform/animation.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+#include "rules/ai.h"
+#include "rules/boost_icon.h"
+#include "services/events_listener.h"
+#include "services/music_base.h"
+#include "services/sound_base.h"
+
+namespace {
+
+void EnsureSoundHolders(engine::Engine& e) {
+  if (!SoundBase::Instance) {
+    auto* o = e.CreateObject("Sound", nullptr, false);
+    o->AddComponent<engine::AudioSource>();
+    o->AddComponent<SoundBase>()->UseDefaultClips();
+    o->SetActive(true);
+  }
+  if (!MusicBase::Instance) {
+    auto* o = e.CreateObject("Music", nullptr, false);
+    o->AddComponent<engine::AudioSource>()->loop = true;
+    o->AddComponent<MusicBase>();
+    o->SetActive(true);
+  }
+}
+
+}  // namespace
+
+void BuildGameScene(engine::Engine& e) {
+  EnsureSoundHolders(e);
+
+  auto* cameraObject = e.CreateObject("Main Camera");
+  cameraObject->tag = "MainCamera";
+  cameraObject->transform().localPosition = {0, 0, -10};
+  cameraObject->AddComponent<engine::Camera>()->orthographicSize = 6.5f;
+  cameraObject->AddComponent<MapCamera>();
+
+  // The global menu canvas and its windows, all closed at start-up.
+  auto* canvas = e.CreateObject("CanvasGlobal");
+  canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
+  auto* menuPlay = BuildWindowShell(e, canvas, "MenuPlay");
+  auto* prePlay = BuildWindowShell(e, canvas, "PrePlay");
+  auto* menuFailed = BuildWindowShell(e, canvas, "MenuFailed");
+  auto* menuComplete = BuildWindowShell(e, canvas, "MenuComplete");
+  auto* preFailed = BuildWindowShell(e, canvas, "PreFailed");
+  auto* levelError = BuildLevelErrorWindow(e, canvas);
+
+  // The profile, created inactive so its start-up sees its windows set.
+  auto* profileObject = e.CreateObject("InitScript", nullptr, false);
+  auto* profile = profileObject->AddComponent<InitScript>();
+  profile->menuCanvas = canvas;
+  profile->menuPlay = menuPlay;
+  profile->preplay = prePlay;
+  profile->menuGameOver = menuFailed;
+  profile->menuComplete = menuComplete;
+  profile->preFailed = preFailed;
+  profile->levelErrorWindow = levelError;
+  profileObject->SetActive(true);
+
+  auto* levelsMap = e.CreateObject("LevelsMap");
+
+  // The in-game interface and its canvas.
+  auto* level = e.CreateObject("Level", nullptr, false);
+  auto* inGameCanvas = e.CreateObject("Canvas", level);
+  inGameCanvas->AddComponent<engine::Canvas>();
+  auto* boostMoves = e.CreateObject("ExtraMovesBoost", inGameCanvas);
+  boostMoves->AddComponent<BoostIcon>()->type = BoostType::ExtraMoves;
+  auto* boostTime = e.CreateObject("ExtraTimeBoost", inGameCanvas);
+  boostTime->AddComponent<BoostIcon>()->type = BoostType::ExtraTime;
+  auto* emptyBoost = e.CreateObject("EmptyBoost", inGameCanvas, false);
+  auto* emptyIcon = emptyBoost->AddComponent<BoostIcon>();
+
+  // The field every cell and piece hangs under; it slides in at a level start.
+  auto* field = e.CreateObject("GameField", nullptr, false);
+  field->AddComponent<engine::Animation>();
+
+  auto* controllerObject = e.CreateObject("LevelManager", nullptr, false);
+  auto* controller = controllerObject->AddComponent<LevelManager>();
+  controller->GameField = field;
+  controller->Level = level;
+  controller->LevelsMap = levelsMap;
+  controller->InGameBoosts = {boostMoves->GetComponent<BoostIcon>(), boostTime->GetComponent<BoostIcon>()};
+  controller->emptyBoostIcon = emptyIcon;
+  controllerObject->AddComponent<AI>();
+  controllerObject->AddComponent<EventsListener>();
+  controllerObject->SetActive(true);
+}
+
+void BuildMainScene(engine::Engine& e) {
+  EnsureSoundHolders(e);
+  auto* cameraObject = e.CreateObject("Main Camera");
+  cameraObject->tag = "MainCamera";
+  cameraObject->transform().localPosition = {0, 0, -10};
+  cameraObject->AddComponent<engine::Camera>();
+
+  auto* canvas = e.CreateObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  auto* play = e.CreateObject("Play", canvas);
+  play->transform().localPosition = {0, -200, 0};
+  auto* button = play->AddComponent<engine::Button>();
+  button->size = {320, 120};
+  button->onClick.push_back([&e] { e.LoadScene("game"); });
+  auto* label = e.CreateObject("Label", play)->AddComponent<engine::TextLabel>();
+  label->size = {320, 120};
+  label->text = "Play";
+}
+
+void RegisterScenes(engine::Engine& e) {
+  e.RegisterScene("main", BuildMainScene);
+  e.RegisterScene("game", BuildGameScene);
+}

@@ -1,0 +1,105 @@
+// The state machine: every change runs the entry action of the new state.
+#include "game/level_manager.h"
+#include "meta/init_script.h"
+#include "platform/engine.h"
+#include "rules/ai.h"
+#include "services/music_base.h"
+#include "services/sound_base.h"
+
+namespace {
+
+void Show(const engine::ObjRef& window) {
+  if (window) window->SetActive(true);
+}
+
+/// Switches the music source to `index`, looping; with `restart` it plays even when already on it.
+void PlayMusic(size_t index, bool restart) {
+  MusicBase* music = MusicBase::Instance;
+  if (!music || !music->audioSource || music->music.size() <= index) return;
+  engine::AudioSource& source = *music->audioSource;
+  if (!restart && source.clip == music->music[index]) return;
+  if (restart) source.Stop();
+  source.loop = true;
+  source.clip = music->music[index];
+  source.Play();
+}
+
+}  // namespace
+
+void LevelManager::SetGameStatus(GameState value) {
+  GameStatus = value;
+  InitScript* profile = InitScript::Instance;
+  if (profile) profile->shouldGiveReward = false;
+  auto& e = gameObject()->engine();
+
+  switch (value) {
+    case GameState::Map:
+      OnEnterMap();
+      break;
+    case GameState::PrepareGame:
+      ++passLevelCounter;
+      PlayMusic(1, true);
+      PrepareGame();
+      break;
+    case GameState::Playing:
+      e.time.SetTimeScale(profile ? profile->timeScale : 0.9f);
+      if (AI::THIS) StartRoutine(AI::THIS->CheckPossibleCombines());
+      break;
+    case GameState::GameOver:
+      if (profile) Show(profile->menuGameOver);
+      ShowAd();
+      OnLose.Raise();
+      break;
+    case GameState::Pause:
+      e.time.SetTimeScale(0);
+      break;
+    case GameState::PreWinAnimations:
+      StartRoutine(PreWinAnimationsCor());
+      break;
+    case GameState::Win: {
+      OnMenuComplete.Raise();
+      ShowAd();
+      if (profile) Show(profile->menuComplete);
+      if (SoundBase::Instance && SoundBase::Instance->complete.size() > 1)
+        SoundBase::Instance->PlayShot(SoundBase::Instance->complete[1]);
+      OnWin.Raise();
+      if (profile) {
+        profile->AddLeaderBoardScore(currentLevel);
+        profile->Unlock_Acheievemnt(currentLevel);
+      }
+      auto& settings = e.settings();
+      if (settings.GetInt("UnlockLevel", 0) < currentLevel) settings.SetInt("UnlockLevel", currentLevel);
+      break;
+    }
+    case GameState::WaitForPopup:
+      InitLevel();
+      OnLevelLoaded.Raise();
+      break;
+    case GameState::PreFailed:
+      if (profile) Show(profile->preFailed);
+      break;
+    default:
+      break;
+  }
+}
+
+void LevelManager::OnEnterMap() {
+  auto& e = gameObject()->engine();
+  auto& settings = e.settings();
+  if (settings.GetInt("OpenLevelTest", 0) > 0) {
+    // The level-testing shortcut: straight into the level stored under "OpenLevel".
+    // The switch is cleared before the preparation, so a level that fails to
+    // load and returns to the map does not start it again.
+    settings.SetInt("OpenLevelTest", 0);
+    settings.Save();
+    SetGameStatus(GameState::PrepareGame);
+  } else {
+    PlayMusic(0, false);
+    EnableMap(true);
+    OnMapState.Raise();
+  }
+  InitScript* profile = InitScript::Instance;
+  const int every = profile ? profile->ShowRateEvery : 0;
+  if (passLevelCounter >= 1 && every >= 1 && passLevelCounter % every == 0 && settings.GetInt("Rated", 0) == 0)
+    profile->ShowRate();
+}

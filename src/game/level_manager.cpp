@@ -1,0 +1,61 @@
+#include "game/level_manager.h"
+
+#include "pieces/combine_manager.h"
+
+LevelManager* LevelManager::THIS = nullptr;
+LevelManager* LevelManager::Instance = nullptr;
+int LevelManager::Score = 0;
+engine::Event LevelManager::OnMapState;
+engine::Event LevelManager::OnEnterGame;
+engine::Event LevelManager::OnLevelLoaded;
+engine::Event LevelManager::OnMenuPlay;
+engine::Event LevelManager::OnMenuComplete;
+engine::Event LevelManager::OnStartPlay;
+engine::Event LevelManager::OnWin;
+engine::Event LevelManager::OnLose;
+
+LevelManager::LevelManager() = default;
+LevelManager::~LevelManager() = default;
+
+void LevelManager::Start() {
+  combineManager = std::make_unique<CombineManager>();
+  THIS = Instance = this;
+  SetGameStatus(GameState::Map);
+  passLevelCounter = 0;
+}
+
+void LevelManager::OnDestroy() {
+  if (THIS == this) THIS = nullptr;
+  if (Instance == this) Instance = nullptr;
+}
+
+void LevelManager::ResetClassState() {
+  THIS = Instance = nullptr;
+  Score = 0;
+  for (engine::Event* e : {&OnMapState, &OnEnterGame, &OnLevelLoaded, &OnMenuPlay, &OnMenuComplete, &OnStartPlay,
+                           &OnWin, &OnLose})
+    e->Clear();
+}
+
+const char* GameStateName(GameState state) {
+  switch (state) {
+    case GameState::Map: return "Map";
+    case GameState::PrepareGame: return "PrepareGame";
+    case GameState::Playing: return "Playing";
+    case GameState::Highscore: return "Highscore";
+    case GameState::GameOver: return "GameOver";
+    case GameState::Pause: return "Pause";
+    case GameState::PreWinAnimations: return "PreWinAnimations";
+    case GameState::Win: return "Win";
+    case GameState::WaitForPopup: return "WaitForPopup";
+    case GameState::WaitAfterClose: return "WaitAfterClose";
+    case GameState::BlockedGame: return "BlockedGame";
+    case GameState::Tutorial: return "Tutorial";
+    case GameState::PreTutorial: return "PreTutorial";
+    case GameState::WaitForPotion: return "WaitForPotion";
+    case GameState::PreFailed: return "PreFailed";
+    case GameState::RegenLevel: return "RegenLevel";
+    case GameState::WaitForFailed: return "WaitForFailed";
+  }
+  return "?";
+}

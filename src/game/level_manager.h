@@ -1,0 +1,181 @@
+#pragma once
+// The game controller: the level being played, the board, the current state
+// and the switch between the level map and the board. Every state change goes
+// through gameStatus, whose setter runs the new state's entry actions.
+//
+// The controller's operations live with the subsystem they serve:
+//   board/level_loader.cpp      LoadLevel, LoadDataFromLocal, ProcessGameDataFromString
+//   board/board_queries.cpp     GetSquare and the board-wide queries
+//   board/board_construction.cpp GenerateLevel, GenerateOutline, ReGenLevel
+//   game/game_states.cpp        the gameStatus setter and its entry actions
+//   game/level_start.cpp        PrepareGame, InitLevel
+//   game/view_switch.cpp        EnableMap
+//   game/frame_step.cpp         the per-frame drag and booster input
+//   game/ad_counter.cpp         ShowAd, SetAdCounterToOne
+//   rules/goals.cpp             InitTargets, TimeTick, PreWinAnimationsCor
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/types.h"
+#include "game/game_state.h"
+#include "platform/camera.h"
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/game_object.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+#include "platform/routine.h"
+#include "rules/boost_type.h"
+
+class Square;
+class Item;
+class BoostIcon;
+class CombineManager;
+
+class LevelManager : public engine::Component {
+ public:
+  LevelManager();
+  ~LevelManager() override;
+
+  // ---- the one controller -------------------------------------------------
+  static LevelManager* THIS;
+  static LevelManager* Instance;
+
+  // ---- class-level events (no arguments) ----------------------------------
+  static engine::Event OnMapState;
+  static engine::Event OnEnterGame;
+  static engine::Event OnLevelLoaded;
+  static engine::Event OnMenuPlay;
+  static engine::Event OnMenuComplete;
+  static engine::Event OnStartPlay;
+  static engine::Event OnWin;
+  static engine::Event OnLose;
+
+  // ---- state and flow -------------------------------------------------------
+  GameState GameStatus = GameState::Map;
+  GameState gameStatus() const { return GameStatus; }
+  /// Changes the state and runs the new state's entry action (also when it is the same state).
+  void SetGameStatus(GameState value);
+
+  int passLevelCounter = 0;  // levels prepared since the controller started
+  int adCounter = 0;         // level ends since the last interstitial
+  bool dragBlocked = false;
+  bool DragBlocked() const { return dragBlocked; }
+  void SetDragBlocked(bool blocked) { dragBlocked = blocked; }
+  std::unique_ptr<CombineManager> combineManager;
+  engine::Ref<engine::Camera> camMain;
+
+  // Scene objects set on the component.
+  engine::ObjRef GameField;  // parent of every cell, layer and piece
+  engine::ObjRef Level;      // the in-game interface; its child "Canvas" is the in-game canvas
+  engine::ObjRef LevelsMap;  // the level map
+  std::vector<engine::Ref<BoostIcon>> InGameBoosts;  // [0] moves levels, [1] time levels
+
+  // ---- the level file's values ----------------------------------------------
+  int currentLevel = 1;
+  Target target = Target::SCORE;
+  int maxCols = 9;
+  int maxRows = 9;
+  LIMIT limitType = LIMIT::MOVES;
+  int Limit = 30;
+  int colorLimit = 0;
+  int star1 = 0, star2 = 0, star3 = 0;
+  std::array<int, 2> ingrCountTarget{};
+  std::array<CollectItems, 2> collectItems{};
+  std::array<Ingredients, 2> ingrTarget{};
+  int targetScore = 0;
+  std::vector<SquareBlocks> levelSquaresFile = std::vector<SquareBlocks>(81);
+
+  // ---- the board --------------------------------------------------------------
+  std::vector<engine::Ref<Square>> squaresArray = std::vector<engine::Ref<Square>>(81);
+  float squareWidth = 1.2f;
+  float squareHeight = 1.2f;
+  engine::Vector2 firstSquarePosition;
+
+  // ---- goals, score and moves --------------------------------------------------
+  static int Score;
+  int moveID = 0;   // accepted swaps since the level started
+  int stars = 0;
+  int TargetBlocks = 0;
+  engine::ObjRef blocksObject, ingrObject, scoreTargetObject;  // the goal panel's groups
+  engine::ObjRef star1Anim, star2Anim, star3Anim;              // the lit stars
+
+  // ---- boosters --------------------------------------------------------------
+  engine::Ref<BoostIcon> activatedBoost;
+  engine::Ref<BoostIcon> emptyBoostIcon;
+  /// The armed in-play booster, or the stand-by icon when none is armed.
+  BoostIcon* ActivatedBoost() const;
+  void SetActivatedBoost(BoostIcon* boost);
+  BoostType ActivatedBoostType() const;
+  /// A tap on the board while a targeted booster (bomb, colour change, lollipop) is armed.
+  void StartTargetedBoost(Square* square);
+
+  // ---- operations ---------------------------------------------------------------
+  void PrepareGame();
+  void InitLevel();
+  void EnableMap(bool enable);
+  void ShowAd();
+  void SetAdCounterToOne() { adCounter = 1; }
+  void MenuPlayEvent() { OnMenuPlay.Raise(); }
+  /// Set by the level-start window's Play when it spends a life for the level
+  /// about to be prepared; a level that then fails to load gives it back.
+  bool lifeSpentOnPlay = false;
+
+  // The level file. Each returns false when the load failed (the reason is logged).
+  struct LoadError {
+    int line = 0;        // 1-based, counting every line of the file; 0 when no line is at fault
+    std::string reason;
+  };
+  LoadError lastLoadError;  // the last failed load's error
+  bool LoadLevel();
+  bool LoadDataFromLocal(int level);
+  bool ProcessGameDataFromString(const std::string& mapText);
+
+  /// Both goal slots of every goal array back to 0, and no block layers counted (before a load).
+  void ResetGoalSlots();
+  /// Block layers of the loaded level: 1 per cell of block digit 2, 2 per cell of digit 5.
+  int CountBlockLayers() const;
+
+  // The board.
+  Square* GetSquare(int col, int row, bool safe = false) const;
+  std::vector<Item*> GetRow(int row) const;
+  std::vector<Item*> GetColumn(int col) const;
+  std::vector<Square*> GetRowSquaresObstacles(int row) const;
+  std::vector<Square*> GetColumnSquaresObstacles(int col) const;
+  std::vector<Item*> GetItemsAround(const Square& square) const;
+  std::vector<Item*> GetItems() const;
+  std::vector<Square*> GetBottomRow() const;
+  std::vector<Item*> GetIngredients(int i) const;
+  std::vector<Item*> GetAllExtaItems() const;
+  std::vector<Item*> GetRandomItems(int count) const;
+  /// Every live piece, on the board or on its way to a cell.
+  std::vector<Item*> LivePieces() const;
+
+  // Board construction.
+  void GenerateLevel();
+  void GenerateOutline();
+  void ReGenLevel();
+
+  // Goals and the end of a level.
+  void InitTargets();
+  engine::Routine TimeTick();
+  engine::Routine PreWinAnimationsCor();
+  engine::RoutineHandle timeTickRoutine;
+
+  // ---- hooks ----------------------------------------------------------------
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  /// Forgets the class-level values (a fresh game scene in tests and tools).
+  static void ResetClassState();
+
+ private:
+  void OnEnterMap();
+  void OnEnterPrepareGame();
+  void FrameStepPointerDown();
+  void FrameStepPointerUp();
+  Item* PieceUnderPointer() const;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Camera sizes of the map and the board by the screen's shape.
+#include "platform/math.h"
+
+struct CameraSizes {
+  float map;
+  float board;
+};
+
+/// Screen height ÷ width in physical pixels, rounded to two decimals (halves to even).
+double AspectRatio(engine::Vector2 screen);
+/// The first row of the size table whose range holds the ratio; 5.3 and 6.5 when none does.
+CameraSizes CameraSizesFor(double aspectRatio);

@@ -1,0 +1,31 @@
+#include "platform/engine.h"
+#include "platform/ui.h"
+#include "meta/windows/window_builders.h"
+
+engine::GameObject* BuildLevelErrorWindow(engine::Engine& e, engine::GameObject* canvas) {
+  auto* window = e.CreateObject("LevelError", canvas, false);
+  auto* panel = window->AddComponent<engine::Image>();
+  panel->size = {600, 360};
+  panel->color = {0.18f, 0.12f, 0.3f, 0.95f};
+
+  auto* text = e.CreateObject("Text", window);
+  text->transform().localPosition = {0, 50, 0};
+  auto* label = text->AddComponent<engine::TextLabel>();
+  label->size = {540, 180};
+  label->text = "This level could not be opened.";
+  label->outlineColor = {0.1f, 0.05f, 0.2f, 1};
+
+  auto* close = e.CreateObject("Close", window);
+  close->transform().localPosition = {0, -110, 0};
+  auto* button = close->AddComponent<engine::Button>();
+  button->size = {240, 90};
+  engine::ObjRef self = window;
+  button->onClick.push_back([self] {
+    if (self) self->SetActive(false);
+  });
+  auto* caption = e.CreateObject("Label", close);
+  auto* captionLabel = caption->AddComponent<engine::TextLabel>();
+  captionLabel->size = {240, 90};
+  captionLabel->text = "Close";
+  return window;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Builders of the windows of the global menu canvas, one file each.
+namespace engine {
+class GameObject;
+class Engine;
+}  // namespace engine
+
+/// An empty, closed window object named `name` under the canvas; its content
+/// is built by the window's own builder when there is one.
+engine::GameObject* BuildWindowShell(engine::Engine& e, engine::GameObject* canvas, const char* name);
+/// "LevelError": tells the player a level could not be opened, with a Close button.
+engine::GameObject* BuildLevelErrorWindow(engine::Engine& e, engine::GameObject* canvas);

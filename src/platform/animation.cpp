@@ -1,0 +1,112 @@
+#include "platform/animation.h"
+
+#include <cmath>
+
+#include "platform/game_object.h"
+
+namespace engine {
+
+// ---- Animation -------------------------------------------------------------
+
+void Animation::AddClip(AnimationClip clip, const std::string& name) {
+  clip.name = name;
+  clips_[name] = std::move(clip);
+}
+
+bool Animation::Play(const std::string& name) {
+  if (!clips_.count(name)) return false;
+  playing_ = name;
+  time_ = 0;
+  fresh_ = true;
+  return true;
+}
+
+void Animation::Animate(float dt) {
+  if (playing_.empty()) return;
+  const AnimationClip& clip = clips_.at(playing_);
+  const std::string name = playing_;
+  const float from = fresh_ ? -1.0f : time_;
+  time_ = fresh_ ? 0 : time_ + dt;  // the frame Play was called in shows the first key
+  fresh_ = false;
+  const float len = clip.Length();
+  float t = time_;
+  if (clip.loop && len > 0) t = std::fmod(time_, len);
+  clip.Apply(*gameObject(), std::min(t, len));
+  clip.FireEvents(*gameObject(), from, clip.loop ? t : std::min(time_, len + 1e-6f));
+  if (!clip.loop && time_ >= len && playing_ == name) playing_.clear();
+}
+
+// ---- Animator --------------------------------------------------------------
+
+void Animator::AddState(AnimationClip clip, std::string next) {
+  std::string name = clip.name;
+  states_[name] = State{std::move(clip), std::move(next)};
+  if (default_.empty()) default_ = name;
+}
+
+void Animator::AddTrigger(const std::string& trigger, const std::string& state) { triggers_[trigger] = state; }
+
+void Animator::AddBoolState(const std::string& param, bool value, const std::string& state) {
+  boolStates_[param][value] = state;
+}
+
+void Animator::SetDefaultState(const std::string& state) { default_ = state; }
+
+void Animator::Play(const std::string& state) {
+  if (!states_.count(state)) return;
+  state_ = state;
+  time_ = 0;
+  fresh_ = true;
+}
+
+void Animator::SetTrigger(const std::string& name) {
+  lastTrigger_ = name;
+  if (auto it = triggers_.find(name); it != triggers_.end()) Play(it->second);
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+  if (lastTrigger_ == name) lastTrigger_.clear();
+}
+
+void Animator::SetBool(const std::string& name, bool value) {
+  const bool changed = !bools_.count(name) || bools_[name] != value;
+  bools_[name] = value;
+  if (!changed) return;
+  if (auto it = boolStates_.find(name); it != boolStates_.end())
+    if (auto s = it->second.find(value); s != it->second.end()) Play(s->second);
+}
+
+bool Animator::GetBool(const std::string& name) const {
+  auto it = bools_.find(name);
+  return it != bools_.end() && it->second;
+}
+
+int Animator::GetInteger(const std::string& name) const {
+  auto it = ints_.find(name);
+  return it == ints_.end() ? 0 : it->second;
+}
+
+void Animator::OnEnable() {
+  if (state_.empty() && !default_.empty()) Play(default_);
+}
+
+void Animator::Animate(float dt) {
+  if (state_.empty()) return;
+  auto it = states_.find(state_);
+  if (it == states_.end()) return;
+  const std::string name = state_;
+  const AnimationClip& clip = it->second.clip;
+  const float from = fresh_ ? -1.0f : time_;
+  time_ = fresh_ ? 0 : time_ + dt;
+  fresh_ = false;
+  const float len = clip.Length();
+  float t = time_;
+  if (clip.loop && len > 0) t = std::fmod(time_, len);
+  clip.Apply(*gameObject(), std::min(t, len));
+  auto self = gameObject()->weak_from_this();
+  clip.FireEvents(*gameObject(), from, clip.loop ? t : std::min(time_, len + 1e-6f));
+  if (self.expired() || state_ != name) return;  // an event changed the state
+  if (!clip.loop && time_ >= len && !it->second.next.empty()) Play(it->second.next);
+}
+
+}  // namespace engine

@@ -1,0 +1,259 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "platform/log.h"
+#include "platform/ui.h"
+
+namespace engine {
+namespace {
+Engine* g_engine = nullptr;
+
+std::string SettingsPath(const std::string& dataDir) {
+  return dataDir.empty() ? std::string() : dataDir + "/settings.db";
+}
+}  // namespace
+
+Engine::Engine(Config config, std::unique_ptr<Backend> backend)
+    : config_(std::move(config)),
+      backend_(backend ? std::move(backend) : std::make_unique<HeadlessBackend>()),
+      settings_(std::make_unique<Settings>(SettingsPath(config_.dataDir))),
+      audio_(std::make_unique<AudioDevice>()),
+      previous_(g_engine) {
+  g_engine = this;
+  input.SetEngine(this);
+  random.Seed(config_.seed);
+  resources.SetAssetsDir(config_.assetsDir);
+}
+
+Engine::~Engine() {
+  for (auto& o : objects_) o->markedForDestroy_ = true;
+  anyMarked_ = true;
+  SweepDestroyed();
+  objects_.clear();
+  if (g_engine == this) g_engine = previous_;
+}
+
+Engine& Engine::Get() {
+  assert(g_engine && "no engine is running");
+  return *g_engine;
+}
+
+bool Engine::Exists() { return g_engine != nullptr; }
+
+void Engine::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
+  if (device) audio_ = std::move(device);
+}
+
+GameObject* Engine::CreateObject(std::string name, GameObject* parent, bool active) {
+  auto o = std::make_shared<GameObject>(*this, std::move(name));
+  o->creationIndex_ = nextCreation_++;
+  o->activeSelf_ = active;
+  if (parent) {
+    o->parent_ = parent;
+    parent->children_.push_back(o.get());
+  }
+  objects_.push_back(o);
+  return o.get();
+}
+
+void Engine::Collect(GameObject* o, std::vector<GameObject*>& out) {
+  out.push_back(o);
+  for (auto* c : o->children_) Collect(c, out);
+}
+
+void Engine::Destroy(GameObject* object, float delay) {
+  if (!object) return;
+  if (delay > 0) {
+    delayed_.push_back({object->weak_from_this(), time.gameTimeUs_ + std::llround(delay * 1e6)});
+    return;
+  }
+  std::vector<GameObject*> all;
+  Collect(object, all);
+  for (auto* o : all) o->markedForDestroy_ = true;
+  anyMarked_ = true;
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+  if (!object) return;
+  GameObject* root = object;
+  while (root->parent_) root = root->parent_;
+  root->dontDestroyOnLoad_ = true;
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+  for (auto& o : objects_)
+    if (o->name == name && !o->markedForDestroy_ && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+void Engine::SweepDestroyed() {
+  if (!delayed_.empty()) {
+    std::vector<Delayed> keep;
+    for (auto& d : delayed_) {
+      auto o = d.object.lock();
+      if (!o) continue;
+      if (d.atUs <= time.gameTimeUs_) Destroy(o.get());
+      else keep.push_back(d);
+    }
+    delayed_.swap(keep);
+  }
+  // OnDestroy may destroy more objects: sweep until nothing is marked.
+  while (anyMarked_) {
+    anyMarked_ = false;
+    std::vector<std::shared_ptr<GameObject>> dying;
+    for (auto& o : objects_)
+      if (o->markedForDestroy_) dying.push_back(o);
+    for (auto& o : dying) o->RunDestroy();
+    for (auto& o : dying)
+      if (o->parent_ && !o->parent_->markedForDestroy_) o->DetachFromParent();
+    std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->markedForDestroy_; });
+  }
+}
+
+template <typename Fn>
+void Engine::ForEachActive(Fn&& fn) {
+  const size_t n = objects_.size();
+  for (size_t i = 0; i < n && i < objects_.size(); ++i) {
+    GameObject* o = objects_[i].get();
+    if (!o->activeInHierarchy()) continue;
+    auto& comps = o->components_;
+    for (size_t j = 0; j < comps.size(); ++j) {
+      Component* c = comps[j].get();
+      if (c->started_ && c->isActiveAndEnabled()) fn(c);
+    }
+  }
+}
+
+void Engine::RunStarts() {
+  const size_t n = objects_.size();
+  for (size_t i = 0; i < n && i < objects_.size(); ++i) {
+    GameObject* o = objects_[i].get();
+    if (!o->activeInHierarchy()) continue;
+    auto& comps = o->components_;
+    for (size_t j = 0; j < comps.size(); ++j) {
+      Component* c = comps[j].get();
+      if (!c->started_ && c->isActiveAndEnabled()) {
+        c->started_ = true;
+        c->Start();
+      }
+    }
+  }
+}
+
+void Engine::Frame() {
+  backend_->PollEvents(*this);
+  // Fractions of a microsecond are carried, so 60 frames of 1/60 s make exactly one second.
+  const double realExact = std::max(0.0, backend_->FrameSeconds()) * 1e6 + realCarryUs_;
+  const int64_t realUs = static_cast<int64_t>(std::floor(realExact));
+  realCarryUs_ = realExact - static_cast<double>(realUs);
+  const int64_t frameUs = std::min(realUs, Time::kMaxFrameUs);
+  time.realTimeUs_ += realUs;
+  time.unscaledDeltaUs_ = frameUs;
+  const double scaled = frameUs * static_cast<double>(time.timeScale_) + time.scaledCarryUs_;
+  const int64_t deltaUs = static_cast<int64_t>(std::floor(scaled));
+  time.scaledCarryUs_ = scaled - static_cast<double>(deltaUs);
+  time.deltaUs_ = deltaUs;
+  time.gameTimeUs_ += deltaUs;
+  ++time.frameCount_;
+  scheduler_.BeginFrame(time.gameTimeUs_);
+
+  // 1. Input, and the taps it gives interface buttons.
+  input.BeginFrame();
+
+  // 2. Fixed steps on the game clock.
+  while (time.fixedTimeUs_ + Time::kFixedStepUs <= time.gameTimeUs_) {
+    time.fixedTimeUs_ += Time::kFixedStepUs;
+    ++time.fixedSteps_;
+    time.inFixedStep_ = true;
+    scheduler_.SetGameTime(time.fixedTimeUs_);
+    ForEachActive([](Component* c) { c->FixedUpdate(); });
+    scheduler_.ResumeFixed();
+    time.inFixedStep_ = false;
+  }
+  scheduler_.SetGameTime(time.gameTimeUs_);
+
+  // 3. Start, then Update.
+  RunStarts();
+  ForEachActive([](Component* c) { c->Update(); });
+
+  // 4. Routines waiting on the frame.
+  scheduler_.ResumeFrame();
+
+  // 5. Animations, then LateUpdate.
+  const float dt = time.deltaTime();
+  ForEachActive([dt](Component* c) { c->Animate(dt); });
+  ForEachActive([](Component* c) { c->LateUpdate(); });
+
+  // 6. Draw, then end-of-frame routines.
+  backend_->Draw(*this);
+  scheduler_.ResumeEndOfFrame();
+
+  // 7. Destruction, then any scene change asked for.
+  SweepDestroyed();
+  ApplySceneLoads();
+}
+
+void Engine::RunFor(double seconds) {
+  const int64_t until = time.realTimeUs_ + std::llround(seconds * 1e6);
+  while (time.realTimeUs_ < until && !app.quitRequested()) Frame();
+}
+
+void Engine::Pause(bool paused) {
+  ForEachActive([paused](Component* c) { c->OnApplicationPause(paused); });
+}
+
+void Engine::Quit() {
+  ForEachActive([](Component* c) { c->OnApplicationQuit(); });
+  app.Quit();
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { scenes_[name] = std::move(builder); }
+
+void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
+
+std::shared_ptr<SceneLoad> Engine::LoadSceneAsync(const std::string& name) {
+  auto load = std::make_shared<SceneLoad>();
+  load->scene = name;
+  asyncLoads_.push_back(load);
+  return load;
+}
+
+void Engine::BuildScene(const std::string& name) {
+  for (auto& o : objects_)
+    if (!o->parent_ && !o->dontDestroyOnLoad_) Destroy(o.get());
+  SweepDestroyed();
+  activeScene_ = name;
+  auto it = scenes_.find(name);
+  if (it == scenes_.end()) {
+    Log::Error("No scene named " + name);
+    return;
+  }
+  it->second(*this);
+}
+
+void Engine::ApplySceneLoads() {
+  // A background load advances a step per frame, then switches when allowed.
+  for (auto& load : asyncLoads_) {
+    if (load->progress < 0.9f) load->progress = std::min(0.9f, load->progress + 0.3f);
+    else if (load->allowSceneActivation && pendingScene_.empty()) pendingScene_ = load->scene;
+  }
+  if (pendingScene_.empty()) return;
+  std::string name = std::exchange(pendingScene_, {});
+  BuildScene(name);
+  for (auto& load : asyncLoads_)
+    if (load->scene == name && load->progress >= 0.9f) {
+      load->progress = 1;
+      load->isDone = true;
+    }
+  std::erase_if(asyncLoads_, [](const auto& l) { return l->isDone; });
+}
+
+bool HeadlessBackend::CaptureScreenshot(const std::string& path) {
+  Log::Warning("No screen to capture in headless mode: " + path);
+  return false;
+}
+
+}  // namespace engine

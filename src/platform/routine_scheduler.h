@@ -1,0 +1,59 @@
+#pragma once
+// Runs the started routines at the points of the frame their waits name.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/routine.h"
+
+namespace engine {
+
+class RoutineScheduler {
+ public:
+  RoutineScheduler();
+  ~RoutineScheduler();
+  RoutineScheduler(const RoutineScheduler&) = delete;
+  RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+  /// The scheduler of the running engine (the waits register with it).
+  static RoutineScheduler& Current();
+
+  /// Starts `routine` owned by `owner`: it runs at once up to its first wait.
+  RoutineHandle Start(Component* owner, Routine routine);
+  /// Ends one routine without resuming it (safe from inside it: it ends at its next wait).
+  void Stop(const RoutineHandle& handle);
+  /// Ends every routine owned by `owner`.
+  void StopOwnedBy(const Component* owner);
+
+  // Clock marks, advanced by the engine's frame.
+  void BeginFrame(int64_t gameTimeUs) { ++frameMark_; gameTimeUs_ = gameTimeUs; }
+  void SetGameTime(int64_t gameTimeUs) { gameTimeUs_ = gameTimeUs; }
+  int64_t GameTimeUs() const { return gameTimeUs_; }
+
+  /// After a fixed step: resume routines waiting for it.
+  void ResumeFixed();
+  /// After Update: resume next-frame, seconds, condition and routine waits.
+  void ResumeFrame();
+  /// After drawing: resume end-of-frame waits.
+  void ResumeEndOfFrame();
+
+  size_t Count() const;
+
+  // Used by the awaiters.
+  void Register(RoutineTask& task, WaitKind kind);
+
+ private:
+  void Resume(const std::shared_ptr<RoutineTask>& task);
+  void Finish(RoutineTask& task);
+  void Sweep();
+  bool Ready(const RoutineTask& task, WaitKind phase) const;
+
+  std::vector<std::shared_ptr<RoutineTask>> tasks_;
+  RoutineScheduler* previous_ = nullptr;
+  int64_t gameTimeUs_ = 0;
+  uint64_t frameMark_ = 0;
+  uint64_t fixedMark_ = 0;
+  uint64_t endMark_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,377 @@
+#include "platform/settings.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Marks a file as ours ("PlTk"), so a database of anything else reads as foreign.
+constexpr int kApplicationId = 0x506C546B;
+constexpr int kSchemaVersion = 1;
+
+// `value` has no declared type on purpose: SQLite then keeps each value's
+// own storage class (an integer stays an integer, text stays text).
+constexpr const char* kCreateTable =
+    "CREATE TABLE settings ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
+    " value)";
+
+// A prepared statement, finalized when it goes out of scope.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  bool ok() const { return stmt_ != nullptr; }
+  sqlite3_stmt* get() const { return stmt_; }
+  // Runs a statement that returns no rows and readies it for another run.
+  bool Run() {
+    const int rc = sqlite3_step(stmt_);
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    return rc == SQLITE_DONE;
+  }
+  void BindText(int index, const std::string& text) {
+    sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+bool Exec(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// The first column of the first row of `sql`, as an integer (0 when none).
+bool QueryInt(sqlite3* db, const char* sql, int& out) {
+  Statement s(db, sql);
+  if (!s.ok()) return false;
+  const int rc = sqlite3_step(s.get());
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return false;
+  out = rc == SQLITE_ROW ? sqlite3_column_int(s.get(), 0) : 0;
+  return true;
+}
+
+std::string ColumnText(sqlite3_stmt* s, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(s, column))) : "";
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+}
+
+// A busy or locked file, or no memory, says nothing about the file's bytes.
+bool IsTransient(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+}
+
+// The files SQLite keeps beside the store while a transaction is open or
+// after a crash; they belong to the store and move with it.
+constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
+
+}  // namespace
+
+Settings::Settings(std::string path) : path_(std::move(path)) {
+  if (path_.empty()) return;
+  if (!Open(/*load=*/true)) rewriteAll_ = true;
+}
+
+Settings::~Settings() { Close(); }
+
+void Settings::Close() {
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+int Settings::GetInt(const std::string& key, int def) const {
+  auto it = values_.find(key);
+  return it != values_.end() && std::holds_alternative<int>(it->second) ? std::get<int>(it->second) : def;
+}
+
+float Settings::GetFloat(const std::string& key, float def) const {
+  auto it = values_.find(key);
+  return it != values_.end() && std::holds_alternative<float>(it->second) ? std::get<float>(it->second)
+                                                                           : def;
+}
+
+std::string Settings::GetString(const std::string& key, std::string def) const {
+  auto it = values_.find(key);
+  return it != values_.end() && std::holds_alternative<std::string>(it->second)
+             ? std::get<std::string>(it->second)
+             : def;
+}
+
+void Settings::Set(const std::string& key, Value value) {
+  values_.insert_or_assign(key, std::move(value));
+  changed_.insert(key);
+}
+
+void Settings::SetInt(const std::string& key, int value) { Set(key, value); }
+void Settings::SetFloat(const std::string& key, float value) { Set(key, value); }
+void Settings::SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+
+bool Settings::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+void Settings::DeleteKey(const std::string& key) {
+  if (values_.erase(key)) changed_.insert(key);
+}
+
+void Settings::DeleteAll() {
+  values_.clear();
+  changed_.clear();
+  rewriteAll_ = true;
+}
+
+bool Settings::Open(bool load) {
+  const fs::path parent = fs::path(path_).parent_path();
+  std::error_code ec;
+  if (!parent.empty() && !fs::is_directory(parent, ec)) {
+    fs::create_directories(parent, ec);
+    if (ec) {
+      Log::Error("settings: cannot create the folder " + parent.string() + " for " + path_ + ": " +
+                 ec.message() + "; settings are kept in memory until a save succeeds");
+      return false;
+    }
+  }
+  std::string why;
+  OpenResult result = TryOpen(load, why);
+  if (result == OpenResult::Damaged) {
+    const std::string aside = MoveAside();
+    if (aside.empty()) {
+      Log::Error("settings: " + path_ + " is damaged or unreadable (" + why +
+                 ") and cannot be moved aside; settings are kept in memory until a save succeeds");
+      return false;
+    }
+    Log::Error("settings: " + path_ + " is damaged or unreadable (" + why + "); moved it to " + aside +
+               (load ? " and starting from defaults" : ""));
+    result = TryOpen(load, why);
+  }
+  if (result == OpenResult::Ok) return true;
+  Log::Error("settings: cannot open " + path_ + ": " + why +
+             "; settings are kept in memory until a save succeeds");
+  return false;
+}
+
+Settings::OpenResult Settings::TryOpen(bool load, std::string& why) {
+  std::error_code ec;
+  const bool existed = Exists(path_);
+  if (existed && !fs::is_regular_file(path_, ec)) {
+    why = "not a regular file";
+    return OpenResult::Damaged;
+  }
+
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Closed on every way out unless handed to db_ at the end.
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
+  auto fail = [&](const std::string& reason, int code) {
+    why = reason;
+    if (IsTransient(code) || (!existed && code != SQLITE_OK)) return OpenResult::Failed;
+    return OpenResult::Damaged;
+  };
+  if (rc != SQLITE_OK) return fail(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc), rc);
+  sqlite3_extended_result_codes(db.get(), 1);
+  // The file may come from anywhere: no writing to the schema through SQL.
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+  auto sqliteFail = [&]() { return fail(sqlite3_errmsg(db.get()), sqlite3_extended_errcode(db.get())); };
+
+  {
+    Statement check(db.get(), "PRAGMA integrity_check");
+    if (!check.ok()) return sqliteFail();
+    rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) return sqliteFail();
+    const std::string verdict = ColumnText(check.get(), 0);
+    if (verdict != "ok") return fail("integrity check: " + verdict, SQLITE_CORRUPT);
+  }
+
+  // Rollback journal, fsynced on commit and with the folder synced after the
+  // journal goes (EXTRA), so a flushed transaction survives even a power cut;
+  // at rest the store is this one file.
+  if (!Exec(db.get(), "PRAGMA journal_mode=DELETE") || !Exec(db.get(), "PRAGMA synchronous=EXTRA"))
+    return sqliteFail();
+
+  int applicationId = 0, version = 0;
+  if (!QueryInt(db.get(), "PRAGMA application_id", applicationId) ||
+      !QueryInt(db.get(), "PRAGMA user_version", version))
+    return sqliteFail();
+  std::vector<std::pair<std::string, std::string>> objects;
+  {
+    Statement list(db.get(), "SELECT type, name FROM sqlite_master ORDER BY type, name");
+    if (!list.ok()) return sqliteFail();
+    while ((rc = sqlite3_step(list.get())) == SQLITE_ROW)
+      objects.emplace_back(ColumnText(list.get(), 0), ColumnText(list.get(), 1));
+    if (rc != SQLITE_DONE) return sqliteFail();
+  }
+
+  if (objects.empty() && applicationId == 0 && version == 0) {
+    // A new file: lay out the store.
+    const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable + "; PRAGMA application_id=" +
+                               std::to_string(kApplicationId) + "; PRAGMA user_version=" +
+                               std::to_string(kSchemaVersion) + "; COMMIT;";
+    if (!Exec(db.get(), create.c_str())) {
+      const OpenResult result = sqliteFail();
+      if (!sqlite3_get_autocommit(db.get())) Exec(db.get(), "ROLLBACK");
+      return result;
+    }
+  } else {
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"index", "sqlite_autoindex_settings_1"}, {"table", "settings"}};
+    if (applicationId != kApplicationId) return fail("not a Plumtuck settings store", SQLITE_NOTADB);
+    if (version != kSchemaVersion)
+      return fail("unknown store version " + std::to_string(version), SQLITE_NOTADB);
+    if (objects != expected) return fail("unexpected tables in the store", SQLITE_NOTADB);
+    std::vector<std::string> columns;
+    Statement info(db.get(), "PRAGMA table_info(settings)");
+    if (!info.ok()) return sqliteFail();
+    while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) columns.push_back(ColumnText(info.get(), 1));
+    if (rc != SQLITE_DONE) return sqliteFail();
+    if (columns != std::vector<std::string>{"key", "type", "value"})
+      return fail("unexpected columns in the store", SQLITE_NOTADB);
+  }
+
+  if (load) {
+    std::map<std::string, Value, std::less<>> loaded;
+    Statement rows(db.get(), "SELECT key, type, value FROM settings");
+    if (!rows.ok()) return sqliteFail();
+    sqlite3_stmt* s = rows.get();
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+      const std::string type = ColumnText(s, 1);
+      const int storage = sqlite3_column_type(s, 2);
+      if (sqlite3_column_type(s, 0) != SQLITE_TEXT) return fail("a key that is not text", SQLITE_CORRUPT);
+      std::string key = ColumnText(s, 0);
+      if (type == "int" && storage == SQLITE_INTEGER) {
+        const sqlite3_int64 value = sqlite3_column_int64(s, 2);
+        if (value < INT_MIN || value > INT_MAX) return fail("integer out of range at " + key, SQLITE_CORRUPT);
+        loaded.emplace(std::move(key), static_cast<int>(value));
+      } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_NULL)) {
+        // SQLite keeps NaN as NULL; NaN is what was saved.
+        loaded.emplace(std::move(key), storage == SQLITE_NULL
+                                           ? std::numeric_limits<float>::quiet_NaN()
+                                           : static_cast<float>(sqlite3_column_double(s, 2)));
+      } else if (type == "string" && storage == SQLITE_TEXT) {
+        loaded.emplace(std::move(key), ColumnText(s, 2));
+      } else {
+        return fail("a value that does not match its type at " + key, SQLITE_CORRUPT);
+      }
+    }
+    if (rc != SQLITE_DONE) return sqliteFail();
+    values_ = std::move(loaded);
+  }
+  db_ = db.release();
+  return OpenResult::Ok;
+}
+
+std::string Settings::MoveAside() {
+  std::string aside;
+  for (int n = 1;; ++n) {
+    aside = path_ + ".damaged-" + std::to_string(n);
+    bool taken = Exists(aside);
+    for (const char* companion : kCompanions) taken = taken || Exists(aside + companion);
+    if (!taken) break;
+  }
+  std::error_code ec;
+  fs::rename(path_, aside, ec);
+  if (ec) return "";
+  // A journal left beside a fresh file would be played into it: it goes too.
+  for (const char* companion : kCompanions) {
+    const std::string from = path_ + companion;
+    if (!Exists(from)) continue;
+    fs::rename(from, aside + companion, ec);
+    if (ec) fs::remove(from, ec);
+  }
+  return aside;
+}
+
+bool Settings::WriteChanges(std::string& error) {
+  if (!Exec(db_, "BEGIN IMMEDIATE")) {
+    error = sqlite3_errmsg(db_);
+    return false;
+  }
+  Statement upsert(db_, "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)");
+  Statement erase(db_, "DELETE FROM settings WHERE key = ?1");
+  bool ok = upsert.ok() && erase.ok();
+
+  auto write = [&](const std::string& key, const Value& value) {
+    upsert.BindText(1, key);
+    sqlite3_stmt* s = upsert.get();
+    if (const int* i = std::get_if<int>(&value)) {
+      sqlite3_bind_text(s, 2, "int", -1, SQLITE_STATIC);
+      sqlite3_bind_int(s, 3, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+      sqlite3_bind_text(s, 2, "float", -1, SQLITE_STATIC);
+      if (std::isnan(*f))
+        sqlite3_bind_null(s, 3);
+      else
+        sqlite3_bind_double(s, 3, *f);
+    } else {
+      sqlite3_bind_text(s, 2, "string", -1, SQLITE_STATIC);
+      const auto& text = std::get<std::string>(value);
+      sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    return upsert.Run();
+  };
+
+  if (ok && rewriteAll_) {
+    ok = Exec(db_, "DELETE FROM settings");
+    for (auto it = values_.begin(); ok && it != values_.end(); ++it) ok = write(it->first, it->second);
+  } else if (ok) {
+    for (auto key = changed_.begin(); ok && key != changed_.end(); ++key) {
+      auto it = values_.find(*key);
+      if (it != values_.end()) {
+        ok = write(it->first, it->second);
+      } else {
+        erase.BindText(1, *key);
+        ok = erase.Run();
+      }
+    }
+  }
+  if (ok) ok = Exec(db_, "COMMIT");
+  if (!ok) {
+    error = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+  }
+  return ok;
+}
+
+bool Settings::Save() {
+  if (path_.empty()) {
+    changed_.clear();
+    rewriteAll_ = false;
+    return true;
+  }
+  if (!rewriteAll_ && changed_.empty()) return true;
+  if (!db_ && !Open(/*load=*/false)) return false;  // Open logged why
+  std::string error;
+  if (WriteChanges(error)) {
+    changed_.clear();
+    rewriteAll_ = false;
+    return true;
+  }
+  Log::Error("settings: could not save " + path_ + ": " + error + "; the changes are kept for the next save");
+  // The file may be gone or replaced: the next try opens it afresh and
+  // writes the whole store, which memory holds.
+  Close();
+  rewriteAll_ = true;
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+// The game's key-value store: the player's lives, gems, boosters, stars...
+// under string keys, each holding an int, a float or a string. Reads and
+// writes touch memory only; Save() is the flush that puts every change since
+// the last flush on disk in one SQLite transaction, so a crash loses at most
+// the unflushed writes and never damages what was flushed. Nothing is
+// flushed on destruction: the game saves on pause and on quit itself.
+// Not thread-safe; one process at a time.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+class Settings {
+ public:
+  /// Opens (or creates, with its folder) the store at `path`; an empty path
+  /// keeps the store in memory only. A damaged or unreadable file is moved
+  /// aside to `<path>.damaged-<N>` and logged, and the store starts empty,
+  /// so the game starts from its defaults instead of failing.
+  explicit Settings(std::string path);
+  ~Settings();
+  Settings(const Settings&) = delete;
+  Settings& operator=(const Settings&) = delete;
+
+  // Values are typed: a key read with another type's getter gives the
+  // caller's default, exactly as a missing key does.
+  int GetInt(const std::string& key, int def = 0) const;
+  float GetFloat(const std::string& key, float def = 0) const;
+  std::string GetString(const std::string& key, std::string def = "") const;
+
+  // Setting a key that holds another type replaces both value and type.
+  void SetInt(const std::string& key, int value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, std::string value);
+
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  /// Flushes every change since the last flush in one transaction. On
+  /// failure (the disk, the file gone...) it logs SQLite's message, returns
+  /// false and keeps the changes pending, so a later Save() can retry.
+  bool Save();
+
+  /// The store's file; empty when it lives in memory only.
+  const std::string& path() const { return path_; }
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  enum class OpenResult { Ok, Damaged, Failed };
+
+  void Set(const std::string& key, Value value);
+  // Opens the file, moving it aside when damaged; `load` fills values_ from it.
+  bool Open(bool load);
+  OpenResult TryOpen(bool load, std::string& why);
+  std::string MoveAside();
+  bool WriteChanges(std::string& error);
+  void Close();
+
+  std::string path_;
+  sqlite3* db_ = nullptr;
+  std::map<std::string, Value, std::less<>> values_;
+  std::set<std::string, std::less<>> changed_;  // keys set or deleted since the last flush
+  // The next flush replaces the whole file with values_: after DeleteAll, and
+  // whenever the file may not hold what was flushed (a failed flush, a store
+  // that could not be opened).
+  bool rewriteAll_ = false;
+};
+
+}  // namespace engine

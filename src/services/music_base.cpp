@@ -1,0 +1,30 @@
+#include "services/music_base.h"
+
+#include "platform/engine.h"
+
+MusicBase* MusicBase::Instance = nullptr;
+
+void MusicBase::Awake() {
+  audioSource = gameObject()->GetComponent<engine::AudioSource>();
+  auto& e = gameObject()->engine();
+  e.DontDestroyOnLoad(gameObject());
+  if (Instance && Instance != this) {
+    e.Destroy(gameObject());
+    return;
+  }
+  Instance = this;
+}
+
+void MusicBase::Start() {
+  if (Instance != this || !audioSource || music.empty()) return;
+  auto& settings = gameObject()->engine().settings();
+  const bool firstLaunch = settings.GetInt("Lauched", 0) == 0;
+  audioSource->SetVolume(firstLaunch || settings.GetInt("Music", 0) != 0 ? 1.0f : 0.0f);
+  audioSource->clip = music[0];
+  audioSource->loop = true;
+  audioSource->Play();
+}
+
+void MusicBase::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}

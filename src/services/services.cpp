@@ -1,0 +1,36 @@
+#include "services/services.h"
+
+std::string GameServicesIds::AchievementForLevel(int level) const {
+  switch (level) {
+    case 10: return achievement_grassy_land;
+    case 21: return achievement_strange_world;
+    case 41: return achievement_desert_land;
+    case 61: return achievement_mountain_land;
+    case 81: return achievement_ice_land;
+    default: return {};
+  }
+}
+
+namespace {
+Services& Storage() {
+  static Services services;
+  return services;
+}
+}  // namespace
+
+Services& Services::Get() {
+  Services& s = Storage();
+  if (!s.ads) s.ads = std::make_unique<OfflineVideoAds>();
+  if (!s.gameServices) s.gameServices = std::make_unique<OfflineGameServices>();
+  if (!s.analytics) s.analytics = std::make_unique<MemoryAnalytics>();
+  return s;
+}
+
+void Services::Reset(const std::string& analyticsPath) {
+  Services& s = Storage();
+  s.ads = std::make_unique<OfflineVideoAds>();
+  s.gameServices = std::make_unique<OfflineGameServices>();
+  if (analyticsPath.empty()) s.analytics = std::make_unique<MemoryAnalytics>();
+  else s.analytics = std::make_unique<FileAnalytics>(analyticsPath);
+  s.ids = {};
+}

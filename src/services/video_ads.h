@@ -1,0 +1,34 @@
+#pragma once
+// The video-advertising service: interstitial and rewarded placements.
+#include <functional>
+#include <string>
+#include <vector>
+
+enum class AdShowResult { Failed = 0, Skipped = 1, Finished = 2 };
+
+class VideoAds {
+ public:
+  virtual ~VideoAds() = default;
+  virtual bool IsInitialized() const = 0;
+  virtual void Initialize(const std::string& gameId, bool testMode) = 0;
+  virtual bool IsReady(const std::string& placement) const = 0;
+  /// Shows the placement; `done` (if given) receives the result.
+  virtual void Show(const std::string& placement, std::function<void(AdShowResult)> done = {}) = 0;
+};
+
+/// The offline service. Every placement is ready; a show is logged and kept
+/// in `shown`; a rewarded video reports finished at once. (The on-screen
+/// overlay with its countdown is built with the menus.)
+class OfflineVideoAds : public VideoAds {
+ public:
+  bool IsInitialized() const override { return initialized_; }
+  void Initialize(const std::string& gameId, bool testMode) override;
+  bool IsReady(const std::string& placement) const override;
+  void Show(const std::string& placement, std::function<void(AdShowResult)> done = {}) override;
+
+  std::vector<std::string> shown;
+  std::vector<std::string> unavailable;  // placements reported not ready
+
+ private:
+  bool initialized_ = false;
+};

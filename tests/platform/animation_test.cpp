@@ -1,0 +1,87 @@
+// Clips from keys, their events, and the animator's states.
+#include <string>
+#include <vector>
+
+#include "platform/animation.h"
+#include "platform/engine.h"
+#include "support/test_support.h"
+
+using namespace engine;
+
+namespace {
+class Listener : public Component {
+ public:
+  std::vector<std::pair<std::string, double>> heard;
+  bool OnMessage(std::string_view m) override {
+    heard.emplace_back(std::string(m), gameObject()->engine().time.time());
+    return true;
+  }
+};
+}  // namespace
+
+class AnimationTest : public EngineTest {};
+
+TEST_F(AnimationTest, CurvesEaseBetweenKeysWithFlatTangents) {
+  AnimationCurve c{{{0, 10}, {1, 20}, {2, 20}}};
+  EXPECT_FLOAT_EQ(c.Evaluate(-1), 10);
+  EXPECT_FLOAT_EQ(c.Evaluate(0.5f), 15);
+  EXPECT_LT(c.Evaluate(0.1f), 11);  // eases out of the first key
+  EXPECT_FLOAT_EQ(c.Evaluate(1.5f), 20);
+  EXPECT_FLOAT_EQ(c.Evaluate(9), 20);
+}
+
+TEST_F(AnimationTest, ClipMovesTheObjectAndFiresItsEventOnTime) {
+  auto* o = E().CreateObject("field");
+  auto* listener = o->AddComponent<Listener>();
+  auto* anim = o->AddComponent<Animation>();
+  AnimationClip clip;
+  clip.SetCurve(AnimProperty::PositionX, {{{0, 15}, {0.7f, -0.2f}, {0.8f, 0}}});
+  clip.AddEvent(1.0f, "EndAnim");
+  anim->AddClip(clip, "appear");
+  EXPECT_FALSE(anim->Play("missing"));
+  ASSERT_TRUE(anim->Play("appear"));
+  const double start = E().time.time();
+  RunFrames(1);
+  EXPECT_FLOAT_EQ(o->transform().localPosition.x, 15);
+  RunFor(0.5);
+  EXPECT_LT(o->transform().localPosition.x, 15);
+  EXPECT_TRUE(listener->heard.empty());
+  RunFor(0.6);
+  ASSERT_EQ(listener->heard.size(), 1u);
+  EXPECT_EQ(listener->heard[0].first, "EndAnim");
+  EXPECT_NEAR(listener->heard[0].second - start, 1.0, 1.0 / 60 + 1e-6);
+  EXPECT_FLOAT_EQ(o->transform().localPosition.x, 0);
+  EXPECT_FALSE(anim->isPlaying());
+  RunFor(1);
+  EXPECT_EQ(listener->heard.size(), 1u) << "an event fires once";
+}
+
+TEST_F(AnimationTest, AnimatorEntersStatesByTriggerAndBoolAndSendsEndEvents) {
+  auto* o = E().CreateObject("piece");
+  auto* listener = o->AddComponent<Listener>();
+  auto* animator = o->AddComponent<Animator>();
+  AnimationClip idle{"idle", 1, true, {}, {}};
+  AnimationClip destroy{"destroy", 0.3f, false, {}, {{0.3f, "SetAnimationDestroyingFinished"}}};
+  AnimationClip packageIdle{"package_idle", 0.5f, true, {}, {}};
+  animator->AddState(idle);
+  animator->AddState(destroy, "idle");
+  animator->AddState(packageIdle);
+  animator->AddTrigger("destroy", "destroy");
+  animator->AddBoolState("package_idle", true, "package_idle");
+  animator->AddBoolState("package_idle", false, "idle");
+  animator->Play("idle");
+
+  animator->SetBool("package_idle", true);
+  EXPECT_EQ(animator->currentState(), "package_idle");
+  EXPECT_TRUE(animator->GetBool("package_idle"));
+  animator->SetTrigger("destroy");
+  RunFor(0.2);
+  EXPECT_TRUE(listener->heard.empty());
+  RunFor(0.2);
+  ASSERT_EQ(listener->heard.size(), 1u);
+  EXPECT_EQ(listener->heard[0].first, "SetAnimationDestroyingFinished");
+  EXPECT_EQ(animator->currentState(), "idle");
+  animator->SetTrigger("no such trigger");
+  EXPECT_EQ(animator->currentState(), "idle");
+  EXPECT_EQ(animator->lastTrigger(), "no such trigger");
+}

@@ -1,0 +1,50 @@
+#include "support/board_fixture.h"
+
+#include "platform/collider2d.h"
+#include "platform/engine.h"
+
+Square* HandBoard::At(int col, int row) const { return cells.at(static_cast<size_t>(col + row * cols)); }
+Item* HandBoard::PieceAt(int col, int row) const { return At(col, row)->item.get(); }
+
+HandBoard BuildHandBoard(LevelManager& lm, const std::vector<std::string>& rows) {
+  auto& e = engine::Engine::Get();
+  HandBoard board;
+  lm.maxRows = static_cast<int>(rows.size());
+  lm.maxCols = rows.empty() ? 0 : static_cast<int>(rows[0].size());
+  board.cols = lm.maxCols;
+  lm.squaresArray.assign(static_cast<size_t>(lm.maxCols * lm.maxRows), nullptr);
+  engine::GameObject* field = lm.GameField ? lm.GameField.get() : nullptr;
+  for (int r = 0; r < lm.maxRows; ++r) {
+    for (int c = 0; c < lm.maxCols; ++c) {
+      const char ch = rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
+      auto* cellObject = e.CreateObject("Square", field);
+      cellObject->transform().localPosition = {lm.squareWidth * c, -lm.squareHeight * r, 0};
+      auto* sq = cellObject->AddComponent<Square>();
+      sq->col = c;
+      sq->row = r;
+      switch (ch) {
+        case 'o': sq->type = SquareTypes::NONE; break;
+        case 'B': sq->type = SquareTypes::BLOCK; break;
+        case 'W': sq->type = SquareTypes::WIREBLOCK; break;
+        case 'S': sq->type = SquareTypes::SOLIDBLOCK; break;
+        case 'U': sq->type = SquareTypes::UNDESTROYABLE; break;
+        case 'T': sq->type = SquareTypes::THRIVING; break;
+        default: sq->type = SquareTypes::EMPTY; break;
+      }
+      if (ch == 'B' || ch == 'W') sq->block.push_back(e.CreateObject(ch == 'B' ? "block" : "wire", cellObject));
+      lm.squaresArray[static_cast<size_t>(c + r * lm.maxCols)] = sq;
+      board.cells.push_back(sq);
+      if (ch == '.' || ch == 'B' || ch == 'W') {
+        auto* pieceObject = e.CreateObject("Item", field);
+        pieceObject->transform().localPosition = cellObject->transform().localPosition + engine::Vector3{0, 0, -0.2f};
+        auto* collider = pieceObject->AddComponent<engine::Collider2D>();
+        collider->shape = engine::Collider2D::Shape::Circle;
+        collider->radius = 0.5f;
+        auto* item = pieceObject->AddComponent<Item>();
+        item->square = sq;
+        sq->item = item;
+      }
+    }
+  }
+  return board;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Builds a small board by hand from a text grid, for tests of the board's
+// queries and of the controller's input. One character a cell:
+//   '.' plain cell with a piece     '_' plain cell without a piece
+//   'o' hole                        'B' block layer with a piece
+//   'W' wire with a piece           'S' solid block
+//   'U' undestroyable block         'T' thriving block
+// Pieces get colour 0, kind NONE, and a circle collider for the pointer.
+#include <string>
+#include <vector>
+
+#include "board/square.h"
+#include "game/level_manager.h"
+#include "pieces/item.h"
+
+struct HandBoard {
+  std::vector<Square*> cells;
+  Square* At(int col, int row) const;
+  Item* PieceAt(int col, int row) const;
+  int cols = 0;
+};
+
+HandBoard BuildHandBoard(LevelManager& lm, const std::vector<std::string>& rows);

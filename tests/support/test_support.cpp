@@ -1,0 +1,80 @@
+#include "support/test_support.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <unistd.h>
+
+#include "game/level_manager.h"
+#include "game/scenes.h"
+#include "meta/init_script.h"
+#include "platform/log.h"
+#include "rules/ai.h"
+#include "rules/progress_bar_script.h"
+#include "services/music_base.h"
+#include "services/services.h"
+#include "services/sound_base.h"
+
+TempDir::TempDir() {
+  static std::atomic<int> counter{0};
+  auto base = std::filesystem::temp_directory_path() /
+              ("plumtuck-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(base);
+  std::filesystem::create_directories(base);
+  path_ = base.string();
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+void ResetGameClassState() {
+  LevelManager::ResetClassState();
+  InitScript::ResetClassState();
+  AI::THIS = nullptr;
+  ProgressBarScript::Instance = nullptr;
+  SoundBase::Instance = nullptr;
+  MusicBase::Instance = nullptr;
+  Services::Reset();
+}
+
+void EngineTest::SetUp() {
+  engine::Log::SetEcho(false);
+  engine::Log::Clear();
+  ResetGameClassState();
+  engine_ = std::make_unique<engine::Engine>(engine::Engine::Config{dir_.path(), PLUMTUCK_ASSETS_DIR, 1},
+                                             std::make_unique<engine::HeadlessBackend>());
+}
+
+void EngineTest::TearDown() {
+  engine_.reset();
+  ResetGameClassState();
+}
+
+void EngineTest::Restart(uint64_t seed) {
+  engine_.reset();
+  ResetGameClassState();
+  engine_ = std::make_unique<engine::Engine>(engine::Engine::Config{dir_.path(), PLUMTUCK_ASSETS_DIR, seed},
+                                             std::make_unique<engine::HeadlessBackend>());
+}
+
+engine::HeadlessBackend& EngineTest::Backend() { return static_cast<engine::HeadlessBackend&>(engine_->backend()); }
+
+void EngineTest::RunFrames(int n) {
+  for (int i = 0; i < n; ++i) engine_->Frame();
+}
+
+void GameTest::SetUp() {
+  EngineTest::SetUp();
+  RegisterScenes(E());
+}
+
+void GameTest::LoadGame() {
+  E().LoadScene("game");
+  RunFrames(2);  // the load at the end of the first frame, Start in the second
+  ASSERT_NE(LevelManager::THIS, nullptr) << "the controller did not start";
+}
+
+LevelManager& GameTest::LM() { return *LevelManager::THIS; }
+
+void GameTest::PutLevel(int n, const std::string& text) { E().resources.PutText("Levels/" + std::to_string(n), text); }

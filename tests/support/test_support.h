@@ -1,0 +1,56 @@
+#pragma once
+// Shared test fixtures: a headless engine on a fresh data folder, and the
+// game scene on top of it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/engine.h"
+
+class LevelManager;
+
+/// A folder under the system's temp folder, removed when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+/// Forgets every class-level value of the game (a fresh process).
+void ResetGameClassState();
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  /// A new engine on the same data folder (as after a restart).
+  void Restart(uint64_t seed = 1);
+  engine::Engine& E() { return *engine_; }
+  engine::HeadlessBackend& Backend();
+  void RunFrames(int n);
+  /// Frames until `seconds` of real (fixed) time passed.
+  void RunFor(double seconds) { engine_->RunFor(seconds); }
+
+  TempDir dir_;
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+/// The game scene loaded and started (the controller has entered Map).
+class GameTest : public EngineTest {
+ protected:
+  void SetUp() override;
+  /// Loads the game scene and runs the frame that starts it.
+  void LoadGame();
+  LevelManager& LM();
+  /// Puts a level file in memory under "Levels/N".
+  void PutLevel(int n, const std::string& text);
+};

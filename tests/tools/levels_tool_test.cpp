@@ -1,0 +1,145 @@
+// plumtuck-levels run as a designer runs it, on files in a temp folder.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace {
+
+const std::string kTool = PLUMTUCK_BINARY_DIR "/tools/levels/plumtuck-levels";
+
+struct Run {
+  int status = -1;
+  std::vector<std::string> lines;  // stdout
+  std::string err;                 // stderr
+};
+
+std::string ShellQuote(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Run RunTool(const TempDir& dir, const std::vector<std::string>& args) {
+  std::string cmd = ShellQuote(kTool);
+  for (const auto& a : args) cmd += " " + ShellQuote(a);
+  const std::string errFile = dir.File("stderr.out");
+  cmd += " 2>" + ShellQuote(errFile);
+  Run run;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) return run;
+  std::string out;
+  char buffer[4096];
+  size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) out.append(buffer, n);
+  const int raw = ::pclose(p);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+  run.err = ReadAll(errFile);
+  return run;
+}
+
+void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+class LevelsToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::ifstream probe(kTool);
+    ASSERT_TRUE(probe.good()) << "build plumtuck-levels first: " << kTool;
+  }
+  TempDir dir_;
+};
+
+TEST_F(LevelsToolTest, ShowCarriesValuesFromOneFileToTheNext) {
+  Write(dir_.File("a.txt"),
+        "MODE 1\nSIZE 3/2\nLIMIT 0/25\nCOLOR LIMIT 6\nSTARS 10/20/30\nCOLLECT COUNT 8/9\nCOLLECT ITEMS 2/4\n"
+        "00 20 50\n13 14 16\n");
+  // No SIZE, COLOR LIMIT, STARS or COLLECT lines: those come from a.txt,
+  // except the goal slots, which preparation clears.
+  Write(dir_.File("b.txt"), "MODE 3\r\nLIMIT 1/60\r\n50 50 17 20\r\n");
+  const Run run = RunTool(dir_, {"show", dir_.File("a.txt"), dir_.File("b.txt")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  ASSERT_EQ(run.lines.size(), 2u);
+  EXPECT_EQ(run.lines[0],
+            "{\"file\":\"" + dir_.File("a.txt") +
+                "\", \"ok\":true, \"target\":1, \"maxCols\":3, \"maxRows\":2, \"limitType\":0, \"Limit\":25, "
+                "\"colorLimit\":6, \"star1\":10, \"star2\":20, \"star3\":30, \"ingrCountTarget\":[8,9], "
+                "\"collectItems\":[2,4], \"ingrTarget\":[0,0], \"targetScore\":0, \"TargetBlocks\":3, "
+                "\"cells\":[[0,0],[2,0],[5,0],[1,3],[1,4],[1,6]]}");
+  EXPECT_EQ(run.lines[1],
+            "{\"file\":\"" + dir_.File("b.txt") +
+                "\", \"ok\":true, \"target\":3, \"maxCols\":3, \"maxRows\":2, \"limitType\":1, \"Limit\":60, "
+                "\"colorLimit\":6, \"star1\":10, \"star2\":20, \"star3\":30, \"ingrCountTarget\":[0,0], "
+                "\"collectItems\":[0,0], \"ingrTarget\":[0,0], \"targetScore\":0, \"TargetBlocks\":5, "
+                "\"cells\":[[5,0],[5,0],[1,7],[2,0],[1,4],[1,6]]}");
+}
+
+TEST_F(LevelsToolTest, ShowReportsFailedFilesAndGoesOn) {
+  const std::string odd = dir_.File("say \"hi\"\\.txt");
+  Write(odd, "MODE 1\n\nLIMIT 5\n");
+  Write(dir_.File("good.txt"), "COLOR LIMIT 4\n");
+  const Run run = RunTool(dir_, {"show", odd, dir_.File("missing.txt"), dir_.File("good.txt")});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  ASSERT_EQ(run.lines.size(), 3u);
+  EXPECT_EQ(run.lines[0], "{\"file\":\"" + dir_.path() +
+                              "/say \\\"hi\\\"\\\\.txt\", \"ok\":false, \"line\":3, "
+                              "\"error\":\"\\\"LIMIT\\\" needs two values\"}");
+  EXPECT_NE(run.lines[1].find("\"ok\":false, \"line\":0, \"error\":\"cannot read the file"), std::string::npos)
+      << run.lines[1];
+  // The failed file's MODE line still counts for the file after it.
+  EXPECT_NE(run.lines[2].find("\"ok\":true, \"target\":1,"), std::string::npos) << run.lines[2];
+}
+
+TEST_F(LevelsToolTest, CheckReportsEachBadLevelInNumericOrder) {
+  const std::string levels = dir_.File("levels");
+  std::filesystem::create_directories(levels);
+  Write(levels + "/1.txt", "MODE 0\nSIZE 2/1\nLIMIT 0/20\nCOLOR LIMIT 4\nSTARS 1/2/3\nCOLLECT SCORE 1\n10 10\n");
+  Write(levels + "/2.txt", "MODE 0\nSIZE 2/1\n10 10\n10 10\n");
+  Write(levels + "/10.txt", "STARS 1/2\n");
+  Write(levels + "/3.txt", "MODE 3\n");
+  Write(levels + "/notes.txt", "not a level\n");
+  Write(levels + "/04.txt", "not a level either: the game never asks for Levels/04\n");
+  const Run run = RunTool(dir_, {"check", levels});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.lines, (std::vector<std::string>{
+                           "2.txt: line 4: cell code 1 of grid row 1 is beyond the last of the 2 cell records",
+                           "10.txt: line 1: \"STARS\" needs three values",
+                           "4 level files checked, 2 failed",
+                       }));
+
+  std::filesystem::remove(levels + "/2.txt");
+  std::filesystem::remove(levels + "/10.txt");
+  EXPECT_EQ(RunTool(dir_, {"check", levels}).status, 0);
+
+  const std::string empty = dir_.File("empty");
+  std::filesystem::create_directories(empty);
+  EXPECT_EQ(RunTool(dir_, {"check", empty}).status, 1);
+}
+
+TEST_F(LevelsToolTest, UsageErrorsExitWithTwo) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{}, {"show"}, {"check"}, {"check", "a", "b"}, {"play"}}) {
+    const Run run = RunTool(dir_, args);
+    EXPECT_EQ(run.status, 2) << (args.empty() ? "" : args[0]);
+    EXPECT_TRUE(run.lines.empty());
+    EXPECT_NE(run.err.find("usage:"), std::string::npos);
+  }
+}
+
+}  // namespace
