@@ -152,8 +152,10 @@ void Engine::Frame() {
   const int64_t frameUs = std::min(realUs, Time::kMaxFrameUs);
   time.realTimeUs_ += realUs;
   time.unscaledDeltaUs_ = frameUs;
-  const double scaled = frameUs * static_cast<double>(time.timeScale_) + time.scaledCarryUs_;
-  const int64_t deltaUs = static_cast<int64_t>(std::floor(scaled));
+  // The scale is taken to six decimals, so 0.9f (0.8999999…) counts as 0.9 exactly.
+  const double scale = std::round(static_cast<double>(time.timeScale_) * 1e6) / 1e6;
+  const double scaled = static_cast<double>(frameUs) * scale + time.scaledCarryUs_;
+  const int64_t deltaUs = static_cast<int64_t>(std::floor(scaled + 1e-6));
   time.scaledCarryUs_ = scaled - static_cast<double>(deltaUs);
   time.deltaUs_ = deltaUs;
   time.gameTimeUs_ += deltaUs;

@@ -262,6 +262,7 @@ TEST_F(LevelLoaderTest, EveryFailureNamesLevelLineAndReason) {
       {"COLOR LIMIT  ", 1, "\"COLOR LIMIT\" needs a value"},
       {"COLLECT SCORE 2147483648", 1, "\"COLLECT SCORE\" value \"2147483648\" is not a decimal integer"},
       {"LIMIT 0/-2147483649", 1, "\"LIMIT\" value \"-2147483649\" is not a decimal integer"},
+      {"LIMIT 0/4294967297", 1, "\"LIMIT\" value \"4294967297\" is not a decimal integer"},
       {"COLLECT SCORE 99999999999999999999999", 1, "is not a decimal integer"},
       {"COLOR LIMIT 1.5", 1, "\"COLOR LIMIT\" value \"1.5\" is not a decimal integer"},
       {"COLOR LIMIT - 5", 1, "is not a decimal integer"},

@@ -28,7 +28,9 @@ class Tracer : public Component {
   void OnDestroy() override { Mark("OnDestroy"); }
 
  private:
-  void Mark(const char* what) { g_trace->push_back(name_ + "." + what); }
+  void Mark(const char* what) {
+    if (g_trace) g_trace->push_back(name_ + "." + what);
+  }
   Routine Waits() {
     co_await FixedStep();
     Mark("afterFixedStep");
@@ -66,8 +68,12 @@ TEST_F(FrameTest, HooksAndWaitsRunInTheFrameOrder) {
 
   trace.clear();
   RunFrames(1);
-  EXPECT_EQ(trace, (std::vector<std::string>{"a.FixedUpdate", "a.afterFixedStep", "a.Update", "a.afterNextFrame",
-                                             "a.Animate", "a.LateUpdate", "a.afterEndOfFrame"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.FixedUpdate", "a.afterFixedStep", "a.Update", "a.Animate",
+                                             "a.LateUpdate"}));
+  trace.clear();
+  RunFrames(1);  // "next frame" from a fixed step is the frame after it
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.FixedUpdate", "a.Update", "a.afterNextFrame", "a.Animate",
+                                             "a.LateUpdate", "a.afterEndOfFrame"}));
 
   trace.clear();
   E().Destroy(o);
@@ -109,8 +115,8 @@ TEST_P(FixedStepScales, FixedStepsFollowGameTime) {
   EXPECT_EQ(E().time.timeUs(), c.gameUs);
   EXPECT_EQ(E().time.fixedStepCount(), static_cast<uint64_t>(c.fixedSteps));
   EXPECT_EQ(counter->updates, c.frames);
-  // The first frame's fixed step comes before Start, so the component misses at most that one.
-  EXPECT_GE(counter->fixed, c.fixedSteps - 1);
+  // The first frame's fixed steps come before Start, so the component misses those (at most two here).
+  EXPECT_GE(counter->fixed, c.fixedSteps - 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FixedStepScales,

@@ -68,7 +68,9 @@ TEST(RandomTest, IntegerRangeExcludesTheMaximum) {
       ++seen[v];
     }
     // Small ranges: every value comes up, the maximum never.
-    if (span <= 6) EXPECT_EQ(static_cast<int64_t>(seen.size()), span) << c.min << ".." << c.max;
+    if (span <= 6) {
+      EXPECT_EQ(static_cast<int64_t>(seen.size()), span) << c.min << ".." << c.max;
+    }
   }
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 const std::string kTool = PLUMTUCK_BINARY_DIR "/tools/levels/plumtuck-levels";
 
-struct Run {
+struct ToolRun {
   int status = -1;
   std::vector<std::string> lines;  // stdout
   std::string err;                 // stderr
@@ -33,12 +33,12 @@ std::string ReadAll(const std::string& path) {
   return text.str();
 }
 
-Run RunTool(const TempDir& dir, const std::vector<std::string>& args) {
+ToolRun RunTool(const TempDir& dir, const std::vector<std::string>& args) {
   std::string cmd = ShellQuote(kTool);
   for (const auto& a : args) cmd += " " + ShellQuote(a);
   const std::string errFile = dir.File("stderr.out");
   cmd += " 2>" + ShellQuote(errFile);
-  Run run;
+  ToolRun run;
   FILE* p = ::popen(cmd.c_str(), "r");
   if (!p) return run;
   std::string out;
@@ -71,7 +71,7 @@ TEST_F(LevelsToolTest, ShowCarriesValuesFromOneFileToTheNext) {
   // No SIZE, COLOR LIMIT, STARS or COLLECT lines: those come from a.txt,
   // except the goal slots, which preparation clears.
   Write(dir_.File("b.txt"), "MODE 3\r\nLIMIT 1/60\r\n50 50 17 20\r\n");
-  const Run run = RunTool(dir_, {"show", dir_.File("a.txt"), dir_.File("b.txt")});
+  const ToolRun run = RunTool(dir_, {"show", dir_.File("a.txt"), dir_.File("b.txt")});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   ASSERT_EQ(run.lines.size(), 2u);
@@ -93,7 +93,7 @@ TEST_F(LevelsToolTest, ShowReportsFailedFilesAndGoesOn) {
   const std::string odd = dir_.File("say \"hi\"\\.txt");
   Write(odd, "MODE 1\n\nLIMIT 5\n");
   Write(dir_.File("good.txt"), "COLOR LIMIT 4\n");
-  const Run run = RunTool(dir_, {"show", odd, dir_.File("missing.txt"), dir_.File("good.txt")});
+  const ToolRun run = RunTool(dir_, {"show", odd, dir_.File("missing.txt"), dir_.File("good.txt")});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "");
   ASSERT_EQ(run.lines.size(), 3u);
@@ -115,7 +115,7 @@ TEST_F(LevelsToolTest, CheckReportsEachBadLevelInNumericOrder) {
   Write(levels + "/3.txt", "MODE 3\n");
   Write(levels + "/notes.txt", "not a level\n");
   Write(levels + "/04.txt", "not a level either: the game never asks for Levels/04\n");
-  const Run run = RunTool(dir_, {"check", levels});
+  const ToolRun run = RunTool(dir_, {"check", levels});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.lines, (std::vector<std::string>{
@@ -135,7 +135,7 @@ TEST_F(LevelsToolTest, CheckReportsEachBadLevelInNumericOrder) {
 
 TEST_F(LevelsToolTest, UsageErrorsExitWithTwo) {
   for (const auto& args : std::vector<std::vector<std::string>>{{}, {"show"}, {"check"}, {"check", "a", "b"}, {"play"}}) {
-    const Run run = RunTool(dir_, args);
+    const ToolRun run = RunTool(dir_, args);
     EXPECT_EQ(run.status, 2) << (args.empty() ? "" : args[0]);
     EXPECT_TRUE(run.lines.empty());
     EXPECT_NE(run.err.find("usage:"), std::string::npos);

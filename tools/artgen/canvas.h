@@ -81,6 +81,10 @@ void Sparkle(cairo_t* cr, double x, double y, double r, double alpha);
 // A four-pointed twinkle star (for effects and highlights).
 void Twinkle(cairo_t* cr, double x, double y, double r, double alpha, Rgb colour = {1, 1, 1});
 
+// Selects the game's lettering, DejaVu Sans Bold, at `size` user units, with
+// unhinted metrics so text measures the same at every density.
+void UseBoldFont(cairo_t* cr, double size);
+
 struct Point {
   double x = 0, y = 0;
 };

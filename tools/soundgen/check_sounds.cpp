@@ -220,10 +220,10 @@ Measure Analyse(const WavFile& wav) {
   // that fade at the very ends.
   const std::size_t fade = kRate / 200, span = kRate / 10;
   if (n > 2 * (fade + span)) {
-    auto rms = [&](std::size_t from, std::size_t count) {
+    auto rms = [&](std::size_t from, std::size_t length) {
       double acc = 0;
-      for (std::size_t i = from; i < from + count; ++i) acc += mono[i] * mono[i];
-      return std::sqrt(acc / static_cast<double>(count));
+      for (std::size_t i = from; i < from + length; ++i) acc += mono[i] * mono[i];
+      return std::sqrt(acc / static_cast<double>(length));
     };
     const double whole = rms(0, n);
     m.beforeSeamDb = Db(rms(n - fade - span, span)) - Db(whole);

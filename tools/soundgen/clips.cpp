@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "noise.h"
 #include "voice.h"
@@ -221,7 +222,7 @@ Mono NoMatch() {
   Noise timing(71u);
   double at = 0.0;
   for (std::uint32_t i = 0; i < 12; ++i) {
-    const double arch = std::sin(3.14159265 * (static_cast<double>(i) + 0.5) / 12.0);
+    const double arch = std::sin(std::numbers::pi * (static_cast<double>(i) + 0.5) / 12.0);
     NoiseHit grain = Hiss(80u + i, timing.Range(1500.0, 3500.0), 0.0, 2.0, Strike(0.001, 0.01, 0.04));
     MixAt(out, Render(grain), at, static_cast<float>(0.3 + 0.7 * arch));
     at += timing.Range(0.03, 0.05);

@@ -104,8 +104,9 @@ Mono PlayNote(Instrument instrument, double hz, double seconds) {
       NoiseHit h;
       h.seed = hat ? 311 : 312;
       h.fromHz = hat ? 8000.0 : 6000.0;
-      h.q = 0.8;
-      h.band = NoiseHit::Band::High;
+      // A band rather than a high-pass: the top octave is left out, so the
+      // beat ticks softly instead of hissing.
+      h.q = 0.6;
       h.env = hat ? Envelope{.attack = 0.001, .decay = 0.018, .length = 0.08, .release = 0.03}
                   : Envelope{.attack = 0.008, .decay = 0.03, .length = 0.12, .release = 0.04};
       return Render(h);

@@ -144,6 +144,84 @@ bool SameChord(const Chord& a, const Chord& b) { return a.root == b.root && a.in
 
 double StepGain(char symbol) { return symbol == 'x' ? 1.0 : symbol == 'o' ? 0.55 : 0.0; }
 
+/// Plays the accompaniment and drums of one song onto a mixer, step by step.
+class Band {
+ public:
+  Band(const Song& song, Mixer& mix, double beatSeconds)
+      : song_(song),
+        mix_(mix),
+        beatSeconds_(beatSeconds),
+        humanize_(song.seed),
+        // Drums are the same sample every hit: render each once.
+        kick_(PlayNote(Instrument::Kick, 0.0, 0.0)),
+        clap_(PlayNote(Instrument::Clap, 0.0, 0.0)),
+        hat_(PlayNote(song.hatSound, 0.0, 0.0)) {}
+
+  /// A small random change of loudness, so repeats do not sound stamped.
+  double Vary(double spread) { return 1.0 + humanize_.Range(-spread, spread); }
+
+  /// The pad's chord held from `beat` for `beats`.
+  void Pad(const Chord& chord, double beat, double beats) {
+    const std::vector<int> tones = Voice(chord);
+    for (std::size_t i = 0; i < tones.size(); ++i) {
+      const double pan = i % 2 == 0 ? -0.45 : 0.45;
+      mix_.Add(PlayNote(Instrument::Pad, MidiHz(tones[i]), beats * beatSeconds_), beat, 0.05, pan);
+    }
+  }
+
+  /// Everything that starts on sixteenth `step` of the bar at `barBeat`.
+  void Step(const Chord& chord, double barBeat, int step) {
+    const double stepBeats = kBeatsPerBar / kStepsPerBar;
+    const double beat = barBeat + step * stepBeats;
+    const auto at = static_cast<std::size_t>(step);
+    const std::vector<int> tones = Voice(chord);
+    if (song_.accompaniment == Accompaniment::Arpeggio && step % 2 == 0) {
+      // Up and down the chord with the octave on top: 1 3 5 8 5 3 5 8.
+      static const int kOrder[] = {0, 1, 2, 3, 2, 1, 2, 3};
+      const int index = kOrder[step / 2];
+      const int midi = index < 3 ? tones[static_cast<std::size_t>(index)] : tones.front() + 12;
+      const double accent = step % 8 == 0 ? 1.0 : 0.75;
+      mix_.Add(PlayNote(Instrument::Pluck, MidiHz(midi), 2 * stepBeats * beatSeconds_), beat, 0.085 * accent * Vary(0.08),
+               -0.3);
+    }
+    if (song_.accompaniment == Accompaniment::Stabs && !song_.stabs.empty()) {
+      const double gain = StepGain(song_.stabs[at]);
+      if (gain > 0.0) {
+        const double length = HeldSteps(song_.stabs, step) * stepBeats * beatSeconds_;
+        for (std::size_t i = 0; i < tones.size(); ++i) {
+          mix_.Add(PlayNote(Instrument::Keys, MidiHz(tones[i] + 12), length), beat, 0.045 * gain * Vary(0.06),
+                   -0.25 + 0.1 * static_cast<double>(i));
+        }
+      }
+    }
+    if (!song_.bass.empty()) {
+      const char symbol = song_.bass[at];
+      if (symbol == 'R' || symbol == 'F' || symbol == 'O') {
+        const double length = HeldSteps(song_.bass, step) * stepBeats * beatSeconds_;
+        mix_.Add(PlayNote(Instrument::Bass, MidiHz(BassNote(chord, symbol)), length), beat, 0.2 * Vary(0.05), 0.0);
+      }
+    }
+    if (!song_.kick.empty() && StepGain(song_.kick[at]) > 0.0) {
+      mix_.Add(kick_, beat, 0.25 * StepGain(song_.kick[at]), 0.0);
+    }
+    if (!song_.clap.empty() && StepGain(song_.clap[at]) > 0.0) {
+      mix_.Add(clap_, beat, 0.1 * StepGain(song_.clap[at]) * Vary(0.1), 0.1);
+    }
+    if (!song_.hat.empty() && StepGain(song_.hat[at]) > 0.0) {
+      mix_.Add(hat_, beat, 0.05 * StepGain(song_.hat[at]) * Vary(0.15), 0.35);
+    }
+  }
+
+ private:
+  const Song& song_;
+  Mixer& mix_;
+  double beatSeconds_;
+  Noise humanize_;
+  Mono kick_;
+  Mono clap_;
+  Mono hat_;
+};
+
 }  // namespace
 
 double LoopSeconds(const Song& song) {
@@ -163,80 +241,28 @@ std::string RenderSong(const Song& song, Stereo& out) {
   }
 
   const double beatSeconds = 60.0 / song.bpm;
-  const double stepBeats = kBeatsPerBar / kStepsPerBar;
   Mixer mix(Samples(LoopSeconds(song)), beatSeconds);
-  Noise humanize(song.seed);
-  auto vary = [&](double spread) { return 1.0 + humanize.Range(-spread, spread); };
-
-  // Drums are the same sample every hit: render each once.
-  const Mono kick = PlayNote(Instrument::Kick, 0.0, 0.0);
-  const Mono clap = PlayNote(Instrument::Clap, 0.0, 0.0);
-  const Mono hat = PlayNote(song.hatSound, 0.0, 0.0);
-
+  Band band(song, mix, beatSeconds);
   for (int bar = 0; bar < bars; ++bar) {
+    const Chord& first = halves[static_cast<std::size_t>(2 * bar)];
+    const Chord& second = halves[static_cast<std::size_t>(2 * bar + 1)];
     const double barBeat = bar * kBeatsPerBar;
-    for (int half = 0; half < 2; ++half) {
-      const Chord& chord = halves[static_cast<std::size_t>(2 * bar + half)];
-      const std::vector<int> tones = Voice(chord);
-      const double spanBeat = barBeat + half * kBeatsPerBar / 2.0;
-      // The pad holds each chord for as long as it lasts: a bar, or half of
-      // one when the chord changes in the middle.
-      const bool split = !SameChord(halves[static_cast<std::size_t>(2 * bar)], halves[static_cast<std::size_t>(2 * bar + 1)]);
-      if (half == 0 || split) {
-        const double spanBeats = split ? kBeatsPerBar / 2.0 : kBeatsPerBar;
-        for (std::size_t i = 0; i < tones.size(); ++i) {
-          const double pan = (i % 2 == 0 ? -0.45 : 0.45);
-          mix.Add(PlayNote(Instrument::Pad, MidiHz(tones[i]), spanBeats * beatSeconds), spanBeat, 0.05, pan);
-        }
-      }
-      for (int s = 0; s < kStepsPerBar / 2; ++s) {
-        const int step = half * (kStepsPerBar / 2) + s;
-        const double beat = barBeat + step * stepBeats;
-        if (song.accompaniment == Accompaniment::Arpeggio && step % 2 == 0) {
-          // Up and down the chord with the octave on top: 1 3 5 8 5 3 5 8.
-          static const int kOrder[] = {0, 1, 2, 3, 2, 1, 2, 3};
-          const int index = kOrder[step / 2];
-          const int midi = index < 3 ? tones[static_cast<std::size_t>(index)] : tones.front() + 12;
-          const double accent = step % 8 == 0 ? 1.0 : 0.75;
-          mix.Add(PlayNote(Instrument::Pluck, MidiHz(midi), stepBeats * 2 * beatSeconds), beat, 0.085 * accent * vary(0.08),
-                  -0.3);
-        }
-        if (song.accompaniment == Accompaniment::Stabs && !song.stabs.empty()) {
-          const double gain = StepGain(song.stabs[static_cast<std::size_t>(step)]);
-          if (gain > 0.0) {
-            const double length = HeldSteps(song.stabs, step) * stepBeats * beatSeconds;
-            for (std::size_t i = 0; i < tones.size(); ++i) {
-              mix.Add(PlayNote(Instrument::Keys, MidiHz(tones[i] + 12), length), beat, 0.045 * gain * vary(0.06),
-                      -0.25 + 0.1 * static_cast<double>(i));
-            }
-          }
-        }
-        if (!song.bass.empty()) {
-          const char symbol = song.bass[static_cast<std::size_t>(step)];
-          if (symbol == 'R' || symbol == 'F' || symbol == 'O') {
-            const double length = HeldSteps(song.bass, step) * stepBeats * beatSeconds;
-            mix.Add(PlayNote(Instrument::Bass, MidiHz(BassNote(chord, symbol)), length), beat, 0.2 * vary(0.05), 0.0);
-          }
-        }
-        if (!song.kick.empty()) {
-          const double gain = StepGain(song.kick[static_cast<std::size_t>(step)]);
-          if (gain > 0.0) mix.Add(kick, beat, 0.25 * gain, 0.0);
-        }
-        if (!song.clap.empty()) {
-          const double gain = StepGain(song.clap[static_cast<std::size_t>(step)]);
-          if (gain > 0.0) mix.Add(clap, beat, 0.1 * gain * vary(0.1), 0.1);
-        }
-        if (!song.hat.empty()) {
-          const double gain = StepGain(song.hat[static_cast<std::size_t>(step)]);
-          if (gain > 0.0) mix.Add(hat, beat, 0.05 * gain * vary(0.15), 0.35);
-        }
-      }
+    // The pad holds each chord for as long as it lasts: a bar, or half of
+    // one when the chord changes in the middle.
+    if (SameChord(first, second)) {
+      band.Pad(first, barBeat, kBeatsPerBar);
+    } else {
+      band.Pad(first, barBeat, kBeatsPerBar / 2.0);
+      band.Pad(second, barBeat + kBeatsPerBar / 2.0, kBeatsPerBar / 2.0);
+    }
+    for (int step = 0; step < kStepsPerBar; ++step) {
+      band.Step(step < kStepsPerBar / 2 ? first : second, barBeat, step);
     }
   }
 
   for (const MelodyNote& note : melody) {
     if (note.midi < 0) continue;
-    mix.AddLead(PlayNote(song.lead, MidiHz(note.midi), note.length * beatSeconds), note.beat, 0.24 * vary(0.05));
+    mix.AddLead(PlayNote(song.lead, MidiHz(note.midi), note.length * beatSeconds), note.beat, 0.24 * band.Vary(0.05));
   }
   mix.MixLead(0.75, 0.35, 0.3);
 

@@ -1,0 +1,498 @@
+#include "platform/settings.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <string>
+#include <variant>
+
+#include "platform/log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Log;
+using engine::Settings;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string RandomBytes(size_t count, unsigned seed) {
+  std::mt19937 draw(seed);
+  std::string bytes(count, '\0');
+  for (auto& b : bytes) b = static_cast<char>(draw());
+  return bytes;
+}
+
+// Runs SQL on a file with SQLite directly, as another program would.
+void RunSql(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+// Runs `body` in a child process; returns its wait status.
+int InChild(const std::function<void()>& body) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    body();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return status;
+}
+
+bool KilledBySigkill(int status) { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
+
+// Each test gets a fresh folder; the store sits in a subfolder that does not
+// exist yet, as on a first launch.
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "plumtuck-settings-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    data_ = root_ / "data";
+    path_ = (data_ / "settings.db").string();
+    Log::SetEcho(false);
+    Log::Clear();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+    Log::Clear();
+    Log::SetEcho(true);
+  }
+
+  // A store as the game leaves it: a few hundred keys, some long.
+  void MakeStore() {
+    Settings s(path_);
+    s.SetInt("Gems", 100);
+    s.SetInt("Lifes", 5);
+    for (int i = 0; i < 300; ++i) s.SetString("Level" + std::to_string(i), std::string(200, 'a' + i % 26));
+    ASSERT_TRUE(s.Save());
+  }
+
+  fs::path root_, data_;
+  std::string path_;
+};
+
+bool SameFloat(float a, float b) { return std::isnan(a) ? std::isnan(b) : std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST_F(SettingsTest, EveryTypeRoundTripsThroughAFlush) {
+  using Value = std::variant<int, float, std::string>;
+  const std::pair<std::string, Value> cases[] = {
+      {"Lifes", 5},
+      {"Gems", -7},
+      {"Lowest", INT_MIN},
+      {"Highest", INT_MAX},
+      {"RestLifeTimer", 0.1f},
+      {"Zero", 0.0f},
+      {"Huge", -2.5e30f},
+      {"Endless", std::numeric_limits<float>::infinity()},
+      {"NotANumber", std::numeric_limits<float>::quiet_NaN()},
+      {"DateOfExit", std::string("2026-01-01 12:00:00")},
+      {"Blank", std::string()},
+      {"", std::string("the empty key")},
+      {"it's'); DROP TABLE settings; --", std::string("'); DELETE FROM settings; --")},
+      {"ключ", std::string("значение ✓")},
+      {std::string("a\0b", 3), std::string("x\0y", 3)},
+      {"Long", std::string(100000, 'z')},
+  };
+  {
+    Settings s(path_);
+    for (const auto& [key, value] : cases) {
+      if (auto* i = std::get_if<int>(&value)) s.SetInt(key, *i);
+      if (auto* f = std::get_if<float>(&value)) s.SetFloat(key, *f);
+      if (auto* t = std::get_if<std::string>(&value)) s.SetString(key, *t);
+    }
+    ASSERT_TRUE(s.Save());
+  }
+  Settings reopened(path_);
+  for (const auto& [key, value] : cases) {
+    ASSERT_TRUE(reopened.HasKey(key)) << key;
+    if (auto* i = std::get_if<int>(&value)) {
+      EXPECT_EQ(reopened.GetInt(key, 1), *i) << key;
+    }
+    if (auto* f = std::get_if<float>(&value)) {
+      EXPECT_TRUE(SameFloat(reopened.GetFloat(key, 1), *f)) << key;
+    }
+    if (auto* t = std::get_if<std::string>(&value)) {
+      EXPECT_EQ(reopened.GetString(key, "?"), *t) << key;
+    }
+  }
+  EXPECT_TRUE(Log::Lines().empty());
+}
+
+TEST_F(SettingsTest, MissingKeysAndOtherTypesReadTheDefault) {
+  Settings s(path_);
+  s.SetInt("Lifes", 3);
+  s.SetFloat("Timer", 2.5f);
+  s.SetString("Name", "42");  // text that looks like a number is still text
+  ASSERT_TRUE(s.Save());
+  Settings reopened(path_);
+  for (const Settings* store : {&s, &reopened}) {
+    EXPECT_FALSE(store->HasKey("Missing"));
+    EXPECT_EQ(store->GetInt("Missing", 9), 9);
+    EXPECT_EQ(store->GetFloat("Missing", 1.5f), 1.5f);
+    EXPECT_EQ(store->GetString("Missing", "d"), "d");
+    EXPECT_EQ(store->GetInt("Missing"), 0);
+    EXPECT_EQ(store->GetString("Missing"), "");
+
+    EXPECT_EQ(store->GetFloat("Lifes", 1.5f), 1.5f);
+    EXPECT_EQ(store->GetString("Lifes", "d"), "d");
+    EXPECT_EQ(store->GetInt("Timer", 9), 9);
+    EXPECT_EQ(store->GetString("Timer", "d"), "d");
+    EXPECT_EQ(store->GetInt("Name", 9), 9);
+    EXPECT_EQ(store->GetFloat("Name", 1.5f), 1.5f);
+    EXPECT_TRUE(store->HasKey("Lifes"));
+  }
+}
+
+TEST_F(SettingsTest, SettingAnotherTypeReplacesValueAndType) {
+  {
+    Settings s(path_);
+    s.SetInt("Stars", 3);
+    ASSERT_TRUE(s.Save());
+    s.SetString("Stars", "three");
+    EXPECT_EQ(s.GetInt("Stars", -1), -1);
+    ASSERT_TRUE(s.Save());
+  }
+  Settings reopened(path_);
+  EXPECT_EQ(reopened.GetString("Stars"), "three");
+  EXPECT_EQ(reopened.GetInt("Stars", -1), -1);
+}
+
+TEST_F(SettingsTest, DeletionsPersistAfterAFlush) {
+  {
+    Settings s(path_);
+    s.SetInt("Gems", 100);
+    s.SetInt("Lifes", 5);
+    s.SetString("Name", "Pat");
+    ASSERT_TRUE(s.Save());
+    s.DeleteKey("Lifes");
+    s.DeleteKey("NeverThere");
+    EXPECT_FALSE(s.HasKey("Lifes"));
+    ASSERT_TRUE(s.Save());
+  }
+  {
+    Settings s(path_);
+    EXPECT_EQ(s.GetInt("Gems"), 100);
+    EXPECT_FALSE(s.HasKey("Lifes"));
+    s.DeleteAll();
+    EXPECT_FALSE(s.HasKey("Gems"));
+    s.SetInt("Level", 2);  // written after the wipe, in the same flush
+    ASSERT_TRUE(s.Save());
+  }
+  Settings reopened(path_);
+  EXPECT_FALSE(reopened.HasKey("Gems"));
+  EXPECT_FALSE(reopened.HasKey("Name"));
+  EXPECT_EQ(reopened.GetInt("Level"), 2);
+}
+
+TEST_F(SettingsTest, ChangesNotFlushedAreLost) {
+  {
+    Settings s(path_);
+    s.SetInt("Gems", 100);
+    s.SetInt("Lifes", 5);
+    ASSERT_TRUE(s.Save());
+    s.SetInt("Gems", 999);
+    s.SetInt("Boosters", 3);
+    s.DeleteKey("Lifes");
+  }
+  {
+    Settings s(path_);
+    EXPECT_EQ(s.GetInt("Gems"), 100);
+    EXPECT_EQ(s.GetInt("Lifes"), 5);
+    EXPECT_FALSE(s.HasKey("Boosters"));
+    s.DeleteAll();
+  }
+  Settings reopened(path_);
+  EXPECT_EQ(reopened.GetInt("Gems"), 100);
+}
+
+TEST_F(SettingsTest, AFlushSurvivesTheProcessBeingKilled) {
+  {
+    Settings s(path_);
+    s.SetInt("Gems", 100);
+    s.SetInt("Lifes", 5);
+    ASSERT_TRUE(s.Save());
+  }
+  const int status = InChild([this] {
+    Settings s(path_);
+    s.SetInt("Gems", 250);
+    s.SetString("DateOfExit", "2026-03-01 10:00:00");
+    s.DeleteKey("Lifes");
+    if (!s.Save()) _exit(3);
+    raise(SIGKILL);
+  });
+  ASSERT_TRUE(KilledBySigkill(status)) << "child status " << status;
+  Settings reopened(path_);
+  EXPECT_EQ(reopened.GetInt("Gems"), 250);
+  EXPECT_EQ(reopened.GetString("DateOfExit"), "2026-03-01 10:00:00");
+  EXPECT_FALSE(reopened.HasKey("Lifes"));
+  EXPECT_TRUE(Log::Lines().empty());
+}
+
+TEST_F(SettingsTest, AProcessKilledBeforeItsFlushLeavesTheOlderValues) {
+  {
+    Settings s(path_);
+    s.SetInt("Gems", 100);
+    s.SetInt("Lifes", 5);
+    ASSERT_TRUE(s.Save());
+  }
+  const int status = InChild([this] {
+    Settings s(path_);
+    s.SetInt("Gems", 999);
+    s.DeleteAll();
+    s.SetInt("Boosters", 1);
+    raise(SIGKILL);
+  });
+  ASSERT_TRUE(KilledBySigkill(status)) << "child status " << status;
+  Settings reopened(path_);
+  EXPECT_EQ(reopened.GetInt("Gems"), 100);
+  EXPECT_EQ(reopened.GetInt("Lifes"), 5);
+  EXPECT_FALSE(reopened.HasKey("Boosters"));
+}
+
+// A child flushes in a loop, each flush writing three keys that agree; it is
+// killed at some moment, often in the middle of one. Whatever the moment,
+// the store opens clean and holds one whole flush, never a mix of two.
+TEST_F(SettingsTest, AKillDuringFlushesNeverTearsOne) {
+  for (int delayMs : {3, 7, 15, 30, 60}) {
+    std::error_code ec;
+    fs::remove_all(data_, ec);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      Settings s(path_);
+      for (int i = 1;; ++i) {
+        s.SetInt("A", i);
+        s.SetInt("B", i);
+        s.SetString("C", std::to_string(i));
+        if (i % 3 == 0) s.DeleteKey("D"); else s.SetInt("D", i);
+        if (!s.Save()) _exit(3);
+      }
+    }
+    usleep(static_cast<useconds_t>(delayMs) * 1000);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(KilledBySigkill(status)) << "child status " << status;
+
+    Log::Clear();
+    Settings reopened(path_);
+    EXPECT_TRUE(Log::Lines().empty()) << Log::Lines().front();
+    const int a = reopened.GetInt("A", 0);
+    EXPECT_EQ(reopened.GetInt("B", 0), a);
+    EXPECT_EQ(reopened.GetString("C", "0"), std::to_string(a));
+    EXPECT_EQ(reopened.HasKey("D"), a % 3 != 0);
+    if (reopened.HasKey("D")) {
+      EXPECT_EQ(reopened.GetInt("D"), a);
+    }
+  }
+}
+
+TEST_F(SettingsTest, ADamagedFileIsMovedAsideAndTheGameStartsFromDefaults) {
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+  };
+  const Case cases[] = {
+      {"random bytes", [&] { WriteFile(path_, RandomBytes(4096, 1)); }},
+      {"a text file", [&] { WriteFile(path_, "Gems=100\nLifes=5\n"); }},
+      {"a database header, then noise",
+       [&] { WriteFile(path_, std::string("SQLite format 3\0", 16) + RandomBytes(8176, 2)); }},
+      {"a truncated store",
+       [&] {
+         MakeStore();
+         fs::resize_file(path_, fs::file_size(path_) / 2);
+       }},
+      {"another program's database",
+       [&] { RunSql(path_, "CREATE TABLE players (id INTEGER, name TEXT); INSERT INTO players VALUES (1, 'Gems');"); }},
+      {"our marks on another layout",
+       [&] {
+         RunSql(path_, "PRAGMA application_id=1349276779; PRAGMA user_version=1; "
+                       "CREATE TABLE settings (k PRIMARY KEY, v); INSERT INTO settings VALUES ('Gems', 100);");
+       }},
+      {"a store from a later version",
+       [&] {
+         MakeStore();
+         RunSql(path_, "PRAGMA user_version=2");
+       }},
+      {"a store with an extra table",
+       [&] {
+         MakeStore();
+         RunSql(path_, "CREATE TABLE cheats (x)");
+       }},
+      {"a store with a value of the wrong type",
+       [&] {
+         MakeStore();
+         RunSql(path_, "UPDATE settings SET value = 'lots' WHERE key = 'Gems'");
+       }},
+      {"a folder in its place", [&] { fs::create_directories(fs::path(path_) / "sub"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ec;
+    fs::remove_all(data_, ec);
+    fs::create_directories(data_);
+    c.damage();
+    const std::string aside = path_ + ".damaged-1";
+    const bool isFile = fs::is_regular_file(path_);
+    const std::string bytes = isFile ? ReadFile(path_) : "";
+    Log::Clear();
+    {
+      Settings s(path_);
+      EXPECT_FALSE(s.HasKey("Gems"));
+      EXPECT_TRUE(Log::Contains(path_)) << "the log names the file";
+      EXPECT_TRUE(Log::Contains(aside)) << "and where it went";
+      ASSERT_TRUE(fs::exists(aside));
+      if (isFile) {
+        EXPECT_EQ(ReadFile(aside), bytes) << "the damaged file is kept as it was";
+      }
+      s.SetInt("Lifes", 5);
+      EXPECT_TRUE(s.Save());
+    }
+    Log::Clear();
+    Settings reopened(path_);
+    EXPECT_EQ(reopened.GetInt("Lifes"), 5);
+    EXPECT_FALSE(reopened.HasKey("Gems"));
+    EXPECT_TRUE(Log::Lines().empty());
+  }
+}
+
+TEST_F(SettingsTest, MovingAsideNeverOverwritesAnEarlierCopy) {
+  fs::create_directories(data_);
+  WriteFile(path_, "first damaged file");
+  { Settings s(path_); }
+  WriteFile(path_, "second damaged file");
+  WriteFile(path_ + "-journal", "its journal");  // left beside it by a crash
+  { Settings s(path_); }
+  EXPECT_EQ(ReadFile(path_ + ".damaged-1"), "first damaged file");
+  EXPECT_EQ(ReadFile(path_ + ".damaged-2"), "second damaged file");
+  EXPECT_FALSE(fs::exists(path_ + "-journal")) << "a stale journal must not be played into the new store";
+}
+
+// Whatever a byte or two of damage (or a cut) does to a store, opening it
+// never crashes: the store either reads clean or is moved aside, and then
+// saves and reopens.
+TEST_F(SettingsTest, AnyDamageOpensWithoutCrashing) {
+  MakeStore();
+  const std::string good = ReadFile(path_);
+  std::mt19937 draw(3);
+  for (int i = 0; i < 150; ++i) {
+    std::string bytes = good;
+    if (draw() % 4 == 0) bytes.resize(draw() % bytes.size());
+    for (int flips = 1 + static_cast<int>(draw() % 8); flips > 0 && !bytes.empty(); --flips)
+      bytes[draw() % std::min<size_t>(bytes.size(), draw() % 2 ? 100 : bytes.size())] ^=
+          static_cast<char>(1 + draw() % 255);
+    std::error_code ec;
+    fs::remove_all(data_, ec);
+    fs::create_directories(data_);
+    WriteFile(path_, bytes);
+    Log::Clear();
+    {
+      Settings s(path_);
+      const bool movedAside = fs::exists(path_ + ".damaged-1");
+      EXPECT_EQ(Log::Lines().empty(), !movedAside) << "case " << i;
+      s.SetInt("After", i);
+      EXPECT_TRUE(s.Save()) << "case " << i;
+    }
+    Settings reopened(path_);
+    EXPECT_EQ(reopened.GetInt("After", -1), i) << "case " << i;
+  }
+}
+
+TEST_F(SettingsTest, AFailedFlushKeepsTheChangesForTheNextOne) {
+  Settings s(path_);
+  s.SetInt("Gems", 1);
+  s.SetInt("Lifes", 5);
+  ASSERT_TRUE(s.Save());
+  s.SetInt("Gems", 2);
+  s.DeleteKey("Lifes");
+  s.SetString("Name", "Pat");
+
+  // The store's folder is swapped for a plain file (this works as root too,
+  // where permissions would not stop the write).
+  const fs::path away = root_ / "data-away";
+  fs::rename(data_, away);
+  WriteFile(data_, "not a folder");
+  Log::Clear();
+  EXPECT_FALSE(s.Save());
+  EXPECT_TRUE(Log::Contains("could not save " + path_));
+  {
+    Settings before((away / "settings.db").string());
+    EXPECT_EQ(before.GetInt("Gems"), 1) << "nothing of the failed flush reached the file";
+    EXPECT_EQ(before.GetInt("Lifes"), 5);
+  }
+  fs::remove(data_);
+  fs::rename(away, data_);
+
+  EXPECT_TRUE(s.Save());
+  Settings reopened(path_);
+  EXPECT_EQ(reopened.GetInt("Gems"), 2);
+  EXPECT_FALSE(reopened.HasKey("Lifes"));
+  EXPECT_EQ(reopened.GetString("Name"), "Pat");
+}
+
+TEST_F(SettingsTest, AStoreRemovedWhileOpenIsWrittenWholeAgain) {
+  Settings s(path_);
+  s.SetInt("Gems", 1);
+  ASSERT_TRUE(s.Save());
+  fs::remove(path_);
+  s.SetInt("Lifes", 5);
+  EXPECT_FALSE(s.Save()) << "the file it had open is gone";
+  EXPECT_TRUE(s.Save());
+  Settings reopened(path_);
+  EXPECT_EQ(reopened.GetInt("Gems"), 1) << "flushed before the file went";
+  EXPECT_EQ(reopened.GetInt("Lifes"), 5);
+}
+
+TEST_F(SettingsTest, AStoreThatCannotBeCreatedYetSavesOnceItCan) {
+  WriteFile(data_, "a file where the folder should be");
+  Settings s(path_);
+  EXPECT_TRUE(Log::Contains(path_));
+  s.SetInt("Gems", 7);
+  EXPECT_EQ(s.GetInt("Gems"), 7) << "the game keeps running on memory";
+  EXPECT_FALSE(s.Save());
+  fs::remove(data_);
+  EXPECT_TRUE(s.Save());
+  Settings reopened(path_);
+  EXPECT_EQ(reopened.GetInt("Gems"), 7);
+}
+
+TEST_F(SettingsTest, AnEmptyPathKeepsTheStoreInMemory) {
+  Settings s("");
+  s.SetInt("Gems", 7);
+  EXPECT_TRUE(s.Save());
+  EXPECT_EQ(s.GetInt("Gems"), 7);
+  EXPECT_TRUE(s.path().empty());
+  Settings other("");
+  EXPECT_FALSE(other.HasKey("Gems"));
+  EXPECT_TRUE(Log::Lines().empty());
+}
+
+}  // namespace
