@@ -2,6 +2,7 @@
 // One cell of the board: its place, its kind, the obstacle layers drawn on
 // it (bottom first; the last is the one the next hit removes) and the piece
 // standing in it. The piece points back at the cell; both links change together.
+#include <map>
 #include <vector>
 
 #include "board/types.h"
@@ -10,6 +11,12 @@
 #include "platform/ref.h"
 
 class Item;
+
+/// Which line a run search follows: NONE tries the vertical line first, then the horizontal.
+enum class FindSeparating : int32_t { NONE = 0, HORIZONTAL = 1, VERTICAL = 2 };
+
+/// The pieces a run search visited, keyed by the table's size - 1 at insertion.
+using RunTable = std::map<int, engine::Ref<Item>>;
 
 class Square : public engine::Component {
  public:
@@ -39,6 +46,17 @@ class Square : public engine::Component {
   Square* GetNeighborBottom(bool safe = false) const;
   /// The existing unsafe neighbours, in the order bottom, top, left, right.
   std::vector<Square*> GetAllNeghbors() const;
+
+  /// A new piece in this cell (none for a hole); with `falling` it starts 3 units higher.
+  Item* GenItem(bool falling = true);
+
+  // Run finding: the line of one colour through this cell.
+  /// Adds this cell's piece to `countedSquares` when it can extend the run, then goes on along the axis.
+  void FindMoreMatches(int spr_COLOR, RunTable& countedSquares, FindSeparating separating);
+  std::vector<Item*> FindMatchesAround(FindSeparating separating = FindSeparating::NONE, int matches = 3);
+
+  /// Cells of the bottom row of an ingredient level show where ingredients leave.
+  void Start() override;
 };
 
 /// True for the kinds that fill a cell (falling pieces stop on them).

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "board/square.h"
 #include "board/types.h"
 #include "game/game_state.h"
 #include "platform/camera.h"
@@ -27,10 +28,9 @@
 #include "platform/math.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
+#include "pieces/item.h"
 #include "rules/boost_type.h"
 
-class Square;
-class Item;
 class BoostIcon;
 class CombineManager;
 
@@ -86,13 +86,35 @@ class LevelManager : public engine::Component {
   std::array<CollectItems, 2> collectItems{};
   std::array<Ingredients, 2> ingrTarget{};
   int targetScore = 0;
-  std::vector<SquareBlocks> levelSquaresFile = std::vector<SquareBlocks>(81);
+  // Before any level is loaded the table holds no records, so a grid line without a SIZE line fails.
+  std::vector<SquareBlocks> levelSquaresFile;
 
   // ---- the board --------------------------------------------------------------
   std::vector<engine::Ref<Square>> squaresArray = std::vector<engine::Ref<Square>>(81);
   float squareWidth = 1.2f;
   float squareHeight = 1.2f;
   engine::Vector2 firstSquarePosition;
+
+  // Templates (by name) and pictures (sprite names) the board is built from.
+  std::string squarePrefab = "Prefabs/Square";
+  std::string squareSprite1 = "square_alt";
+  std::string blockPrefab = "Prefabs/Block";
+  std::string wireBlockPrefab = "Prefabs/WireBlock";
+  std::string solidBlockPrefab = "Prefabs/SolidBlock";
+  std::string undesroyableBlockPrefab = "Prefabs/UndestroyableBlock";
+  std::string thrivingBlockPrefab = "Prefabs/ThrivingBlock";
+  std::string doubleBlock = "block_double";
+  std::string outline1 = "outline1", outline2 = "outline2", outline3 = "outline3";
+  std::string itemPrefab = "Prefabs/Item";
+
+  // ---- match finding -------------------------------------------------------------
+  RunTable countedSquares;                        // pieces visited by run finding
+  std::vector<ItemRefs> newCombines;              // runs found by the last GetMatches
+  std::vector<ItemRefs> combinedItems;            // groups found by the last group search
+  engine::Ref<Item> lastDraggedItem, lastSwitchedItem;  // the pieces of the last accepted swap
+  bool onlyFalling = false;                       // only new refill pieces take part in runs
+  /// Every run of at least `matches` pieces on the board (also kept in newCombines).
+  std::vector<std::vector<Item*>> GetMatches(FindSeparating separating = FindSeparating::NONE, int matches = 3);
 
   // ---- goals, score and moves --------------------------------------------------
   static int Score;

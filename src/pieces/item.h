@@ -1,29 +1,91 @@
 #pragma once
-// A piece on the board. This holds the fields the board's queries and the
-// controller's drag read; the piece's full behaviour (colour choice, kind
-// changes, animations) builds on it.
+// A piece on the board: a coloured sprite in one cell, with its kind and the
+// flags the swap, clearing and gravity read and write. A cell's `item` and
+// the piece's `square` always change together.
+#include <string>
+#include <vector>
+
 #include "pieces/item_types.h"
+#include "platform/animation.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"
+#include "platform/routine.h"
+#include "platform/sprite_renderer.h"
 
 class Square;
+class Item;
+
+using ItemRefs = std::vector<engine::Ref<Item>>;
+
+/// The striped pictures of one colour.
+struct StripedItem {
+  std::string horizontal;
+  std::string vertical;
+};
 
 class Item : public engine::Component {
  public:
-  engine::Ref<Square> square;          // the cell the piece belongs to
+  // Pictures (sprite names), per colour where it applies.
+  std::vector<std::string> items;
+  std::vector<StripedItem> stripedItems;
+  std::vector<std::string> packageItems;
+  std::vector<std::string> bombItems;
+  std::vector<std::string> ingredientItems;
+  engine::SpriteRenderer* sprRenderer = nullptr;
+
+  engine::Ref<Square> square;          // the cell the piece belongs to (it may still be moving there)
   bool dragThis = false;               // the player is pressing on it
   engine::Vector3 mousePos;            // pointer's world position when the press began
   engine::Vector3 deltaPos;            // press position minus current pointer position
   engine::Vector3 switchDirection;     // chosen swap direction; zero while undecided
-  bool falling = false;
+  engine::Ref<Square> neighborSquare;  // the cell it is being swapped into
+  engine::Ref<Item> switchItem;        // the piece it is being swapped with
+  bool falling = false;                // a fall is running
   ItemsTypes nextType = ItemsTypes::NONE;
   ItemsTypes currentType = ItemsTypes::NONE;
+  ItemsTypes debugType = ItemsTypes::NONE;
+  int COLORView = 0;
   int COLOR = 0;
+  engine::Animator* anim = nullptr;
   bool destroying = false;
+  bool appeared = false;
+  bool animationFinished = false;
+  bool justCreatedItem = false;
+  float xScale = 0, yScale = 0;
+  bool boost = false;
+  engine::Vector2 moveDirection;
+  bool isColorBombWithStripedorWrappedCandy = false;
 
   int color() const { return COLOR; }
   void SetColorCode(int c) { COLOR = c; }
   ItemsTypes NextType() const { return nextType; }
   void SetNextType(ItemsTypes t) { nextType = t; }
+
+  // Colour and kind.
+  void GenColor(int exceptColor = -1, bool onlyNONEType = false);
+  void SetColor(int col);
+  /// Starts the change toward nextType (callers set nextType first).
+  void ChangeType();
+  engine::Routine ChangeTypeCor();
+  /// End event of the appear animation.
+  void SetAppeared();
+  engine::Routine IdlePulse();
+
+  // The swap.
+  void SwitchDirection(engine::Vector3 delta);
+  engine::Routine Switching();
+  void ResetDrag();
+  void SetStrippedExtra(engine::Vector3 dir);
+
+  // Clearing and falling (their sequences live with clearing and gravity).
+  void DestroyItem(bool showScore = false, bool explEffect = false);
+  /// The fall toward the piece's cell.
+  void StartFalling();
+
+  // Hooks.
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  bool OnMessage(std::string_view message) override;
 };

@@ -134,7 +134,8 @@ TEST_F(LevelsToolTest, CheckReportsEachBadLevelInNumericOrder) {
 }
 
 TEST_F(LevelsToolTest, UsageErrorsExitWithTwo) {
-  for (const auto& args : std::vector<std::vector<std::string>>{{}, {"show"}, {"check"}, {"check", "a", "b"}, {"play"}}) {
+  const std::vector<std::vector<std::string>> cases = {{}, {"show"}, {"check"}, {"check", "a", "b"}, {"play"}};
+  for (const auto& args : cases) {
     const ToolRun run = RunTool(dir_, args);
     EXPECT_EQ(run.status, 2) << (args.empty() ? "" : args[0]);
     EXPECT_TRUE(run.lines.empty());
