@@ -1,10 +1,14 @@
 // The "game" scene: camera, sound holders, profile, windows, the map, the
 // in-game interface, the board's field and the controller.
+#include "board/board_templates.h"
+#include "board/game_field_anim.h"
 #include "game/level_manager.h"
 #include "game/scenes.h"
 #include "meta/init_script.h"
 #include "meta/map_camera.h"
+#include "meta/windows/animation_manager.h"
 #include "meta/windows/window_builders.h"
+#include "pieces/piece_templates.h"
 #include "platform/animation.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -16,6 +20,9 @@
 #include "services/sound_base.h"
 
 namespace {
+
+// The field's scale: a 9-wide board, placed at x = -9 / 2.75, is centred on the camera.
+constexpr float kFieldScale = (2 * 9 / 2.75f) / (1.2f * 8);
 
 void EnsureSoundHolders(engine::Engine& e) {
   if (!SoundBase::Instance) {
@@ -36,6 +43,7 @@ void EnsureSoundHolders(engine::Engine& e) {
 
 void BuildGameScene(engine::Engine& e) {
   EnsureSoundHolders(e);
+  RegisterPieceTemplates(e);
 
   auto* cameraObject = e.CreateObject("Main Camera");
   cameraObject->tag = "MainCamera";
@@ -48,10 +56,11 @@ void BuildGameScene(engine::Engine& e) {
   canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
   auto* menuPlay = BuildWindowShell(e, canvas, "MenuPlay");
   auto* prePlay = BuildWindowShell(e, canvas, "PrePlay");
+  prePlay->AddComponent<AnimationManager>()->showLength = 1.8f;
   auto* menuFailed = BuildWindowShell(e, canvas, "MenuFailed");
   auto* menuComplete = BuildWindowShell(e, canvas, "MenuComplete");
   auto* preFailed = BuildWindowShell(e, canvas, "PreFailed");
-  auto* levelError = BuildLevelErrorWindow(e, canvas);
+  auto* message = BuildMessageWindow(e, canvas);
 
   // The profile, created inactive so its start-up sees its windows set.
   auto* profileObject = e.CreateObject("InitScript", nullptr, false);
@@ -62,7 +71,7 @@ void BuildGameScene(engine::Engine& e) {
   profile->menuGameOver = menuFailed;
   profile->menuComplete = menuComplete;
   profile->preFailed = preFailed;
-  profile->levelErrorWindow = levelError;
+  profile->messageWindow = message;
   profileObject->SetActive(true);
 
   auto* levelsMap = e.CreateObject("LevelsMap");
@@ -79,8 +88,11 @@ void BuildGameScene(engine::Engine& e) {
   auto* emptyIcon = emptyBoost->AddComponent<BoostIcon>();
 
   // The field every cell and piece hangs under; it slides in at a level start.
+  RegisterBoardTemplates(e);
   auto* field = e.CreateObject("GameField", nullptr, false);
+  field->transform().localScale = {kFieldScale, kFieldScale, 1};
   field->AddComponent<engine::Animation>();
+  field->AddComponent<GameFieldAnim>();
 
   auto* controllerObject = e.CreateObject("LevelManager", nullptr, false);
   auto* controller = controllerObject->AddComponent<LevelManager>();

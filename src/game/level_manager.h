@@ -6,7 +6,9 @@
 // The controller's operations live with the subsystem they serve:
 //   board/level_loader.cpp      LoadLevel, LoadDataFromLocal, ProcessGameDataFromString
 //   board/board_queries.cpp     GetSquare and the board-wide queries
-//   board/board_construction.cpp GenerateLevel, GenerateOutline, ReGenLevel
+//   board/board_construction.cpp GenerateLevel, CreateSquare, CreateObstacles, AnimateField
+//   board/board_outline.cpp     GenerateOutline, SetOutline, CreateOutline
+//   pieces/board_fill.cpp       ReGenLevel and the fill that follows it
 //   game/game_states.cpp        the gameStatus setter and its entry actions
 //   game/level_start.cpp        PrepareGame, InitLevel
 //   game/view_switch.cpp        EnableMap
@@ -130,6 +132,8 @@ class LevelManager : public engine::Component {
   /// The armed in-play booster, or the stand-by icon when none is armed.
   BoostIcon* ActivatedBoost() const;
   void SetActivatedBoost(BoostIcon* boost);
+  /// Turns pieces into the special pieces of the boosters chosen before the level.
+  void SetPreBoosts();
   BoostType ActivatedBoostType() const;
   /// A tap on the board while a targeted booster (bomb, colour change, lollipop) is armed.
   void StartTargetedBoost(Square* square);
@@ -177,8 +181,33 @@ class LevelManager : public engine::Component {
 
   // Board construction.
   void GenerateLevel();
+  void CreateSquare(int col, int row, bool chessColor);
+  /// One obstacle layer on a cell: `type`, or the level file's obstacle digit when NONE.
+  void CreateObstacles(int col, int row, Square* square, SquareTypes type);
+  void AnimateField(engine::Vector3 pos);
   void GenerateOutline();
+  void SetOutline(int col, int row, float zRot);
+  engine::GameObject* CreateOutline(Square* square);
+  /// The piece fill (a level start, a reshuffle).
   void ReGenLevel();
+  /// Fills and recolours until no ready line remains; with onlyFalling only new pieces count.
+  engine::Routine RegenMatches(bool onlyFalling);
+  /// A piece in every empty enterable cell; with `falling` only in cells open to the top, dropping in.
+  void GenerateNewItems(bool falling);
+  /// Removes every plain piece (a reshuffle; without effects it fades them out).
+  void DestroyItems(bool withoutEffects);
+
+  // Clearing and the resolution sequence.
+  /// Starts a resolution sequence (clear, fall, refill, until the board is still).
+  void FindMatches();
+  engine::Routine FallingDown();
+  /// A colour bomb swapped with `other`: acts only when `bomb` is a colour bomb.
+  void CheckChocoBomb(Item* bomb, Item* other);
+  /// Clears a row (a column), showing the stripe effect at `effectAt`.
+  void DestroyHorizontal(int row, Square* effectAt);
+  void DestroyVertical(int col, Square* effectAt);
+  void CheckPackageAndStripped(Item* first, Item* second);
+  void CheckPackageAndPackage(Item* first, Item* second);
 
   // Goals and the end of a level.
   void InitTargets();

@@ -65,6 +65,14 @@ void InitScript::Awake() {
 
   if (menuCanvas)  // every window starts closed
     for (auto* child : menuCanvas->children()) child->SetActive(false);
+
+  // A damaged save was set aside: the player is told, as the game starts afresh.
+  if (!settings.movedAsideTo().empty() && messageWindow) {
+    if (auto* text = messageWindow->transform().Find("Text"))
+      if (auto* label = text->GetComponent<engine::TextLabel>())
+        label->text = "Your saved progress could not be read.\nIt was kept aside and the game starts afresh.";
+    messageWindow->SetActive(true);
+  }
 }
 
 void InitScript::OnDestroy() {
@@ -119,9 +127,9 @@ void InitScript::Unlock_Acheievemnt(int level) {
 }
 
 void InitScript::ShowLevelError(int level) {
-  if (!levelErrorWindow) return;
-  if (auto* text = levelErrorWindow->transform().Find("Text"))
+  if (!messageWindow) return;
+  if (auto* text = messageWindow->transform().Find("Text"))
     if (auto* label = text->GetComponent<engine::TextLabel>())
       label->text = "Level " + std::to_string(level) + " could not be opened.\nIts file is missing or damaged.";
-  levelErrorWindow->SetActive(true);
+  messageWindow->SetActive(true);
 }

@@ -40,7 +40,7 @@ class InitScript : public engine::Component {
   engine::ObjRef menuComplete;     // "MenuComplete"
   engine::ObjRef preFailed;        // "PreFailed"
   engine::ObjRef rate;             // created from "Prefabs/Rate" at start-up
-  engine::ObjRef levelErrorWindow; // "LevelError": a level file could not be read
+  engine::ObjRef messageWindow;    // "Message": a level or the save could not be read
 
   int GetLife();
   void AddLife(int count);

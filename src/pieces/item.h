@@ -80,8 +80,11 @@ class Item : public engine::Component {
 
   // Clearing and falling (their sequences live with clearing and gravity).
   void DestroyItem(bool showScore = false, bool explEffect = false);
-  /// The fall toward the piece's cell.
+  /// The fall toward the piece's cell (when not already falling).
   void StartFalling();
+  engine::Routine FallingCor(engine::Ref<Square> target, bool animate);
+  /// The fall a new piece starts when it has chosen its colour (whether or not it is marked falling).
+  void BeginFall();
 
   // Hooks.
   void Awake() override;

@@ -54,6 +54,13 @@ void Animator::SetDefaultState(const std::string& state) { default_ = state; }
 
 void Animator::Play(const std::string& state) {
   if (!states_.count(state)) return;
+  // A clip cut short still sends its remaining events, so whoever waits for its end goes on.
+  if (auto cur = states_.find(state_); cur != states_.end() && !cur->second.clip.loop && !fresh_) {
+    const AnimationClip& clip = cur->second.clip;
+    const float from = time_;
+    time_ = clip.Length() + 1;  // marks the old state as done if an event re-enters Play
+    clip.FireEvents(*gameObject(), from, clip.Length() + 1e-6f);
+  }
   state_ = state;
   time_ = 0;
   fresh_ = true;

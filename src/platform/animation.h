@@ -28,7 +28,8 @@ class Animation : public Component {
 class Animator : public Component {
  public:
   /// A state plays a clip; when a clip that does not loop ends, the state moves to `next`
-  /// (empty: stays on its last frame).
+  /// (empty: stays on its last frame). A clip cut short by another state still sends
+  /// the events it had left.
   void AddState(AnimationClip clip, std::string next = {});
   /// SetTrigger(trigger) enters `state`.
   void AddTrigger(const std::string& trigger, const std::string& state);

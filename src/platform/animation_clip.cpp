@@ -55,6 +55,9 @@ void AnimationClip::Apply(GameObject& target, float t) const {
       case AnimProperty::Alpha:
         if (auto* r = target.GetComponent<SpriteRenderer>()) r->color.a = v;
         break;
+      case AnimProperty::DisplayScale:
+        if (auto* r = target.GetComponent<SpriteRenderer>()) r->displayScale = v;
+        break;
     }
   }
 }

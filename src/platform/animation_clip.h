@@ -17,7 +17,7 @@ struct AnimationCurve {
   float Evaluate(float t) const;
 };
 
-enum class AnimProperty { PositionX, PositionY, PositionZ, ScaleX, ScaleY, Rotation, Alpha };
+enum class AnimProperty { PositionX, PositionY, PositionZ, ScaleX, ScaleY, Rotation, Alpha, DisplayScale };
 
 struct AnimationEvent {
   float time;

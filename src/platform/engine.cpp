@@ -165,6 +165,10 @@ void Engine::Frame() {
   // 1. Input, and the taps it gives interface buttons.
   input.BeginFrame();
 
+  // Components created since the last frame start before its fixed steps, so a routine
+  // waiting one fixed step after creating pieces finds them started (colours chosen).
+  RunStarts();
+
   // 2. Fixed steps on the game clock.
   while (time.fixedTimeUs_ + Time::kFixedStepUs <= time.gameTimeUs_) {
     time.fixedTimeUs_ += Time::kFixedStepUs;
@@ -177,7 +181,7 @@ void Engine::Frame() {
   }
   scheduler_.SetGameTime(time.gameTimeUs_);
 
-  // 3. Start, then Update.
+  // 3. Start (for what the fixed steps created), then Update.
   RunStarts();
   ForEachActive([](Component* c) { c->Update(); });
 

@@ -4,8 +4,9 @@
 // clock, app, scenes). One engine runs at a time; Engine::Get() reaches it.
 //
 // The frame:
-//  1. input;  2. fixed steps (FixedUpdate, then fixed-step routines);
-//  3. Start for new components, then Update;  4. frame routines (next frame,
+//  1. input, then Start for components created since the last frame;
+//  2. fixed steps (FixedUpdate, then fixed-step routines);
+//  3. Start for what the fixed steps created, then Update;  4. frame routines (next frame,
 //  seconds, conditions, other routines);  5. animations, then LateUpdate;
 //  6. draw, then end-of-frame routines;  7. destroy what was marked.
 #include <functional>

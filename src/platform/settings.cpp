@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -84,9 +85,108 @@ bool IsTransient(int rc) {
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
 }
 
-// The files SQLite keeps beside the store while a transaction is open or
-// after a crash; they belong to the store and move with it.
-constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
+// Why a file cannot serve as the store, with the SQLite code behind it.
+struct Problem {
+  std::string why;
+  int code;
+};
+using Check = std::optional<Problem>;
+
+std::string ErrorText(sqlite3* db) {
+  return std::string(sqlite3_errmsg(db)) + " (SQLite code " + std::to_string(sqlite3_extended_errcode(db)) +
+         ")";
+}
+
+Problem SqliteProblem(sqlite3* db) { return {sqlite3_errmsg(db), sqlite3_extended_errcode(db)}; }
+
+Check CheckIntegrity(sqlite3* db) {
+  Statement check(db, "PRAGMA integrity_check");
+  if (!check.ok() || sqlite3_step(check.get()) != SQLITE_ROW) return SqliteProblem(db);
+  const std::string verdict = ColumnText(check.get(), 0);
+  if (verdict != "ok") return Problem{"integrity check: " + verdict, SQLITE_CORRUPT};
+  return std::nullopt;
+}
+
+// Rollback journal, fsynced on commit and with the folder synced after the
+// journal goes (EXTRA), so a flushed transaction survives even a power cut;
+// at rest the store is this one file.
+Check SetDurability(sqlite3* db) {
+  if (!Exec(db, "PRAGMA journal_mode=DELETE") || !Exec(db, "PRAGMA synchronous=EXTRA"))
+    return SqliteProblem(db);
+  return std::nullopt;
+}
+
+// Lays out a new, empty file; accepts an existing one only when it is
+// exactly our store.
+Check PrepareLayout(sqlite3* db) {
+  int applicationId = 0, version = 0;
+  if (!QueryInt(db, "PRAGMA application_id", applicationId) || !QueryInt(db, "PRAGMA user_version", version))
+    return SqliteProblem(db);
+  std::vector<std::pair<std::string, std::string>> objects;
+  {
+    Statement list(db, "SELECT type, name FROM sqlite_master ORDER BY type, name");
+    int rc = SQLITE_ERROR;
+    while (list.ok() && (rc = sqlite3_step(list.get())) == SQLITE_ROW)
+      objects.emplace_back(ColumnText(list.get(), 0), ColumnText(list.get(), 1));
+    if (rc != SQLITE_DONE) return SqliteProblem(db);
+  }
+
+  if (objects.empty() && applicationId == 0 && version == 0) {
+    const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
+                               "; PRAGMA application_id=" + std::to_string(kApplicationId) +
+                               "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT;";
+    if (Exec(db, create.c_str())) return std::nullopt;
+    const Problem problem = SqliteProblem(db);
+    if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
+    return problem;
+  }
+
+  if (applicationId != kApplicationId) return Problem{"not a Plumtuck settings store", SQLITE_NOTADB};
+  if (version != kSchemaVersion)
+    return Problem{"unknown store version " + std::to_string(version), SQLITE_NOTADB};
+  const decltype(objects) expected = {{"index", "sqlite_autoindex_settings_1"}, {"table", "settings"}};
+  if (objects != expected) return Problem{"unexpected tables in the store", SQLITE_NOTADB};
+  std::vector<std::string> columns;
+  Statement info(db, "PRAGMA table_info(settings)");
+  int rc = SQLITE_ERROR;
+  while (info.ok() && (rc = sqlite3_step(info.get())) == SQLITE_ROW)
+    columns.push_back(ColumnText(info.get(), 1));
+  if (rc != SQLITE_DONE) return SqliteProblem(db);
+  if (columns != std::vector<std::string>{"key", "type", "value"})
+    return Problem{"unexpected columns in the store", SQLITE_NOTADB};
+  return std::nullopt;
+}
+
+// Every row, checked against its type: a row we could not have written
+// means the file is not what we flushed.
+Check LoadRows(sqlite3* db, Settings::ValueMap& out) {
+  Statement rows(db, "SELECT key, type, value FROM settings");
+  if (!rows.ok()) return SqliteProblem(db);
+  sqlite3_stmt* s = rows.get();
+  int rc;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    if (sqlite3_column_type(s, 0) != SQLITE_TEXT) return Problem{"a key that is not text", SQLITE_CORRUPT};
+    std::string key = ColumnText(s, 0);
+    const std::string type = ColumnText(s, 1);
+    const int storage = sqlite3_column_type(s, 2);
+    if (type == "int" && storage == SQLITE_INTEGER) {
+      const sqlite3_int64 value = sqlite3_column_int64(s, 2);
+      if (value < INT_MIN || value > INT_MAX)
+        return Problem{"integer out of range at " + key, SQLITE_CORRUPT};
+      out.emplace(std::move(key), static_cast<int>(value));
+    } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_NULL)) {
+      // SQLite keeps NaN as NULL; NaN is what was saved.
+      out.emplace(std::move(key), storage == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                         : static_cast<float>(sqlite3_column_double(s, 2)));
+    } else if (type == "string" && storage == SQLITE_TEXT) {
+      out.emplace(std::move(key), ColumnText(s, 2));
+    } else {
+      return Problem{"a value that does not match its type at " + key, SQLITE_CORRUPT};
+    }
+  }
+  if (rc != SQLITE_DONE) return SqliteProblem(db);
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -161,6 +261,7 @@ bool Settings::Open(bool load) {
                  ") and cannot be moved aside; settings are kept in memory until a save succeeds");
       return false;
     }
+    movedAsideTo_ = aside;
     Log::Error("settings: " + path_ + " is damaged or unreadable (" + why + "); moved it to " + aside +
                (load ? " and starting from defaults" : ""));
     result = TryOpen(load, why);
@@ -172,138 +273,57 @@ bool Settings::Open(bool load) {
 }
 
 Settings::OpenResult Settings::TryOpen(bool load, std::string& why) {
-  std::error_code ec;
   const bool existed = Exists(path_);
+  std::error_code ec;
   if (existed && !fs::is_regular_file(path_, ec)) {
     why = "not a regular file";
     return OpenResult::Damaged;
   }
 
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   // Closed on every way out unless handed to db_ at the end.
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
-  auto fail = [&](const std::string& reason, int code) {
-    why = reason;
-    if (IsTransient(code) || (!existed && code != SQLITE_OK)) return OpenResult::Failed;
-    return OpenResult::Damaged;
-  };
-  if (rc != SQLITE_OK) return fail(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc), rc);
-  sqlite3_extended_result_codes(db.get(), 1);
-  // The file may come from anywhere: no writing to the schema through SQL.
-  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  auto sqliteFail = [&]() { return fail(sqlite3_errmsg(db.get()), sqlite3_extended_errcode(db.get())); };
-
-  {
-    Statement check(db.get(), "PRAGMA integrity_check");
-    if (!check.ok()) return sqliteFail();
-    rc = sqlite3_step(check.get());
-    if (rc != SQLITE_ROW) return sqliteFail();
-    const std::string verdict = ColumnText(check.get(), 0);
-    if (verdict != "ok") return fail("integrity check: " + verdict, SQLITE_CORRUPT);
-  }
-
-  // Rollback journal, fsynced on commit and with the folder synced after the
-  // journal goes (EXTRA), so a flushed transaction survives even a power cut;
-  // at rest the store is this one file.
-  if (!Exec(db.get(), "PRAGMA journal_mode=DELETE") || !Exec(db.get(), "PRAGMA synchronous=EXTRA"))
-    return sqliteFail();
-
-  int applicationId = 0, version = 0;
-  if (!QueryInt(db.get(), "PRAGMA application_id", applicationId) ||
-      !QueryInt(db.get(), "PRAGMA user_version", version))
-    return sqliteFail();
-  std::vector<std::pair<std::string, std::string>> objects;
-  {
-    Statement list(db.get(), "SELECT type, name FROM sqlite_master ORDER BY type, name");
-    if (!list.ok()) return sqliteFail();
-    while ((rc = sqlite3_step(list.get())) == SQLITE_ROW)
-      objects.emplace_back(ColumnText(list.get(), 0), ColumnText(list.get(), 1));
-    if (rc != SQLITE_DONE) return sqliteFail();
-  }
-
-  if (objects.empty() && applicationId == 0 && version == 0) {
-    // A new file: lay out the store.
-    const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable + "; PRAGMA application_id=" +
-                               std::to_string(kApplicationId) + "; PRAGMA user_version=" +
-                               std::to_string(kSchemaVersion) + "; COMMIT;";
-    if (!Exec(db.get(), create.c_str())) {
-      const OpenResult result = sqliteFail();
-      if (!sqlite3_get_autocommit(db.get())) Exec(db.get(), "ROLLBACK");
-      return result;
-    }
+  ValueMap loaded;
+  Check problem;
+  if (rc != SQLITE_OK) {
+    problem = Problem{raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc), rc};
   } else {
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"index", "sqlite_autoindex_settings_1"}, {"table", "settings"}};
-    if (applicationId != kApplicationId) return fail("not a Plumtuck settings store", SQLITE_NOTADB);
-    if (version != kSchemaVersion)
-      return fail("unknown store version " + std::to_string(version), SQLITE_NOTADB);
-    if (objects != expected) return fail("unexpected tables in the store", SQLITE_NOTADB);
-    std::vector<std::string> columns;
-    Statement info(db.get(), "PRAGMA table_info(settings)");
-    if (!info.ok()) return sqliteFail();
-    while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) columns.push_back(ColumnText(info.get(), 1));
-    if (rc != SQLITE_DONE) return sqliteFail();
-    if (columns != std::vector<std::string>{"key", "type", "value"})
-      return fail("unexpected columns in the store", SQLITE_NOTADB);
+    sqlite3_extended_result_codes(db.get(), 1);
+    // The file may come from anywhere: no writing to the schema through SQL.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    problem = CheckIntegrity(db.get());
+    if (!problem) problem = SetDurability(db.get());
+    if (!problem) problem = PrepareLayout(db.get());
+    if (!problem && load) problem = LoadRows(db.get(), loaded);
   }
-
-  if (load) {
-    std::map<std::string, Value, std::less<>> loaded;
-    Statement rows(db.get(), "SELECT key, type, value FROM settings");
-    if (!rows.ok()) return sqliteFail();
-    sqlite3_stmt* s = rows.get();
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-      const std::string type = ColumnText(s, 1);
-      const int storage = sqlite3_column_type(s, 2);
-      if (sqlite3_column_type(s, 0) != SQLITE_TEXT) return fail("a key that is not text", SQLITE_CORRUPT);
-      std::string key = ColumnText(s, 0);
-      if (type == "int" && storage == SQLITE_INTEGER) {
-        const sqlite3_int64 value = sqlite3_column_int64(s, 2);
-        if (value < INT_MIN || value > INT_MAX) return fail("integer out of range at " + key, SQLITE_CORRUPT);
-        loaded.emplace(std::move(key), static_cast<int>(value));
-      } else if (type == "float" && (storage == SQLITE_FLOAT || storage == SQLITE_NULL)) {
-        // SQLite keeps NaN as NULL; NaN is what was saved.
-        loaded.emplace(std::move(key), storage == SQLITE_NULL
-                                           ? std::numeric_limits<float>::quiet_NaN()
-                                           : static_cast<float>(sqlite3_column_double(s, 2)));
-      } else if (type == "string" && storage == SQLITE_TEXT) {
-        loaded.emplace(std::move(key), ColumnText(s, 2));
-      } else {
-        return fail("a value that does not match its type at " + key, SQLITE_CORRUPT);
-      }
-    }
-    if (rc != SQLITE_DONE) return sqliteFail();
-    values_ = std::move(loaded);
+  if (problem) {
+    why = problem->why;
+    // A file we were creating is not damaged, it just could not be made.
+    return !existed || IsTransient(problem->code) ? OpenResult::Failed : OpenResult::Damaged;
   }
+  if (load) values_ = std::move(loaded);
   db_ = db.release();
   return OpenResult::Ok;
 }
 
+// A journal left beside the damaged file needs nothing from us: SQLite has
+// already played it back or dropped it while trying to open the file, and it
+// never plays one into the new, empty store.
 std::string Settings::MoveAside() {
   std::string aside;
   for (int n = 1;; ++n) {
     aside = path_ + ".damaged-" + std::to_string(n);
-    bool taken = Exists(aside);
-    for (const char* companion : kCompanions) taken = taken || Exists(aside + companion);
-    if (!taken) break;
+    if (!Exists(aside)) break;
   }
   std::error_code ec;
   fs::rename(path_, aside, ec);
-  if (ec) return "";
-  // A journal left beside a fresh file would be played into it: it goes too.
-  for (const char* companion : kCompanions) {
-    const std::string from = path_ + companion;
-    if (!Exists(from)) continue;
-    fs::rename(from, aside + companion, ec);
-    if (ec) fs::remove(from, ec);
-  }
-  return aside;
+  return ec ? "" : aside;
 }
 
 bool Settings::WriteChanges(std::string& error) {
   if (!Exec(db_, "BEGIN IMMEDIATE")) {
-    error = sqlite3_errmsg(db_);
+    error = ErrorText(db_);
     return false;
   }
   Statement upsert(db_, "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)");
@@ -346,7 +366,7 @@ bool Settings::WriteChanges(std::string& error) {
   }
   if (ok) ok = Exec(db_, "COMMIT");
   if (!ok) {
-    error = sqlite3_errmsg(db_);
+    error = ErrorText(db_);
     if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
   }
   return ok;

@@ -49,9 +49,14 @@ class Settings {
 
   /// The store's file; empty when it lives in memory only.
   const std::string& path() const { return path_; }
+  /// Where a damaged store file was moved when this store opened; empty when none was.
+  const std::string& movedAsideTo() const { return movedAsideTo_; }
+
+  /// One stored value; its alternative is the key's type.
+  using Value = std::variant<int, float, std::string>;
+  using ValueMap = std::map<std::string, Value, std::less<>>;
 
  private:
-  using Value = std::variant<int, float, std::string>;
   enum class OpenResult { Ok, Damaged, Failed };
 
   void Set(const std::string& key, Value value);
@@ -63,8 +68,9 @@ class Settings {
   void Close();
 
   std::string path_;
+  std::string movedAsideTo_;
   sqlite3* db_ = nullptr;
-  std::map<std::string, Value, std::less<>> values_;
+  ValueMap values_;
   std::set<std::string, std::less<>> changed_;  // keys set or deleted since the last flush
   // The next flush replaces the whole file with values_: after DeleteAll, and
   // whenever the file may not hold what was flushed (a failed flush, a store

@@ -16,6 +16,9 @@ class SpriteRenderer : public Component {
   Color color = Color::White();
   bool flipX = false;
   bool flipY = false;
+  /// Extra scale for the picture only (animations pop and shrink pieces with it;
+  /// the object's own scale and its children are left alone).
+  float displayScale = 1;
 };
 
 }  // namespace engine

@@ -18,3 +18,6 @@ BoostType LevelManager::ActivatedBoostType() const {
 // The bomb, colour-change and lollipop effects on a tapped cell are built
 // with the boosters; the controller already hands them the tap.
 void LevelManager::StartTargetedBoost(Square* /*square*/) {}
+
+// The pre-level boosters (packages, stripes, a colour bomb) are built with the boosters.
+void LevelManager::SetPreBoosts() {}

@@ -35,7 +35,7 @@ void SoundBase::UseDefaultClips() {
   drop = Clips("drop", 1);
   star = Clips("star", 3);
   gameOver = Clips("gameOver", 2);
-  destroy = Clips("destroy", 1);
+  destroy = Clips("destroy", 5);
   complete = Clips("complete", 2);
 }
 

@@ -3,10 +3,12 @@
 #include <sstream>
 
 #include "game/level_manager.h"
+#include "game/scenes.h"
 #include "game/view_sizes.h"
 #include "meta/init_script.h"
 #include "platform/camera.h"
 #include "platform/log.h"
+#include "platform/ui.h"
 #include "rules/boost_icon.h"
 #include "services/music_base.h"
 #include "services/services.h"
@@ -122,7 +124,7 @@ TEST_F(ControllerTest, ALevelThatCannotBeLoadedReturnsToTheMapWithTheLife) {
   EXPECT_EQ(LM().gameStatus(), GameState::Map);
   EXPECT_EQ(InitScript::Lifes, lives);
   EXPECT_TRUE(engine::Log::Contains("Level 4 was not started"));
-  EXPECT_TRUE(E().Find("LevelError") != nullptr);
+  EXPECT_TRUE(E().Find("Message") != nullptr);
   EXPECT_TRUE(LM().LevelsMap->activeSelf());
   Play(44);  // no file at all
   EXPECT_EQ(LM().gameStatus(), GameState::Map);
@@ -215,7 +217,7 @@ TEST_F(ControllerTest, EventsRaisedAtTheirPoints) {
   LoadGame();
   Play(3);
   LM().SetGameStatus(GameState::WaitForPopup);
-  EXPECT_EQ(Value(loaded), 1) << "entering WaitForPopup, after the board is built";
+  EXPECT_EQ(Value(loaded), 3) << "twice around the piece fill, once more after the board is built";
   LM().MenuPlayEvent();
   LM().SetGameStatus(GameState::Win);
   LM().SetGameStatus(GameState::GameOver);
@@ -294,4 +296,23 @@ TEST_F(ControllerTest, AnalyticsGetOneLinePerLevelEvent) {
   int n = 0;
   for (std::string line; std::getline(again, line);) ++n;
   EXPECT_EQ(n, 3);
+}
+
+TEST_F(ControllerTest, ADamagedSaveIsSetAsideAndThePlayerIsTold) {
+  E().settings().SetInt("Gems", 77);
+  E().settings().SetInt("Lauched", 1);
+  E().settings().Save();
+  engine_.reset();
+  { std::ofstream(dir_.File("settings.db"), std::ios::trunc) << "this is not a database"; }
+  Restart();
+  RegisterScenes(E());
+  PutLevel(3, kLevel);
+  LoadGame();
+  EXPECT_TRUE(std::filesystem::exists(dir_.File("settings.db.damaged-1")));
+  EXPECT_EQ(InitScript::Gems, 20) << "a fresh start: the first-launch gems";
+  ASSERT_NE(E().Find("Message"), nullptr);
+  auto* label = E().Find("Message")->transform().Find("Text")->GetComponent<engine::TextLabel>();
+  EXPECT_NE(label->text.find("saved progress could not be read"), std::string::npos);
+  Play(3);
+  EXPECT_EQ(LM().gameStatus(), GameState::PrepareGame) << "the game goes on";
 }

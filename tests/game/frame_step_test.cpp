@@ -40,8 +40,9 @@ TEST_F(FrameStepTest, PressOnAPieceStartsItsDrag) {
   Item* piece = board_.PieceAt(2, 2);
   EXPECT_EQ(startPlay_, 1);
   EXPECT_TRUE(piece->dragThis);
-  EXPECT_NEAR(piece->mousePos.x, 2 * 1.2f, 1e-3);
-  EXPECT_NEAR(piece->mousePos.y, -2 * 1.2f, 1e-3);
+  const engine::Vector3 cell = board_.At(2, 2)->transform().position();
+  EXPECT_NEAR(piece->mousePos.x, cell.x, 1e-3);
+  EXPECT_NEAR(piece->mousePos.y, cell.y, 1e-3);
   EXPECT_EQ(piece->deltaPos, engine::Vector3::zero());
   piece->switchDirection = {1, 0, 0};
   Release(ScreenOf(2, 2));

@@ -63,12 +63,8 @@ TEST_F(FrameTest, HooksAndWaitsRunInTheFrameOrder) {
   EXPECT_EQ(trace, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));  // at once on creation
 
   trace.clear();
-  RunFrames(1);  // Start comes after the fixed step, so the first frame has no FixedUpdate
-  EXPECT_EQ(trace, (std::vector<std::string>{"a.Start", "a.Update", "a.Animate", "a.LateUpdate"}));
-
-  trace.clear();
-  RunFrames(1);
-  EXPECT_EQ(trace, (std::vector<std::string>{"a.FixedUpdate", "a.afterFixedStep", "a.Update", "a.Animate",
+  RunFrames(1);  // Start comes first, before the frame's fixed step
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.Start", "a.FixedUpdate", "a.afterFixedStep", "a.Update", "a.Animate",
                                              "a.LateUpdate"}));
   trace.clear();
   RunFrames(1);  // "next frame" from a fixed step is the frame after it
@@ -92,6 +88,7 @@ TEST_F(FrameTest, StartRunsInCreationOrderBeforeTheFirstUpdate) {
   E().CreateObject("a")->AddComponent<Tracer>("a");
   trace.clear();
   RunFrames(1);
+  // 1/60 s: no fixed step falls in the first frame.
   EXPECT_EQ(trace, (std::vector<std::string>{"b.Start", "a.Start", "b.Update", "a.Update", "b.Animate", "a.Animate",
                                              "b.LateUpdate", "a.LateUpdate"}));
   g_trace = nullptr;
@@ -115,8 +112,7 @@ TEST_P(FixedStepScales, FixedStepsFollowGameTime) {
   EXPECT_EQ(E().time.timeUs(), c.gameUs);
   EXPECT_EQ(E().time.fixedStepCount(), static_cast<uint64_t>(c.fixedSteps));
   EXPECT_EQ(counter->updates, c.frames);
-  // The first frame's fixed steps come before Start, so the component misses those (at most two here).
-  EXPECT_GE(counter->fixed, c.fixedSteps - 2);
+  EXPECT_EQ(counter->fixed, c.fixedSteps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FixedStepScales,

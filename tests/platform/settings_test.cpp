@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -65,6 +66,31 @@ int InChild(const std::function<void()>& body) {
   return status;
 }
 
+// Overwrites the key index of a store with an empty index page. The rows
+// still read, but a write would no longer find the key it replaces and
+// would add a second row for it: only a full integrity check sees this.
+void EmptyTheKeyIndex(const std::string& path) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db,
+                     "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master "
+                     "WHERE name = 'sqlite_autoindex_settings_1'",
+                     -1, &s, nullptr);
+  ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+  const int root = sqlite3_column_int(s, 0), pageSize = sqlite3_column_int(s, 1);
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+
+  std::string bytes = ReadFile(path);
+  std::string page(static_cast<size_t>(pageSize), '\0');
+  page[0] = 0x0A;  // a leaf index page with no cells...
+  page[5] = static_cast<char>(pageSize >> 8);  // ...and its content area at the page's end
+  page[6] = static_cast<char>(pageSize & 0xff);
+  bytes.replace(static_cast<size_t>(root - 1) * pageSize, page.size(), page);
+  WriteFile(path, bytes);
+}
+
 bool KilledBySigkill(int status) { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
 
 // Each test gets a fresh folder; the store sits in a subfolder that does not
@@ -100,7 +126,9 @@ class SettingsTest : public ::testing::Test {
   std::string path_;
 };
 
-bool SameFloat(float a, float b) { return std::isnan(a) ? std::isnan(b) : std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameFloat(float a, float b) {
+  return std::isnan(a) ? std::isnan(b) : std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 TEST_F(SettingsTest, EveryTypeRoundTripsThroughAFlush) {
   using Value = std::variant<int, float, std::string>;
@@ -331,11 +359,14 @@ TEST_F(SettingsTest, ADamagedFileIsMovedAsideAndTheGameStartsFromDefaults) {
          fs::resize_file(path_, fs::file_size(path_) / 2);
        }},
       {"another program's database",
-       [&] { RunSql(path_, "CREATE TABLE players (id INTEGER, name TEXT); INSERT INTO players VALUES (1, 'Gems');"); }},
+       [&] {
+         RunSql(path_, "CREATE TABLE players (id INTEGER, name TEXT); INSERT INTO players VALUES (1, 'Gems');");
+       }},
       {"our marks on another layout",
        [&] {
          RunSql(path_, "PRAGMA application_id=1349276779; PRAGMA user_version=1; "
-                       "CREATE TABLE settings (k PRIMARY KEY, v); INSERT INTO settings VALUES ('Gems', 100);");
+                       "CREATE TABLE settings (k PRIMARY KEY, v); "
+                       "INSERT INTO settings VALUES ('Gems', 100);");
        }},
       {"a store from a later version",
        [&] {
@@ -351,6 +382,11 @@ TEST_F(SettingsTest, ADamagedFileIsMovedAsideAndTheGameStartsFromDefaults) {
        [&] {
          MakeStore();
          RunSql(path_, "UPDATE settings SET value = 'lots' WHERE key = 'Gems'");
+       }},
+      {"a store with a damaged key index",
+       [&] {
+         MakeStore();
+         EmptyTheKeyIndex(path_);
        }},
       {"a folder in its place", [&] { fs::create_directories(fs::path(path_) / "sub"); }},
   };
@@ -406,9 +442,11 @@ TEST_F(SettingsTest, AnyDamageOpensWithoutCrashing) {
   for (int i = 0; i < 150; ++i) {
     std::string bytes = good;
     if (draw() % 4 == 0) bytes.resize(draw() % bytes.size());
-    for (int flips = 1 + static_cast<int>(draw() % 8); flips > 0 && !bytes.empty(); --flips)
-      bytes[draw() % std::min<size_t>(bytes.size(), draw() % 2 ? 100 : bytes.size())] ^=
-          static_cast<char>(1 + draw() % 255);
+    for (int flips = 1 + static_cast<int>(draw() % 8); flips > 0 && !bytes.empty(); --flips) {
+      const bool inHeader = draw() % 2 == 0;  // the first page's header is where most damage bites
+      const size_t at = draw() % (inHeader ? std::min<size_t>(bytes.size(), 100) : bytes.size());
+      bytes[at] = static_cast<char>(bytes[at] ^ static_cast<char>(1 + draw() % 255));
+    }
     std::error_code ec;
     fs::remove_all(data_, ec);
     fs::create_directories(data_);

@@ -90,7 +90,7 @@ void DrawJelly(Canvas& c, Rgb tint, double inset, double alpha, bool strong) {
 void AddCells(Catalogue& out) {
   out.push_back({"square", kCell, kCell, [](Canvas& c) { DrawSquare(c, Hex(0x2A3670), 0.62); }});
   out.push_back({"square_alt", kCell, kCell, [](Canvas& c) { DrawSquare(c, Hex(0x3C4B92), 0.62); }});
-  out.push_back({"block", kCell, kCell, [](Canvas& c) { DrawJelly(c, Hex(0x54CFE6), 0.05, 0.42, false); }});
+  out.push_back({"block", kCell, kCell, [](Canvas& c) { DrawJelly(c, Hex(0x58D6EA), 0.05, 0.5, false); }});
   out.push_back({"block_double", kCell, kCell, [](Canvas& c) { DrawJelly(c, Hex(0x1E8FD8), 0.08, 0.55, true); }});
 }
 

@@ -28,9 +28,12 @@ struct PieceHue {
   const char* name;
 };
 // Red heart, yellow star, green leaf, blue gem, purple diamond, pink candy.
+// Chosen so that every pair stays at least 23 CIELAB units apart also as seen
+// with protanopia, deuteranopia and tritanopia (simulated), mostly by giving
+// neighbouring hues different lightness.
 constexpr PieceHue kHues[kPieceColors] = {
-    {0xE8363C, "red"},  {0xFFC52E, "yellow"}, {0x2FBF5A, "green"},
-    {0x2E7FEA, "blue"}, {0x9450E0, "purple"}, {0xFF7EC0, "pink"},
+    {0xE42A32, "red"},  {0xFAD034, "yellow"}, {0x35AB61, "green"},
+    {0x185BEF, "blue"}, {0x9D60D2, "purple"}, {0xFB78C2, "pink"},
 };
 }  // namespace
 

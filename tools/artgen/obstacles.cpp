@@ -11,12 +11,15 @@ namespace artgen {
 namespace {
 
 constexpr double kCell = 1.2;
+// Obstacles stay inside the board's frame, whose band reaches 0.045 into the
+// cells along the edge.
+constexpr double kInside = 1.11;
 
 // A cage of steel wires held in a frame; drawn in front of the piece, so it is
 // open between the bars.
 void DrawWire(Canvas& c) {
   cairo_t* cr = c.cr();
-  const double s = 1.06, r = 0.14;
+  const double s = kInside - 0.11, r = 0.14;
   const Rgb steel = Hex(0xB8C4D4), dark = Hex(0x3C4657);
   auto bars = [&](cairo_t* k, int direction) {
     for (int i = -3; i <= 3; ++i) {
@@ -109,7 +112,7 @@ void DrawWire(Canvas& c) {
 // A wooden crate: a frame, three planks and a diagonal brace, nailed together.
 void DrawCrate(Canvas& c) {
   cairo_t* cr = c.cr();
-  const double s = 1.14;
+  const double s = kInside;
   const Rgb plank = Hex(0xD08C45), frameWood = Hex(0xA8652C), dark = Hex(0x5A3416);
   const PathFn outer = [s](cairo_t* k) { RoundedRect(k, -s / 2, -s / 2, s, s, 0.1); };
   SoftShadow(c, outer, 0.02, 0.04, 0.04, 0.4);
@@ -197,7 +200,7 @@ void DrawCrate(Canvas& c) {
 // Riveted steel with a tread pattern: plainly nothing breaks this.
 void DrawSteel(Canvas& c) {
   cairo_t* cr = c.cr();
-  const double s = 1.16;
+  const double s = kInside;
   const Rgb steel = Hex(0x7D8898), dark = Hex(0x2B313B);
   const PathFn outer = [s](cairo_t* k) { RoundedRect(k, -s / 2, -s / 2, s, s, 0.1); };
   SoftShadow(c, outer, 0.02, 0.04, 0.04, 0.45);
@@ -271,20 +274,22 @@ void DrawSteel(Canvas& c) {
   }
 }
 
-// A lumpy, glossy chocolate mass that fills the cell and looks like it grows.
+// A lumpy, glossy chocolate mass that fills the cell and looks like it grows:
+// a melted dome with a swirl on top and bubbles along its rim.
 void DrawChocolate(Canvas& c) {
   cairo_t* cr = c.cr();
-  const Rgb choc = Hex(0x7A4220);
-  auto blob = [](double scale, double phase) {
-    return [scale, phase](cairo_t* k) {
+  const Rgb choc = Hex(0x4E260F), top = Hex(0x74391A);
+  auto blob = [](double scale, double dx, double dy, double phase) {
+    return [=](cairo_t* k) {
       const int n = 120;
       cairo_new_sub_path(k);
       for (int i = 0; i < n; ++i) {
         const double a = 2 * M_PI * i / n;
         // Pushed out toward the corners so it fills the square cell.
-        const double corner = 0.08 * std::pow(std::abs(std::sin(2 * a)), 2.0);
-        const double rr = scale * (0.5 + corner + 0.03 * std::sin(7 * a + phase) + 0.02 * std::sin(11 * a + 2 * phase));
-        const double x = rr * std::cos(a), y = rr * std::sin(a);
+        const double corner = 0.06 * std::pow(std::abs(std::sin(2 * a)), 2.0);
+        const double rr =
+            scale * (0.465 + corner + 0.02 * std::sin(7 * a + phase) + 0.012 * std::sin(11 * a + 2 * phase));
+        const double x = dx + rr * std::cos(a), y = dy + rr * std::sin(a);
         if (i == 0)
           cairo_move_to(k, x, y);
         else
@@ -293,52 +298,61 @@ void DrawChocolate(Canvas& c) {
       cairo_close_path(k);
     };
   };
-  const PathFn body = blob(1.0, 0.3);
-  SoftShadow(c, body, 0.02, 0.05, 0.05, 0.45);
-  FillLit(cr, body, choc, 0.7, 0.25, 0.5);
-  // Swirls of lighter chocolate and bubbles.
+  const PathFn body = blob(1.0, 0, 0, 0.3);
+  const PathFn dome = blob(0.8, -0.025, -0.04, 1.9);
+  SoftShadow(c, body, 0.02, 0.05, 0.05, 0.5);
+  FillLit(cr, body, choc, 0.7, 0.2, 0.55);
+  Bevel(cr, body, 0.04, 0.2, 0.35);
+  // The melted top, lighter and glossier than the rim under it.
+  SoftShadow(c, dome, 0.015, 0.035, 0.035, 0.45);
+  FillLit(cr, dome, top, 0.55, 0.3, 0.35);
   cairo_save(cr);
   cairo_new_path(cr);
-  body(cr);
+  dome(cr);
   cairo_clip(cr);
   cairo_new_path(cr);
-  blob(0.62, 1.7)(cr);
-  SetSource(cr, Lighten(choc, 0.12), 0.7);
-  cairo_fill(cr);
-  cairo_new_path(cr);
-  cairo_move_to(cr, -0.26, 0.05);
-  cairo_curve_to(cr, -0.24, -0.22, 0.18, -0.26, 0.22, -0.02);
-  cairo_curve_to(cr, 0.25, 0.16, 0.0, 0.22, -0.06, 0.08);
-  cairo_curve_to(cr, -0.1, -0.02, 0.06, -0.1, 0.08, 0.0);
-  SetSource(cr, Darken(choc, 0.35), 0.8);
-  cairo_set_line_width(cr, 0.06);
+  cairo_move_to(cr, -0.22, 0.02);
+  cairo_curve_to(cr, -0.22, -0.24, 0.2, -0.28, 0.22, -0.04);
+  cairo_curve_to(cr, 0.24, 0.16, 0.0, 0.22, -0.06, 0.06);
+  cairo_curve_to(cr, -0.1, -0.04, 0.06, -0.12, 0.08, -0.02);
+  SetSource(cr, Darken(top, 0.45), 0.75);
+  cairo_set_line_width(cr, 0.065);
   cairo_stroke_preserve(cr);
-  SetSource(cr, Lighten(choc, 0.35), 0.6);
-  cairo_set_line_width(cr, 0.02);
+  cairo_translate(cr, -0.012, -0.015);
+  SetSource(cr, Lighten(top, 0.35), 0.7);
+  cairo_set_line_width(cr, 0.022);
   cairo_stroke(cr);
-  const Point bubbles[] = {{-0.34, -0.3}, {0.36, 0.28}, {0.32, -0.36}, {-0.3, 0.36}, {0.0, 0.42}};
-  const double radii[] = {0.07, 0.06, 0.045, 0.05, 0.035};
-  for (int i = 0; i < 5; ++i) {
-    const Point b = bubbles[i];
+  cairo_restore(cr);
+  Bevel(cr, dome, 0.03, 0.3, 0.2);
+  // Bubbles in the rim.
+  const Point bubbles[] = {{-0.43, -0.36}, {0.42, 0.34}, {0.4, -0.38}, {-0.38, 0.4}, {0.04, 0.46}, {0.47, 0.0}};
+  const double radii[] = {0.045, 0.04, 0.03, 0.035, 0.025, 0.025};
+  for (int i = 0; i < 6; ++i) {
+    const Point b{bubbles[i].x * 0.86, bubbles[i].y * 0.86};
     cairo_new_path(cr);
     cairo_arc(cr, b.x, b.y, radii[i], 0, 2 * M_PI);
-    SetSource(cr, Darken(choc, 0.4), 0.7);
+    SetSource(cr, Darken(choc, 0.45), 0.8);
     cairo_fill(cr);
     cairo_new_path(cr);
     cairo_arc(cr, b.x, b.y, radii[i], 0.1 * M_PI, 0.9 * M_PI);
-    SetSource(cr, Lighten(choc, 0.45), 0.6);
-    cairo_set_line_width(cr, 0.015);
+    SetSource(cr, Lighten(choc, 0.5), 0.6);
+    cairo_set_line_width(cr, 0.012);
     cairo_stroke(cr);
   }
-  cairo_restore(cr);
-  Bevel(cr, body, 0.05, 0.3, 0.3);
   cairo_new_path(cr);
   body(cr);
-  SetSource(cr, Darken(choc, 0.6));
+  SetSource(cr, Darken(choc, 0.65));
   cairo_set_line_width(cr, 0.03);
   cairo_stroke(cr);
-  Gloss(cr, body, -0.24, -0.32, 0.3, 0.12, -30, 0.45);
-  Sparkle(cr, -0.36, -0.32, 0.04, 0.85);
+  Gloss(cr, dome, -0.16, -0.28, 0.26, 0.1, -28, 0.7);
+  // Wet reflections along the dome's lit edge.
+  cairo_new_path(cr);
+  cairo_arc(cr, -0.025, -0.04, 0.3, 1.05 * M_PI, 1.4 * M_PI);
+  cairo_set_source_rgba(cr, 1, 0.92, 0.85, 0.55);
+  cairo_set_line_width(cr, 0.025);
+  cairo_stroke(cr);
+  Sparkle(cr, -0.3, -0.26, 0.035, 0.9);
+  Sparkle(cr, 0.24, 0.26, 0.02, 0.5);
 }
 
 }  // namespace

@@ -6,8 +6,13 @@
 // 0.015 diagonally outward, an inner corner at the hole's centre. The pictures
 // are drawn so that all of them put the middle of one band, 0.12 wide, on a
 // line 0.615 from the centre of a board cell, i.e. 0.015 outside the board's
-// edge: the band lies over the edge and the pieces join without gaps. Every
-// band ends 0.02 past its cell so that neighbouring pieces overlap a little.
+// edge: the band lies over the edge and the pieces join without gaps.
+//
+// Every band runs 0.045 past its cell, to the outer edge of a band crossing
+// there. Where the frame goes on straight, neighbouring pieces overlap in the
+// same profile and the join is invisible; where it turns (the corners of a
+// hole, drawn by two or three pieces) the ends meet flush like the joints of
+// a wooden picture frame.
 #include <cmath>
 
 #include "canvas.h"
@@ -22,10 +27,10 @@ constexpr double kBandWidth = 0.12;
 // 0.425 + 0.19 = 0.615 from an edge cell's centre, and 0.395 + 0.19 = 0.585
 // from a hole's centre (the same line seen from the other side).
 constexpr double kStraightBand = -0.19;
-constexpr double kReach = 0.62;        // half length of a band: 0.6 plus overlap
+constexpr double kReach = 0.645;       // half length of a band: 0.6 plus overlap
 constexpr double kCornerBand = 0.6;    // band line in the corner pictures
 constexpr double kHoleBand = 0.585;    // band line around a hole, from its centre
-constexpr double kCornerRound = 0.1;   // radius of the board's outer corners
+constexpr double kCornerRound = 0.07;  // radius of the board's outer corners
 
 const Rgb kEdge = Hex(0x6A3F1C), kBody = Hex(0xE2B56A), kLight = Hex(0xFFEBC4);
 
@@ -88,7 +93,7 @@ void DrawOuterCorner(Canvas& c) {
 }  // namespace
 
 void AddOutline(Catalogue& out) {
-  out.push_back({"outline1", 0.52, 1.24, DrawStraight});
+  out.push_back({"outline1", 0.52, 1.3, DrawStraight});
   out.push_back({"outline2", 1.36, 1.36, DrawInnerCorner});
   out.push_back({"outline3", 1.36, 1.36, DrawOuterCorner});
 }

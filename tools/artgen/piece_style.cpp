@@ -2,7 +2,7 @@
 
 namespace artgen {
 
-void PieceShadow(Canvas& c, const PathFn& outline) { SoftShadow(c, outline, 0.05, 0.09, 0.075, 0.45); }
+void PieceShadow(Canvas& c, const PathFn& outline) { SoftShadow(c, outline, 0.035, 0.06, 0.05, 0.45); }
 
 void Clipped(cairo_t* cr, const PathFn& outline, const std::function<void()>& inside) {
   cairo_save(cr);

@@ -57,6 +57,7 @@ void DrawStriped(Canvas& c, int colour, bool vertical) {
 // the colour's own shape embossed on it.
 void DrawPackage(Canvas& c, int colour) {
   cairo_t* cr = c.cr();
+  cairo_scale(cr, 0.92, 0.92);  // the wrapper ends need room for the shadow
   const Rgb base = PieceColor(colour);
   const Rgb wrap = Lighten(base, 0.2);
   const PathFn body = [](cairo_t* k) { RoundedRect(k, -0.52, -0.52, 1.04, 1.04, 0.24); };
@@ -77,7 +78,7 @@ void DrawPackage(Canvas& c, int colour) {
     twists(k);
     body(k);
   };
-  SoftShadow(c, all, 0.05, 0.09, 0.075, 0.45);
+  PieceShadow(c, all);
   // Wrapper ends, with pleats fanning out from the knot.
   FillLit(cr, twists, wrap, 0.9, 0.3, 0.35);
   Clipped(cr, twists, [&] {

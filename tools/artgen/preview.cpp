@@ -116,7 +116,7 @@ std::string PieceFor(const Board& b, int col, int row, bool& timeBonus) {
   static const char* const kSpecial[] = {"striped_h_", "striped_v_", "package_"};
   switch (i % 9) {
     case 2:
-      return std::string(kSpecial[(i / 9) % 3]) + std::to_string((i * 5) % 6);
+      return std::string(kSpecial[(i / 9) % 3]) + std::to_string((col + 2 * row) % 6);
     case 7:
       if (i / 9 == 0) return "bomb";
       if (i / 9 == 1) return "ingredient_" + std::to_string(1 + (i / 9) % 2);
@@ -127,7 +127,8 @@ std::string PieceFor(const Board& b, int col, int row, bool& timeBonus) {
     default:
       break;
   }
-  return "item_" + std::to_string((col * 2 + row * 3 + (col * row) % 2) % 6);
+  // Neighbours differ along rows and columns, as on a board at rest.
+  return "item_" + std::to_string((col + 2 * row) % 6);
 }
 
 class Painter {

@@ -28,7 +28,7 @@ std::function<void(cairo_t*, Rgb)> ScaledDetail(double s, std::function<void(cai
 }
 
 void HeartPath(cairo_t* cr) {
-  const double r = 0.76, dy = 0.05;
+  const double r = 0.72, dy = 0.04;
   cairo_new_sub_path(cr);
   cairo_move_to(cr, 0, 0.86 * r + dy);
   cairo_curve_to(cr, -0.3 * r, 0.62 * r + dy, -1.0 * r, 0.22 * r + dy, -1.0 * r, -0.3 * r + dy);
@@ -50,22 +50,22 @@ std::vector<Point> StarPoints(double outer, double inner, double dy) {
   return pts;
 }
 
-void StarPath(cairo_t* cr) { RoundedPolygon(cr, StarPoints(0.86, 0.47, 0.06), 0.13); }
+void StarPath(cairo_t* cr) { RoundedPolygon(cr, StarPoints(0.8, 0.44, 0.05), 0.12); }
 
 void StarFacets(cairo_t* cr, Rgb) {
   // Each arm folds along its ridge: one half lit, the other in shade.
-  const auto pts = StarPoints(0.86, 0.47, 0.06);
+  const auto pts = StarPoints(0.8, 0.44, 0.05);
   for (size_t k = 0; k < pts.size(); ++k) {
     const Point a = pts[k], b = pts[(k + 1) % pts.size()];
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, 0.06);
+    cairo_move_to(cr, 0, 0.05);
     cairo_line_to(cr, a.x, a.y);
     cairo_line_to(cr, b.x, b.y);
     cairo_close_path(cr);
     // A half-arm facing the light (top left) is brighter, the other darker.
     // Its slope faces away from the ridge (centre to tip), toward the inner corner.
     const Point tip = (k % 2 == 0) ? a : b, inner = (k % 2 == 0) ? b : a;
-    const double tx = tip.x, ty = tip.y - 0.06, ix = inner.x, iy = inner.y - 0.06;
+    const double tx = tip.x, ty = tip.y - 0.05, ix = inner.x, iy = inner.y - 0.05;
     const double along = (ix * tx + iy * ty) / (tx * tx + ty * ty);
     const double px = ix - tx * along, py = iy - ty * along;
     const double pl = std::hypot(px, py), tl = std::hypot(tx, ty);
@@ -81,7 +81,7 @@ void StarFacets(cairo_t* cr, Rgb) {
 
 // The leaf lies along its own axis, tip up, then leans 45 degrees right.
 void LeafLocal(cairo_t* cr) {
-  const double w = 0.56, l = 0.9;
+  const double w = 0.52, l = 0.84;
   cairo_new_sub_path(cr);
   cairo_move_to(cr, 0, -l);
   cairo_curve_to(cr, w * 0.95, -l * 0.55, w * 1.2, l * 0.4, 0, l);
@@ -101,6 +101,7 @@ void LeafVeins(cairo_t* cr, Rgb c) {
   cairo_save(cr);
   cairo_translate(cr, 0.02, 0.02);
   cairo_rotate(cr, M_PI / 4);
+  cairo_scale(cr, 0.93, 0.93);
   cairo_new_path(cr);
   cairo_move_to(cr, 0, 0.82);
   cairo_curve_to(cr, 0.05, 0.3, 0.04, -0.3, 0, -0.78);
@@ -123,14 +124,14 @@ void LeafVeins(cairo_t* cr, Rgb c) {
 
 void CirclePath(cairo_t* cr) {
   cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0.02, 0.76, 0, 2 * M_PI);
+  cairo_arc(cr, 0, 0.02, 0.7, 0, 2 * M_PI);
   cairo_close_path(cr);
 }
 
 void CircleFacets(cairo_t* cr, Rgb) {
   // A round brilliant: an octagonal table and facets out to the girdle.
   const int n = 8;
-  const double table = 0.42, girdle = 0.76;
+  const double table = 0.39, girdle = 0.7;
   std::vector<Point> t, g;
   for (int k = 0; k < n; ++k) {
     const double a = M_PI / 8 + k * 2 * M_PI / n;
@@ -163,7 +164,7 @@ void CircleFacets(cairo_t* cr, Rgb) {
 }
 
 std::vector<Point> DiamondPoints(double s) {
-  return {{0, -0.88 * s}, {0.7 * s, 0}, {0, 0.88 * s}, {-0.7 * s, 0}};
+  return {{0, -0.8 * s}, {0.62 * s, 0}, {0, 0.8 * s}, {-0.62 * s, 0}};
 }
 
 void DiamondPath(cairo_t* cr) { RoundedPolygon(cr, DiamondPoints(1.0), 0.12); }
@@ -189,12 +190,12 @@ void DiamondFacets(cairo_t* cr, Rgb) {
   cairo_fill(cr);
 }
 
-void SquarePath(cairo_t* cr) { RoundedRect(cr, -0.66, -0.64, 1.32, 1.32, 0.26); }
+void SquarePath(cairo_t* cr) { RoundedRect(cr, -0.6, -0.58, 1.2, 1.2, 0.24); }
 
 void SquareFacets(cairo_t* cr, Rgb c) {
   // A soft cushion: a lighter inner pad, like a chewy sweet.
-  RoundedRect(cr, -0.44, -0.42, 0.88, 0.88, 0.16);
-  cairo_pattern_t* g = cairo_pattern_create_linear(-0.44, -0.42, 0.44, 0.46);
+  RoundedRect(cr, -0.4, -0.38, 0.8, 0.8, 0.15);
+  cairo_pattern_t* g = cairo_pattern_create_linear(-0.4, -0.38, 0.4, 0.42);
   AddStop(g, 0, Lighten(c, 0.35), 0.75);
   AddStop(g, 1, Darken(c, 0.05), 0.3);
   cairo_set_source(cr, g);

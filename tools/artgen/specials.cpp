@@ -12,7 +12,7 @@ namespace {
 // A chocolate ball covered in sprinkles of every piece colour.
 void DrawBomb(Canvas& c) {
   cairo_t* cr = c.cr();
-  const double r = 0.74;
+  const double r = 0.7;
   const PathFn ball = [r](cairo_t* k) {
     cairo_new_sub_path(k);
     cairo_arc(k, 0, 0, r, 0, 2 * M_PI);
@@ -83,7 +83,7 @@ void DrawCherries(Canvas& c) {
     cairo_move_to(cr, 0.3, 0.08);
     cairo_curve_to(cr, 0.3, -0.24, 0.2, -0.5, 0.12, -0.7);
   };
-  SoftShadow(c, both, 0.05, 0.09, 0.075, 0.45);
+  PieceShadow(c, both);
   // Stems behind the fruit: dark edge, then the green inside.
   stems();
   SetSource(cr, Hex(0x3B5A1A));
@@ -133,9 +133,11 @@ void DrawCherries(Canvas& c) {
   }
 }
 
-// A hazelnut: a glossy round nut under a scaly cap with a short stalk.
+// An acorn: a glossy nut under a scaly cap with a short stalk.
 void DrawNut(Canvas& c) {
   cairo_t* cr = c.cr();
+  cairo_scale(cr, 0.88, 0.88);
+  cairo_translate(cr, 0, 0.02);
   const Rgb shell = Hex(0xC27A3A), cap = Hex(0x7A4E2A);
   const PathFn nut = [](cairo_t* k) {
     cairo_new_sub_path(k);
@@ -158,7 +160,7 @@ void DrawNut(Canvas& c) {
     nut(k);
     capPath(k);
   };
-  SoftShadow(c, all, 0.05, 0.09, 0.075, 0.45);
+  PieceShadow(c, all);
   FillLit(cr, nut, shell, 0.75, 0.4, 0.45);
   // Faint stripes of the shell running to the tip.
   Clipped(cr, nut, [&] {

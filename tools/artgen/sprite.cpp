@@ -18,14 +18,14 @@ Catalogue AllSprites() {
   return all;
 }
 
-cairo_surface_t* Render(const SpriteSpec& spec, int density) {
+cairo_surface_t* Render(const SpriteDef& def, int density) {
   // Sizes must land on whole pixels at 1x, so the 2x picture is exactly twice.
-  assert(std::abs(spec.width * kPixelsPerUnit - std::round(spec.width * kPixelsPerUnit)) < 1e-6 &&
+  assert(std::abs(def.width * kPixelsPerUnit - std::round(def.width * kPixelsPerUnit)) < 1e-6 &&
          "sprite width must be a whole number of 1x pixels");
-  assert(std::abs(spec.height * kPixelsPerUnit - std::round(spec.height * kPixelsPerUnit)) < 1e-6 &&
+  assert(std::abs(def.height * kPixelsPerUnit - std::round(def.height * kPixelsPerUnit)) < 1e-6 &&
          "sprite height must be a whole number of 1x pixels");
-  Canvas canvas(spec.width, spec.height, density);
-  spec.draw(canvas);
+  Canvas canvas(def.width, def.height, density);
+  def.draw(canvas);
   return canvas.TakeSurface();
 }
 

@@ -15,14 +15,14 @@ namespace artgen {
 // Densities written for every sprite: sprites/1x and sprites/2x.
 inline constexpr int kDensities[] = {1, 2};
 
-struct SpriteSpec {
+struct SpriteDef {
   std::string name;     // file name without ".png": the name the game asks for
   double width = 0;     // field units; width × 100 must be a whole number of pixels
   double height = 0;
   std::function<void(Canvas&)> draw;
 };
 
-using Catalogue = std::vector<SpriteSpec>;
+using Catalogue = std::vector<SpriteDef>;
 
 // Each concern adds its pictures to the catalogue.
 void AddPieces(Catalogue& out);
@@ -38,6 +38,6 @@ void AddWords(Catalogue& out);
 Catalogue AllSprites();
 
 // Draws one sprite at `density`; the caller owns the returned surface.
-cairo_surface_t* Render(const SpriteSpec& spec, int density);
+cairo_surface_t* Render(const SpriteDef& def, int density);
 
 }  // namespace artgen

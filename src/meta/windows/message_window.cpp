@@ -2,8 +2,8 @@
 #include "platform/ui.h"
 #include "meta/windows/window_builders.h"
 
-engine::GameObject* BuildLevelErrorWindow(engine::Engine& e, engine::GameObject* canvas) {
-  auto* window = e.CreateObject("LevelError", canvas, false);
+engine::GameObject* BuildMessageWindow(engine::Engine& e, engine::GameObject* canvas) {
+  auto* window = e.CreateObject("Message", canvas, false);
   auto* panel = window->AddComponent<engine::Image>();
   panel->size = {600, 360};
   panel->color = {0.18f, 0.12f, 0.3f, 0.95f};

@@ -1,0 +1,67 @@
+// The two match finders on a full 9x9 board holding a few lines: the board
+// scan runs after every fall of the resolution loop, the group finder once
+// per clearing round.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "board/square.h"
+#include "game/level_manager.h"
+#include "pieces/combine_manager.h"
+#include "pieces/item.h"
+#include "platform/backend.h"
+#include "platform/engine.h"
+#include "support/board_fixture.h"
+
+namespace {
+
+// A headless engine with a controller and a painted board. The background
+// colours step by 1 across and by 2 down (mod 5), so they line up nowhere;
+// over them: a row of 4, a column of 5, an L and a cross.
+class PaintedBoard {
+ public:
+  PaintedBoard()
+      : engine_(engine::Engine::Config{"", PLUMTUCK_ASSETS_DIR, 7}, std::make_unique<engine::HeadlessBackend>()) {
+    lm_ = engine_.CreateObject("LevelManager")->AddComponent<LevelManager>();
+    LevelManager::THIS = LevelManager::Instance = lm_;
+    lm_->combineManager = std::make_unique<CombineManager>();
+    HandBoard board = BuildHandBoard(*lm_, std::vector<std::string>(9, std::string(9, '.')));
+    for (int r = 0; r < 9; ++r)
+      for (int c = 0; c < 9; ++c) board.PieceAt(c, r)->COLOR = (c + 2 * r) % 5;
+    auto paint = [&](int colour, std::initializer_list<std::pair<int, int>> cells) {
+      for (auto [c, r] : cells) board.PieceAt(c, r)->COLOR = colour;
+    };
+    paint(5, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    paint(5, {{8, 2}, {8, 3}, {8, 4}, {8, 5}, {8, 6}});
+    paint(6, {{2, 6}, {2, 7}, {2, 8}, {3, 8}, {4, 8}});
+    paint(7, {{5, 3}, {4, 4}, {5, 4}, {6, 4}, {5, 5}});
+  }
+  ~PaintedBoard() { LevelManager::THIS = LevelManager::Instance = nullptr; }
+  LevelManager& lm() { return *lm_; }
+
+ private:
+  engine::Engine engine_;
+  LevelManager* lm_ = nullptr;
+};
+
+void BM_GetMatches(benchmark::State& state) {
+  PaintedBoard board;
+  for (auto _ : state) {
+    auto runs = board.lm().GetMatches();
+    benchmark::DoNotOptimize(runs);
+    if (runs.size() != 5) state.SkipWithError("expected 5 runs");
+  }
+}
+BENCHMARK(BM_GetMatches);
+
+void BM_GetCombine(benchmark::State& state) {
+  PaintedBoard board;
+  for (auto _ : state) {
+    auto groups = board.lm().combineManager->GetCombine();
+    benchmark::DoNotOptimize(groups);
+    if (groups.size() != 4) state.SkipWithError("expected 4 groups");
+  }
+}
+BENCHMARK(BM_GetCombine);
+
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// Sits on the game field and starts play when the field's entry slide ends.
+#include <string_view>
+
+#include "platform/component.h"
+
+class GameFieldAnim : public engine::Component {
+ public:
+  /// The end of the entry slide: the board is in place, so play begins.
+  void EndAnimGamField();
+  /// The slide's end event arrives as the message "EndAnimGamField".
+  bool OnMessage(std::string_view message) override;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// Playing a level from a script of swaps, headless: for tests, bug reports
+// and bots. Each swap is a real pointer drag from a cell to its neighbour.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+class LevelManager;
+
+struct ScriptedMove {
+  int fromCol = 0, fromRow = 0, toCol = 0, toRow = 0;
+};
+
+/// "c,r>c,r;c,r>c,r" (spaces allowed); nothing and an error when malformed or not neighbours.
+std::optional<std::vector<ScriptedMove>> ParseMoves(const std::string& text, std::string& error);
+
+/// Runs frames until the controller is Playing and input is free; false after `timeout` seconds.
+bool RunUntilPlayable(engine::Engine& e, double timeout = 30);
+
+/// Drags from the move's first cell onto the second and waits until input is free again or the
+/// swap has ended. True when the move was taken (the move count grew).
+bool PlayScriptedMove(engine::Engine& e, const ScriptedMove& move, double timeout = 30);
+
+/// The board, rows from the top: [[{"type":…,"layers":…,"piece":null|{"color":…,"kind":…}},…],…].
+std::string BoardJson(const LevelManager& lm);
+/// One line of the move log: {"move":k,"from":[c,r],"to":[c,r],"accepted":…,"state":…,"Limit":…,...}.
+std::string MoveJson(int k, const ScriptedMove* move, bool accepted, const LevelManager& lm);

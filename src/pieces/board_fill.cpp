@@ -1,0 +1,48 @@
+// The piece fill of a level start and of a reshuffle, and the refill's
+// recolouring: pieces are recoloured until no ready line remains.
+#include "board/square.h"
+#include "game/level_manager.h"
+#include "pieces/item.h"
+#include "platform/engine.h"
+
+void LevelManager::ReGenLevel() {
+  SetDragBlocked(true);
+  if (GameStatus != GameState::Playing) DestroyItems(GameStatus == GameState::RegenLevel);
+  OnLevelLoaded.Raise();
+  StartRoutine(RegenMatches(false));
+  OnLevelLoaded.Raise();
+}
+
+void LevelManager::GenerateNewItems(bool falling) {
+  for (int col = 0; col < maxCols; ++col)
+    for (int row = maxRows - 1; row >= 0; --row) {
+      Square* s = GetSquare(col, row);
+      if (!s || s->IsNone() || !s->CanGoInto() || s->item) continue;
+      if (falling && s->IsHaveSolidAbove()) continue;
+      s->GenItem(falling);
+    }
+}
+
+engine::Routine LevelManager::RegenMatches(bool onlyFallingPieces) {
+  if (GameStatus == GameState::RegenLevel) co_await engine::Wait(0.5);
+  if (!onlyFallingPieces) GenerateNewItems(false);
+  else onlyFalling = true;
+  co_await engine::FixedStep();
+
+  // New pieces choose their colour at their start; recolouring works on the chosen ones.
+  for (auto lines = GetMatches(FindSeparating::NONE, 3); !lines.empty(); lines = GetMatches(FindSeparating::NONE, 3)) {
+    for (auto& line : lines) {
+      int k = 0;
+      for (Item* piece : line) {
+        piece->GenColor(piece->COLOR + k, false);
+        ++k;
+      }
+    }
+  }
+
+  co_await engine::FixedStep();
+  SetPreBoosts();
+  if (!onlyFallingPieces) SetDragBlocked(false);
+  onlyFalling = false;
+  if (GameStatus == GameState::RegenLevel) SetGameStatus(GameState::Playing);
+}

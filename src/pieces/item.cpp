@@ -1,0 +1,235 @@
+// A piece's life: its start, its colour, its kind changes and its idle pulse.
+#include "pieces/item.h"
+
+#include <cmath>
+
+#include "board/square.h"
+#include "game/level_manager.h"
+#include "platform/engine.h"
+#include "services/sound_base.h"
+
+namespace {
+
+void PlaySound(engine::AudioClip SoundBase::*clip) {
+  if (SoundBase* s = SoundBase::Instance) s->PlayShot(s->*clip);
+}
+
+const std::string* At(const std::vector<std::string>& v, int i) {
+  return i >= 0 && static_cast<size_t>(i) < v.size() ? &v[static_cast<size_t>(i)] : nullptr;
+}
+
+}  // namespace
+
+void Item::Awake() {
+  sprRenderer = gameObject()->GetComponent<engine::SpriteRenderer>();
+  anim = gameObject()->GetComponent<engine::Animator>();
+}
+
+void Item::Start() {
+  falling = true;
+  GenColor(-1, false);
+  LevelManager* lm = LevelManager::THIS;
+  auto& e = gameObject()->engine();
+  if (nextType != ItemsTypes::NONE) {
+    // Created to carry a special kind (a special piece left behind by clearing).
+    currentType = debugType = nextType;
+    nextType = ItemsTypes::NONE;
+    if (square) transform().SetPosition(square->transform().position());
+    falling = false;
+  } else if (lm && lm->gameStatus() == GameState::Playing && lm->limitType == LIMIT::TIME &&
+             e.random.Range(0, 28) == 1) {
+    if (engine::GameObject* marker = e.resources.Instantiate(e, "Prefabs/5sec")) {
+      marker->name = "5sec";
+      marker->transform().SetParent(gameObject());
+      marker->transform().localScale = {2, 2, 2};
+      marker->transform().localPosition = {};
+    }
+  }
+  xScale = transform().localScale.x;
+  yScale = transform().localScale.y;
+}
+
+void Item::SetColor(int col) {
+  COLOR = col;
+  if (const std::string* s = At(items, col); s && sprRenderer) sprRenderer->sprite = *s;
+}
+
+void Item::GenColor(int exceptColor, bool onlyNONEType) {
+  LevelManager* lm = LevelManager::THIS;
+  auto& random = gameObject()->engine().random;
+  const int limit = lm ? lm->colorLimit : 1;
+  Square* sq = square.get();
+
+  std::vector<int> candidates;
+  for (int i = 0; i < limit; ++i) {
+    bool free = true;
+    if (sq && lm) {
+      auto takes = [&](Square* n) { return n && n->item && n->item->COLOR == i; };
+      if (sq->col >= 2) {
+        Square* left = lm->GetSquare(sq->col - 1, sq->row);
+        if (left && left->CanGoInto() && takes(left)) free = false;
+      }
+      if (sq->col < lm->maxCols - 1) {
+        Square* right = lm->GetSquare(sq->col + 1, sq->row);
+        if (right && right->CanGoOut() && takes(right)) free = false;
+      }
+      if (sq->row < lm->maxRows) {
+        Square* below = lm->GetSquare(sq->col, sq->row + 1);
+        if (below && below->CanGoOut() && takes(below)) free = false;
+      }
+    }
+    if (free && i != exceptColor) candidates.push_back(i);
+  }
+  const int drawn = candidates.empty() ? random.Range(0, limit)
+                                       : candidates[static_cast<size_t>(random.Range(0, static_cast<int>(candidates.size())))];
+  if (const std::string* s = At(items, drawn); s && sprRenderer) sprRenderer->sprite = *s;
+
+  auto setSprite = [this](const std::string* s) {
+    if (s && sprRenderer) sprRenderer->sprite = *s;
+  };
+  switch (nextType) {
+    case ItemsTypes::VERTICAL_STRIPPED:
+      if (COLOR >= 0 && static_cast<size_t>(COLOR) < stripedItems.size()) setSprite(&stripedItems[static_cast<size_t>(COLOR)].vertical);
+      return;
+    case ItemsTypes::HORIZONTAL_STRIPPED:
+      if (COLOR >= 0 && static_cast<size_t>(COLOR) < stripedItems.size()) setSprite(&stripedItems[static_cast<size_t>(COLOR)].horizontal);
+      return;
+    case ItemsTypes::PACKAGE:
+      setSprite(At(packageItems, COLOR));
+      return;
+    case ItemsTypes::BOMB:
+      setSprite(At(bombItems, 0));
+      return;
+    default:
+      break;
+  }
+
+  // Ingredient spawning, slot 0 first; the conditions are tested in this order, so the draw
+  // is made only when the goal and the slot allow an ingredient at all.
+  if (lm && sq) {
+    for (int d = 0; d < 2; ++d) {
+      const int kind = static_cast<int>(lm->ingrTarget[static_cast<size_t>(d)]);
+      if (lm->target != Target::INGREDIENT || (kind != 1 && kind != 2)) continue;
+      if (random.Range(0, lm->Limit) != 0) continue;
+      if (sq->row + 1 >= lm->maxRows || onlyNONEType) continue;
+      if (static_cast<int>(lm->GetIngredients(d).size()) >= lm->ingrCountTarget[static_cast<size_t>(d)]) continue;
+      // The slot is chosen; it spawns only when it holds its own kind (slot 0 Ingredient1, slot 1 Ingredient2).
+      if (kind == d + 1) {
+        BeginFall();
+        currentType = ItemsTypes::INGREDIENT;
+        COLOR = kind + kIngredientColorBase;
+        setSprite(At(ingredientItems, d));
+        gameObject()->name = "ingredient_" + std::to_string(COLOR);
+        if (anim) anim->SetBool("package_idle", true);
+        return;
+      }
+      break;
+    }
+  }
+  BeginFall();
+  COLOR = drawn;
+}
+
+void Item::ChangeType() {
+  if (!isActiveAndEnabled()) return;
+  StartRoutine(ChangeTypeCor());
+}
+
+engine::Routine Item::ChangeTypeCor() {
+  switch (nextType) {
+    case ItemsTypes::VERTICAL_STRIPPED:
+    case ItemsTypes::HORIZONTAL_STRIPPED:
+      if (anim) anim->SetTrigger("appear");
+      PlaySound(&SoundBase::appearStipedColorBomb);
+      break;
+    case ItemsTypes::PACKAGE:
+      if (anim) anim->SetTrigger("appear");
+      PlaySound(&SoundBase::appearPackage);
+      break;
+    case ItemsTypes::BOMB:
+      if (anim) anim->SetTrigger("appear");
+      PlaySound(&SoundBase::appearStipedColorBomb);
+      COLOR = kBombColor;
+      break;
+    default:
+      break;
+  }
+  while (!appeared) co_await engine::FixedStep();
+  if (nextType == ItemsTypes::NONE) co_return;
+  auto setSprite = [this](const std::string* s) {
+    if (s && sprRenderer) sprRenderer->sprite = *s;
+  };
+  const bool hasStripes = COLOR >= 0 && static_cast<size_t>(COLOR) < stripedItems.size();
+  switch (nextType) {
+    case ItemsTypes::HORIZONTAL_STRIPPED:
+      if (hasStripes) setSprite(&stripedItems[static_cast<size_t>(COLOR)].horizontal);
+      break;
+    case ItemsTypes::VERTICAL_STRIPPED:
+      if (hasStripes) setSprite(&stripedItems[static_cast<size_t>(COLOR)].vertical);
+      break;
+    case ItemsTypes::PACKAGE: setSprite(At(packageItems, COLOR)); break;
+    case ItemsTypes::BOMB: setSprite(At(bombItems, 0)); break;
+    default: break;
+  }
+  debugType = currentType = nextType;
+  nextType = ItemsTypes::NONE;
+}
+
+void Item::SetAppeared() {
+  appeared = true;
+  StartRoutine(IdlePulse());
+}
+
+engine::Routine Item::IdlePulse() {
+  auto& e = gameObject()->engine();
+  const float low = xScale - 0.05f, high = xScale;
+  const float rate = e.random.Range(0.02f, 0.07f);
+  bool shrinking = true;
+  while (true) {
+    const float dt = e.time.fixedDeltaTime();
+    if (shrinking) {
+      if (xScale > low) {
+        xScale -= dt * rate;
+        yScale += dt * rate;
+      } else {
+        shrinking = false;
+      }
+    } else {
+      if (xScale < high) {
+        xScale += dt * rate;
+        yScale -= dt * rate;
+      } else {
+        shrinking = true;
+      }
+    }
+    transform().localScale = {xScale, yScale, 1};
+    co_await engine::FixedStep();
+  }
+}
+
+void Item::Update() {
+  COLORView = COLOR;
+  if (currentType != ItemsTypes::INGREDIENT && currentType != debugType) {
+    nextType = debugType;
+    ChangeType();
+  }
+  if (dragThis) {
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Vector2 screen = gameObject()->engine().input.mousePosition();
+    const engine::Vector3 pointer = cam ? cam->ScreenToWorldPoint({screen.x, screen.y, 0}) : engine::Vector3{};
+    deltaPos = mousePos - pointer;
+    if (switchDirection == engine::Vector3::zero()) SwitchDirection(deltaPos);
+  }
+}
+
+bool Item::OnMessage(std::string_view message) {
+  if (message == "SetAppeared") {
+    SetAppeared();
+    return true;
+  }
+  if (message == "SetAnimationDestroyingFinished") {
+    animationFinished = true;
+    return true;
+  }
+  return false;
+}

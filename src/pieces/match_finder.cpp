@@ -1,0 +1,88 @@
+// The run finder: whether a line of one colour runs through a cell and how
+// long it is. The swap asks it whether a move is valid, the resolution loop
+// whether the board is still, the reshuffle where the ready lines are.
+#include <algorithm>
+
+#include "board/square.h"
+#include "game/level_manager.h"
+#include "pieces/item.h"
+
+namespace {
+
+bool TableHolds(const RunTable& table, const Item* piece) {
+  return std::any_of(table.begin(), table.end(), [piece](const auto& entry) { return entry.second == piece; });
+}
+
+// Every key is the table's size - 1 when the piece went in, so keys never repeat.
+void Record(RunTable& table, Item* piece) { table.emplace(static_cast<int>(table.size()) - 1, piece); }
+
+void CopyInto(RunTable& to, const RunTable& from) {
+  for (const auto& entry : from) Record(to, entry.second.get());
+}
+
+}  // namespace
+
+void Square::FindMoreMatches(int spr_COLOR, RunTable& countedSquares, FindSeparating separating) {
+  Item* piece = item.get();
+  if (!piece || piece->destroying || piece->color() != spr_COLOR) return;
+  if (TableHolds(countedSquares, piece)) return;
+  // Colour bombs and ingredients never stand in a line, not even with their own kind.
+  if (piece->currentType == ItemsTypes::INGREDIENT || piece->currentType == ItemsTypes::BOMB) return;
+  const LevelManager* lm = LevelManager::THIS;
+  // While the refill is checked, only the new pieces may make a line.
+  if (lm && lm->onlyFalling && !piece->justCreatedItem) return;
+  Record(countedSquares, piece);
+
+  Square* first = nullptr;
+  Square* second = nullptr;
+  if (separating == FindSeparating::HORIZONTAL) {
+    first = GetNeighborLeft();
+    second = GetNeighborRight();
+  } else if (separating == FindSeparating::VERTICAL) {
+    first = GetNeighborTop();
+    second = GetNeighborBottom();
+  }
+  if (first) first->FindMoreMatches(spr_COLOR, countedSquares, separating);
+  if (second) second->FindMoreMatches(spr_COLOR, countedSquares, separating);
+}
+
+std::vector<Item*> Square::FindMatchesAround(FindSeparating separating, int matches) {
+  std::vector<Item*> result;
+  Item* piece = item.get();
+  if (!piece) return result;
+  LevelManager* lm = LevelManager::THIS;
+  RunTable run;
+  // With NONE the vertical line wins; the horizontal one is tried only when it is too short.
+  if (separating != FindSeparating::HORIZONTAL) {
+    FindMoreMatches(piece->color(), run, FindSeparating::VERTICAL);
+    if (lm) CopyInto(lm->countedSquares, run);
+    if (static_cast<int>(run.size()) < matches) run.clear();
+  }
+  if (separating != FindSeparating::VERTICAL) {
+    FindMoreMatches(piece->color(), run, FindSeparating::HORIZONTAL);
+    if (lm) CopyInto(lm->countedSquares, run);
+    if (static_cast<int>(run.size()) < matches) run.clear();
+  }
+  result.reserve(run.size());
+  for (const auto& entry : run) result.push_back(entry.second.get());
+  return result;
+}
+
+std::vector<std::vector<Item*>> LevelManager::GetMatches(FindSeparating separating, int matches) {
+  newCombines.clear();
+  countedSquares.clear();
+  std::vector<std::vector<Item*>> found;
+  for (int col = 0; col < maxCols; ++col) {
+    for (int row = 0; row < maxRows; ++row) {
+      Square* square = GetSquare(col, row);
+      if (!square) continue;
+      // A piece any earlier search visited never starts a run; a later run may still include it.
+      if (const Item* piece = square->item.get(); piece && TableHolds(countedSquares, piece)) continue;
+      std::vector<Item*> run = square->FindMatchesAround(separating, matches);
+      if (static_cast<int>(run.size()) < matches) continue;
+      newCombines.emplace_back(run.begin(), run.end());
+      found.push_back(std::move(run));
+    }
+  }
+  return found;
+}

@@ -1,0 +1,193 @@
+// The player's swap: a drag picks a neighbour, the two pieces change places,
+// and the swap is kept (a move) or undone.
+#include <cmath>
+
+#include "board/square.h"
+#include "game/level_manager.h"
+#include "pieces/item.h"
+#include "platform/engine.h"
+#include "rules/boost_icon.h"
+#include "services/sound_base.h"
+
+namespace {
+constexpr float kSwapSpeed = 5;  // the exchange takes 1/5 s
+const engine::Vector3 kToCamera{0, 0, -0.3f};
+const engine::Vector3 kToCameraOther{0, 0, -0.2f};
+
+bool IsSpecial(const Item* i) { return i->currentType != ItemsTypes::NONE; }
+bool Is(const Item* i, ItemsTypes t) { return i->currentType == t; }
+}  // namespace
+
+void Item::ResetDrag() {
+  dragThis = false;
+  switchDirection = engine::Vector3::zero();
+  neighborSquare.reset();
+  switchItem.reset();
+}
+
+void Item::SetStrippedExtra(engine::Vector3 dir) {
+  moveDirection = {dir.x, dir.y};
+  nextType = std::fabs(dir.x) > std::fabs(dir.y) ? ItemsTypes::HORIZONTAL_STRIPPED : ItemsTypes::VERTICAL_STRIPPED;
+}
+
+void Item::SwitchDirection(engine::Vector3 delta) {
+  deltaPos = delta;
+  if (delta.magnitude() <= 0.1f) return;
+  const float dx = delta.x, dy = delta.y;
+  const float ax = std::fabs(dx), ay = std::fabs(dy);
+  if (ax > ay && dx > 0) switchDirection.x = 1;
+  else if (ax > ay && dx < 0) switchDirection.x = -1;
+  else if (dy > 0 && ax < ay) switchDirection.y = 1;
+  else if (dy < 0 && ax < ay) switchDirection.y = -1;
+
+  Square* own = square.get();
+  Square* next = nullptr;
+  if (own) {
+    if (switchDirection.x == 1) next = own->GetNeighborLeft();
+    else if (switchDirection.x == -1) next = own->GetNeighborRight();
+    else if (switchDirection.y == 1) next = own->GetNeighborBottom();
+    else if (switchDirection.y == -1) next = own->GetNeighborTop();
+  }
+  if (next) {
+    neighborSquare = next;
+    switchItem = next->item;
+  }
+  if (switchItem && switchItem->square && switchItem->square->type != SquareTypes::WIREBLOCK) {
+    StartRoutine(Switching());
+  } else {
+    ResetDrag();
+  }
+}
+
+engine::Routine Item::Switching() {
+  LevelManager* lm = LevelManager::THIS;
+  if (!lm || switchDirection == engine::Vector3::zero() || !neighborSquare || !switchItem || !square) {
+    ResetDrag();
+    co_return;
+  }
+  auto& e = gameObject()->engine();
+  engine::Ref<Item> self = this;
+  engine::Ref<Item> other = switchItem;
+  engine::Ref<Square> ownCell = square;
+  engine::Ref<Square> nextCell = neighborSquare;
+  lm->SetDragBlocked(true);
+
+  // Try the exchange on the board's links only, to count the lines it would make.
+  nextCell->item = self;
+  ownCell->item = other;
+  const int c1 = static_cast<int>(nextCell->FindMatchesAround(FindSeparating::NONE, 3).size());
+  const int c2 = static_cast<int>(ownCell->FindMatchesAround(FindSeparating::NONE, 3).size());
+  const int matchesInNeithborItem = c2;
+  const bool thisItemHaveMatch = c1 > 3 && c2 < 4;
+
+  int matchesHere = c1 + c2;
+  const bool anyIngredient = Is(this, ItemsTypes::INGREDIENT) || Is(other.get(), ItemsTypes::INGREDIENT);
+  if ((Is(this, ItemsTypes::BOMB) || Is(other.get(), ItemsTypes::BOMB)) && !anyIngredient) ++matchesHere;
+  if (IsSpecial(this) && IsSpecial(other.get())) ++matchesHere;
+  if (Is(this, ItemsTypes::INGREDIENT) && Is(other.get(), ItemsTypes::INGREDIENT)) matchesHere = 0;
+
+  // The exchange, one step per fixed step.
+  const double startTime = e.time.time();
+  const engine::Vector3 startPos = transform().position();
+  const engine::Vector3 nextPos = nextCell->transform().position();
+  float distCovered = 0;
+  while (distCovered < 1) {
+    distCovered = std::min(1.0f, static_cast<float>(e.time.time() - startTime) * kSwapSpeed);
+    transform().SetPosition(startPos + (nextPos + kToCamera - startPos) * distCovered);
+    if (other) other->transform().SetPosition(nextPos + kToCameraOther + (startPos - (nextPos + kToCameraOther)) * distCovered);
+    if (distCovered >= 1) break;
+    co_await engine::FixedStep();
+    if (!other || !nextCell || !ownCell) break;  // the board went away meanwhile
+  }
+  if (!other || !nextCell || !ownCell) {
+    lm->SetDragBlocked(false);
+    ResetDrag();
+    co_return;
+  }
+
+  const bool hand = lm->ActivatedBoostType() == BoostType::Hand;
+  bool accepted = matchesHere >= 1 || matchesInNeithborItem >= 1 || hand;
+  if (accepted && anyIngredient && matchesHere + matchesInNeithborItem <= 2) accepted = false;
+
+  if (!accepted) {
+    nextCell->item = other;
+    ownCell->item = self;
+    if (SoundBase* s = SoundBase::Instance) s->PlayShot(s->wrongMatch);
+    const double backStart = e.time.time();
+    distCovered = 0;
+    while (distCovered < 1) {
+      distCovered = std::min(1.0f, static_cast<float>(e.time.time() - backStart) * kSwapSpeed);
+      transform().SetPosition(nextPos + kToCamera + (startPos - (nextPos + kToCamera)) * distCovered);
+      if (other) other->transform().SetPosition(startPos + (nextPos + kToCameraOther - startPos) * distCovered);
+      if (distCovered >= 1) break;
+      co_await engine::FixedStep();
+      if (!other) break;
+    }
+    lm->SetDragBlocked(false);
+    ResetDrag();
+    co_return;
+  }
+
+  // A move.
+  if (!hand) {
+    if (lm->limitType == LIMIT::MOVES) --lm->Limit;
+    ++lm->moveID;
+  } else {
+    lm->SetActivatedBoost(nullptr);
+  }
+  other->square = ownCell;
+  square = nextCell;
+  lm->lastDraggedItem = self;
+  lm->lastSwitchedItem = other;
+
+  if (c1 == 4 || c2 == 4) {
+    const engine::Vector3 v = startPos - nextPos;
+    if (thisItemHaveMatch) {
+      SetStrippedExtra(v);
+    } else {
+      lm->lastDraggedItem = other;
+      lm->lastSwitchedItem = self;
+      other->SetStrippedExtra(v);
+      if (c1 == 4) SetStrippedExtra(v);
+    }
+  }
+  if (matchesHere >= 5) {
+    if (thisItemHaveMatch) {
+      if (c1 >= 5) nextType = ItemsTypes::BOMB;
+    } else if (c2 >= 5) {
+      lm->lastDraggedItem = other;
+      lm->lastSwitchedItem = self;
+      other->nextType = ItemsTypes::BOMB;
+      if (c1 >= 5) nextType = ItemsTypes::BOMB;
+    }
+  }
+
+  if (!anyIngredient) {
+    lm->CheckChocoBomb(this, other.get());
+    if (other && !(Is(this, ItemsTypes::BOMB) && Is(other.get(), ItemsTypes::BOMB))) lm->CheckChocoBomb(other.get(), this);
+  }
+
+  if (other) {
+    const bool h1 = Is(this, ItemsTypes::HORIZONTAL_STRIPPED), v1 = Is(this, ItemsTypes::VERTICAL_STRIPPED);
+    const bool h2 = Is(other.get(), ItemsTypes::HORIZONTAL_STRIPPED), v2 = Is(other.get(), ItemsTypes::VERTICAL_STRIPPED);
+    Square* at = square.get();
+    if (h1 && h2) {
+      for (int r : {at->row - 1, at->row, at->row + 1}) lm->DestroyHorizontal(r, lm->GetSquare(at->col, r, true));
+    } else if (v1 && v2) {
+      for (int c : {at->col - 1, at->col, at->col + 1}) lm->DestroyVertical(c, lm->GetSquare(c, at->row, true));
+    } else if ((h1 || v1) && (h2 || v2)) {
+      other->currentType = other->nextType = other->debugType = ItemsTypes::NONE;
+      lm->DestroyHorizontal(at->row, at);
+      lm->DestroyVertical(at->col, at);
+    }
+  }
+  if (other) {
+    lm->CheckPackageAndStripped(this, other.get());
+    lm->CheckPackageAndStripped(other.get(), this);
+    lm->CheckPackageAndPackage(this, other.get());
+    lm->CheckPackageAndPackage(other.get(), this);
+  }
+  const bool bothBombs = other && Is(this, ItemsTypes::BOMB) && Is(other.get(), ItemsTypes::BOMB);
+  if (!bothBombs) lm->FindMatches();
+  ResetDrag();
+}

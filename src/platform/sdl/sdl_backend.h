@@ -1,0 +1,94 @@
+#pragma once
+// The real window: an SDL2 window and renderer that draw the engine's scene
+// and interface, turn mouse, touch and keys into the engine's input, and pace
+// the frames. A peer of the headless back end behind engine::Backend.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace engine {
+
+class SceneRenderer;
+class SpriteCache;
+class TextCache;
+class UiRenderer;
+
+/// How the window is opened; the defaults are the game's.
+struct WindowSettings {
+  int width = 540;   // window size in the desktop's units (points on HiDPI)
+  int height = 960;
+  std::string title = "Plumtuck";
+  std::string spritesDir;  // holds 1x/<name>.png and 2x/<name>.png
+  std::string fontPath;    // empty: PLUMTUCK_FONT, then the system's DejaVu Sans Bold
+  bool vsync = true;       // benchmarks switch both off to time the drawing alone
+  bool paceFrames = true;  // sleep to the engine's frame rate when vsync does not hold it
+};
+
+class SdlBackend : public Backend {
+ public:
+  /// Opens the window, or returns null with SDL's reason in `error` (no display, no renderer).
+  static std::unique_ptr<SdlBackend> Create(const WindowSettings& settings, std::string& error);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  /// The measured real time since the previous frame began (the engine clamps it).
+  double FrameSeconds() override;
+  /// Window, pointer and key events into the engine; false once the window was closed.
+  bool PollEvents(Engine& engine) override;
+  /// The renderer's output in physical pixels, so camera maths and hit tests match HiDPI screens.
+  Vector2 ScreenSize() const override { return screen_; }
+  /// Draws the scene and the interface, presents and waits for the next frame's turn.
+  void Draw(Engine& engine) override;
+  /// Writes the last drawn frame as PNG.
+  bool CaptureScreenshot(const std::string& path) override;
+
+  bool windowClosed() const { return closed_; }
+  /// The renderer in use ("opengl", "software", ...), for logs and benchmark labels.
+  std::string rendererName() const;
+  uint64_t framesDrawn() const { return frames_; }
+  SDL_Window* window() const { return window_; }
+
+ private:
+  SdlBackend() = default;
+  void HandleEvent(const SDL_Event& event, Engine& engine);
+  void SetPaused(Engine& engine, bool paused);
+  void RefreshScreenSize();
+  /// A window position (top-left origin, desktop units) as engine screen pixels.
+  Vector2 FromWindow(float x, float y) const;
+  /// A touch position (0…1 of the window) as engine screen pixels.
+  Vector2 FromTouch(float x, float y) const;
+  void RenderFrame(Engine& engine);
+  void Pace(int framesPerSecond);
+
+  using Clock = std::chrono::steady_clock;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* frame_ = nullptr;  // the last frame, kept for screenshots
+  int frameW_ = 0, frameH_ = 0;
+  std::unique_ptr<SpriteCache> sprites_;
+  std::unique_ptr<TextCache> text_;
+  std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<UiRenderer> ui_;
+  Vector2 screen_;
+  bool closed_ = false;
+  bool paused_ = false;
+  bool paceFrames_ = true;
+  bool videoStarted_ = false;
+  int64_t fingerId_ = -1;  // the touch that is the pointer, -1: none
+  bool fingerDown_ = false;
+  uint64_t frames_ = 0;
+  bool frameStarted_ = false;
+  Clock::time_point frameStart_;
+  Clock::time_point nextPresent_;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// Sprite pictures by name, loaded on first use from the generated folder:
+// <dir>/1x/<name>.png at 100 pixels per world unit and <dir>/2x/<name>.png
+// at 200, so a sprite has the same size in the world at either density.
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+/// One loaded picture and its size in world units.
+struct SpriteTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;  // pixels
+  float unitsW = 0, unitsH = 0;
+};
+
+class SpriteCache {
+ public:
+  static constexpr float kPixelsPerUnit1x = 100;
+
+  SpriteCache(SDL_Renderer* renderer, std::string dir);
+  ~SpriteCache();
+  SpriteCache(const SpriteCache&) = delete;
+  SpriteCache& operator=(const SpriteCache&) = delete;
+
+  /// The picture to draw at `screenPixelsPerUnit` (on-screen pixels per world
+  /// unit of the sprite): the 2x picture once 1x would be enlarged, else 1x;
+  /// the other density when one is missing. Null when neither exists: that is
+  /// logged once per name and the caller draws nothing.
+  const SpriteTexture* Get(const std::string& name, float screenPixelsPerUnit);
+  /// Size in world units of a sprite (its 1x picture, or 2x when only that exists); false if missing.
+  bool UnitsOf(const std::string& name, float& unitsW, float& unitsH);
+
+ private:
+  struct Entry {
+    SpriteTexture density[2];  // [0]: 1x, [1]: 2x
+    bool tried[2] = {false, false};
+  };
+  const SpriteTexture* Load(Entry& entry, const std::string& name, int index);
+
+  SDL_Renderer* renderer_;
+  std::string dir_;
+  std::unordered_map<std::string, Entry> entries_;
+  std::unordered_set<std::string> reportedMissing_;
+};
+
+}  // namespace engine

@@ -1,0 +1,224 @@
+// The player's swap through real pointer drags: accepted and rejected swaps,
+// the move count, boosters and special pieces.
+#include "board/square.h"
+#include "game/level_manager.h"
+#include "pieces/item.h"
+#include "platform/camera.h"
+#include "rules/boost_icon.h"
+#include "support/board_fixture.h"
+#include "support/test_support.h"
+
+namespace {
+
+// One character a piece: '0'…'5' colours, 'B' colour bomb, 'I' ingredient 1, 'H'/'V' striped of
+// colour 0, 'P' package of colour 0; any other character leaves the cell as it was built.
+void Paint(HandBoard& b, const std::vector<std::string>& rows) {
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+    for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {
+      Item* i = b.PieceAt(c, r);
+      if (!i) continue;
+      const char ch = rows[r][c];
+      auto kind = [&](ItemsTypes t, int colour) {
+        i->COLOR = colour;
+        i->currentType = i->debugType = t;
+      };
+      if (ch >= '0' && ch <= '5') kind(ItemsTypes::NONE, ch - '0');
+      else if (ch == 'B') kind(ItemsTypes::BOMB, kBombColor);
+      else if (ch == 'I') kind(ItemsTypes::INGREDIENT, 1001);
+      else if (ch == 'H') kind(ItemsTypes::HORIZONTAL_STRIPPED, 0);
+      else if (ch == 'V') kind(ItemsTypes::VERTICAL_STRIPPED, 0);
+      else if (ch == 'P') kind(ItemsTypes::PACKAGE, 0);
+    }
+}
+
+}  // namespace
+
+class SwapTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    LoadGame();
+    LM().EnableMap(false);
+    LM().GameField->SetActive(true);
+    LM().colorLimit = 6;
+  }
+  void Board(const std::vector<std::string>& cells, const std::vector<std::string>& colours) {
+    board_ = BuildHandBoard(LM(), cells);
+    RunFrames(1);  // the pieces start (and draw a colour)
+    Paint(board_, colours);
+    LM().SetGameStatus(GameState::Playing);
+  }
+  engine::Vector2 ScreenOf(int col, int row) {
+    const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(board_.At(col, row)->transform().position());
+    return {s.x, s.y};
+  }
+  /// Press on (c1, r1), drag onto (c2, r2), release, and let the swap run its course.
+  void Drag(int c1, int r1, int c2, int r2) {
+    E().input.QueuePointerDown(ScreenOf(c1, r1));
+    RunFrames(1);
+    E().input.QueuePointerMove(ScreenOf(c2, r2));
+    RunFrames(1);
+    E().input.QueuePointerUp(ScreenOf(c2, r2));
+    RunFor(0.6);
+  }
+  int WrongMatchSounds() {
+    int n = 0;
+    for (auto& ev : E().audio().history()) n += ev.clip == "wrongMatch";
+    return n;
+  }
+  HandBoard board_;
+};
+
+TEST_F(SwapTest, ASwapThatMakesALineIsAMoveOnMovesAndTimeLevels) {
+  for (LIMIT limit : {LIMIT::MOVES, LIMIT::TIME}) {
+    Board({"....", "....", "...."}, {"1011", "2345", "3452"});
+    LM().limitType = limit;
+    LM().Limit = 10;
+    LM().moveID = 0;
+    Item* dragged = board_.PieceAt(0, 0);
+    Item* other = board_.PieceAt(1, 0);
+    Drag(0, 0, 1, 0);
+    EXPECT_EQ(LM().Limit, limit == LIMIT::MOVES ? 9 : 10);
+    EXPECT_EQ(LM().moveID, 1);
+    EXPECT_EQ(dragged->square.get(), board_.At(1, 0));
+    EXPECT_EQ(other->square.get(), board_.At(0, 0));
+    EXPECT_EQ(board_.At(1, 0)->item.get(), dragged);
+    EXPECT_EQ(board_.At(0, 0)->item.get(), other);
+    EXPECT_EQ(LM().lastDraggedItem.get(), dragged);
+    EXPECT_EQ(LM().lastSwitchedItem.get(), other);
+    EXPECT_NEAR(dragged->transform().position().x, board_.At(1, 0)->transform().position().x, 1e-4);
+    EXPECT_NEAR(other->transform().position().x, board_.At(0, 0)->transform().position().x, 1e-4);
+    EXPECT_FALSE(dragged->dragThis);
+    EXPECT_TRUE(LM().DragBlocked()) << "input stays blocked while the move resolves";
+    for (Square* s : board_.cells) E().Destroy(s->gameObject());
+    for (Item* i : LM().LivePieces()) E().Destroy(i->gameObject());
+    LM().SetDragBlocked(false);
+    RunFrames(1);
+  }
+}
+
+TEST_F(SwapTest, ASwapWithoutALineGoesBackAndCostsNothing) {
+  Board({"....", "....", "...."}, {"1023", "2345", "3452"});
+  LM().Limit = 10;
+  Item* dragged = board_.PieceAt(0, 0);
+  const engine::Vector3 start = dragged->transform().position();
+  Drag(0, 0, 1, 0);
+  EXPECT_EQ(LM().Limit, 10);
+  EXPECT_EQ(LM().moveID, 0);
+  EXPECT_EQ(board_.At(0, 0)->item.get(), dragged);
+  EXPECT_EQ(dragged->square.get(), board_.At(0, 0));
+  EXPECT_NEAR(dragged->transform().position().x, start.x, 1e-4);
+  EXPECT_EQ(WrongMatchSounds(), 1);
+  EXPECT_FALSE(LM().DragBlocked());
+}
+
+TEST_F(SwapTest, WhichSwapsAreTaken) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> colours;  // the dragged piece is (0,0), the other (1,0)
+    bool hand;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"colour bomb with a plain piece", {"B123", "2345", "3452"}, false, true},
+      {"two striped pieces", {"HV23", "2345", "3452"}, false, true},
+      {"a striped piece with a plain one, no line", {"H123", "2345", "3452"}, false, false},
+      {"two ingredients", {"II23", "2345", "3452"}, false, false},
+      {"an ingredient whose old cell gets a line", {"I123", "1345", "1452"}, false, true},
+      {"an ingredient and a bomb", {"IB23", "2345", "3452"}, false, false},
+      {"no line with the free-swap booster", {"1023", "2345", "3452"}, true, true},
+  };
+  auto* hand = E().CreateObject("HandBoost")->AddComponent<BoostIcon>();
+  hand->type = BoostType::Hand;
+  for (const Case& c : cases) {
+    Board({"....", "....", "...."}, c.colours);
+    LM().Limit = 10;
+    LM().moveID = 0;
+    LM().SetActivatedBoost(c.hand ? hand : nullptr);
+    Item* dragged = board_.PieceAt(0, 0);
+    Drag(0, 0, 1, 0);
+    EXPECT_EQ(dragged->square.get() == board_.At(1, 0), c.accepted) << c.name;
+    if (c.hand) {
+      EXPECT_EQ(LM().Limit, 10) << "a free swap costs no move";
+      EXPECT_EQ(LM().moveID, 0);
+      EXPECT_EQ(LM().ActivatedBoostType(), BoostType::None) << "the booster is spent";
+    } else {
+      EXPECT_EQ(LM().moveID, c.accepted ? 1 : 0) << c.name;
+    }
+    for (Square* s : board_.cells) E().Destroy(s->gameObject());
+    for (Item* i : LM().LivePieces()) E().Destroy(i->gameObject());
+    LM().SetDragBlocked(false);
+    RunFrames(1);
+  }
+}
+
+TEST_F(SwapTest, ALineOfFourForTheOtherPieceMarksItStriped) {
+  // Dragging (1,0) down swaps it with (1,1): the 1 arriving at (1,0) completes 1 1 1 1 along row 0.
+  Board({"....", "....", "...."}, {"1211", "3145", "4532"});
+  Item* dragged = board_.PieceAt(1, 1);
+  Item* other = board_.PieceAt(1, 0);
+  Drag(1, 1, 1, 0);
+  EXPECT_EQ(LM().moveID, 1);
+  EXPECT_EQ(LM().lastDraggedItem.get(), dragged);
+  EXPECT_EQ(dragged->nextType, ItemsTypes::VERTICAL_STRIPPED) << "a vertical swap stripes along its axis";
+
+  // The same line made by dragging the other way: the other piece carries the stripes.
+  for (Square* s : board_.cells) E().Destroy(s->gameObject());
+  for (Item* i : LM().LivePieces()) E().Destroy(i->gameObject());
+  LM().SetDragBlocked(false);
+  RunFrames(1);
+  Board({"....", "....", "...."}, {"1211", "3145", "4532"});
+  LM().moveID = 0;
+  dragged = board_.PieceAt(1, 0);
+  other = board_.PieceAt(1, 1);
+  Drag(1, 0, 1, 1);
+  EXPECT_EQ(LM().moveID, 1);
+  EXPECT_EQ(LM().lastDraggedItem.get(), other);
+  EXPECT_EQ(LM().lastSwitchedItem.get(), dragged);
+  EXPECT_EQ(other->nextType, ItemsTypes::VERTICAL_STRIPPED);
+  EXPECT_EQ(dragged->nextType, ItemsTypes::NONE);
+}
+
+TEST_F(SwapTest, WiresEdgesAndShortDragsMoveNothing) {
+  Board({"..W.", "....", "...."}, {"1011", "2345", "3452"});
+  Item* dragged = board_.PieceAt(1, 0);
+  Drag(1, 0, 2, 0);  // onto a wired piece
+  EXPECT_EQ(dragged->square.get(), board_.At(1, 0));
+  EXPECT_FALSE(dragged->dragThis);
+  EXPECT_FALSE(LM().DragBlocked());
+
+  // A drag shorter than 0.1 units keeps waiting for a direction.
+  E().input.QueuePointerDown(ScreenOf(0, 1));
+  RunFrames(1);
+  const engine::Vector2 p = ScreenOf(0, 1);
+  E().input.QueuePointerMove({p.x + 2, p.y});
+  RunFrames(2);
+  EXPECT_TRUE(board_.PieceAt(0, 1)->dragThis);
+  EXPECT_EQ(board_.PieceAt(0, 1)->switchDirection, engine::Vector3::zero());
+  E().input.QueuePointerUp({p.x + 2, p.y});
+  RunFrames(1);
+  EXPECT_FALSE(board_.PieceAt(0, 1)->dragThis);
+
+  // Off the board's left edge: no partner, the drag is reset.
+  const engine::Vector2 q = ScreenOf(0, 2);
+  E().input.QueuePointerDown(q);
+  RunFrames(1);
+  E().input.QueuePointerMove({q.x - 300, q.y});
+  RunFrames(1);
+  EXPECT_FALSE(board_.PieceAt(0, 2)->dragThis);
+  EXPECT_EQ(board_.PieceAt(0, 2)->square.get(), board_.At(0, 2));
+  E().input.QueuePointerUp({q.x - 300, q.y});
+  RunFrames(1);
+}
+
+TEST_F(SwapTest, APressWhileTheBoardIsBusyIsIgnored) {
+  Board({"....", "....", "...."}, {"1011", "2345", "3452"});
+  Drag(0, 0, 1, 0);
+  ASSERT_TRUE(LM().DragBlocked());
+  Item* piece = board_.PieceAt(0, 2);
+  E().input.QueuePointerDown(ScreenOf(0, 2));
+  RunFrames(1);
+  EXPECT_FALSE(piece->dragThis);
+  E().input.QueuePointerUp(ScreenOf(0, 2));
+  RunFrames(1);
+}
