@@ -13,6 +13,15 @@ bool ParseNumber(const char* text, T& out) {
   return ec == std::errc() && ptr == end && ptr != text;
 }
 
+// "WxH" in whole pixels, each side within what a window can be.
+bool ParseWindowSize(const char* text, int& w, int& h) {
+  const char* x = std::strchr(text, 'x');
+  if (!x) return false;
+  const std::string width(text, x);
+  return ParseNumber(width.c_str(), w) && ParseNumber(x + 1, h) && w >= 64 && h >= 64 && w <= 8192 &&
+         h <= 8192;
+}
+
 bool ParseSeconds(const char* text, double& out) {
   char* end = nullptr;
   out = std::strtod(text, &end);
@@ -27,8 +36,11 @@ const char* UsageText() {
          "  --levels DIR     read the level files N.txt from DIR\n"
          "  --seed S         seed of the random source (a run replays exactly)\n"
          "  --data-dir DIR   the player's data folder (default ~/.local/share/plumtuck)\n"
+         "  --window WxH     the window's size (default 540x960)\n"
+         "  --screenshot F   save the window as PNG file F after --seconds of play, then quit\n"
          "  --headless       no window: run, print the game's state as JSON, quit\n"
-         "  --seconds T      headless: seconds of play to run (default 3)\n"
+         "  --seconds T      seconds of play to run, then quit (default 3 with --headless\n"
+         "                   or --screenshot; the window otherwise runs until closed)\n"
          "  --help           this text\n";
 }
 
@@ -77,10 +89,33 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         error = "--seconds needs a number of seconds";
         return std::nullopt;
       }
+      o.secondsGiven = true;
+    } else if (arg == "--window") {
+      const char* v = value("--window");
+      if (!v) return std::nullopt;
+      if (!ParseWindowSize(v, o.windowWidth, o.windowHeight)) {
+        error = "--window needs a size WxH, e.g. 540x960 (each side 64 to 8192)";
+        return std::nullopt;
+      }
+      o.windowGiven = true;
+    } else if (arg == "--screenshot") {
+      const char* v = value("--screenshot");
+      if (!v) return std::nullopt;
+      if (!*v) {
+        error = "--screenshot needs a file name";
+        return std::nullopt;
+      }
+      o.screenshot = v;
+    } else if (arg == "--demo-board") {  // for developers: not in the usage text
+      o.demoBoard = true;
     } else {
       error = "unknown option " + arg;
       return std::nullopt;
     }
+  }
+  if (o.headless && !o.screenshot.empty()) {
+    error = "--screenshot needs the window: leave out --headless";
+    return std::nullopt;
   }
   return o;
 }

@@ -11,7 +11,13 @@ struct Options {
   uint64_t seed = 0;        // 0: seeded from the clock
   bool seedGiven = false;
   std::string dataDir;      // empty: the XDG data folder
-  double seconds = 3;       // headless: how long to run
+  double seconds = 3;       // headless, or with a screenshot: how long to run
+  bool secondsGiven = false;  // the window runs until closed unless --seconds is given
+  int windowWidth = 540;    // --window WxH
+  int windowHeight = 960;
+  bool windowGiven = false;
+  std::string screenshot;   // PNG to write after `seconds` of play, then quit
+  bool demoBoard = false;   // a still 9×9 board of plain sprites, for looking at the renderer
   bool help = false;
 };
 

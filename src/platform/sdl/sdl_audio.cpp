@@ -99,6 +99,7 @@ void SdlAudioDevice::Play(AudioSource& s) {
     return;
   }
   Stop(s);
+  std::erase_if(voices_, [](const auto& kv) { return !kv.second.source; });  // sources since destroyed
   Mix_Chunk* chunk = Chunk(s.clip.name);
   const int channel = chunk ? FreeChannel() : -1;
   if (channel < 0) return;

@@ -1,0 +1,232 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/sdl/font_locator.h"
+#include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/sdl/sdl_color.h"
+#include "platform/sdl/sprite_cache.h"
+#include "platform/sdl/text_cache.h"
+#include "platform/sdl/ui_renderer.h"
+
+namespace engine {
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowSettings& settings, std::string& error) {
+  std::unique_ptr<SdlBackend> b(new SdlBackend());
+  // Touches are handled as touches; SDL's pretend mouse events for them would move the pointer twice.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  b->videoStarted_ = true;
+  b->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                settings.width, settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!b->window_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+  if (!b->renderer_) {
+    Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (!b->renderer_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  b->paceFrames_ = settings.paceFrames;
+  b->sprites_ = std::make_unique<SpriteCache>(b->renderer_, settings.spritesDir);
+  b->text_ = std::make_unique<TextCache>(b->renderer_, LocateFont(settings.fontPath));
+  b->scene_ = std::make_unique<SceneRenderer>(b->renderer_, *b->sprites_);
+  b->ui_ = std::make_unique<UiRenderer>(b->renderer_, *b->sprites_, *b->text_);
+  b->RefreshScreenSize();
+  return b;
+}
+
+SdlBackend::~SdlBackend() {
+  // Textures belong to the renderer: free them before it.
+  ui_.reset();
+  scene_.reset();
+  text_.reset();
+  sprites_.reset();
+  if (frame_) SDL_DestroyTexture(frame_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string SdlBackend::rendererName() const {
+  SDL_RendererInfo info;
+  if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "none";
+  return info.name;
+}
+
+double SdlBackend::FrameSeconds() {
+  const Clock::time_point now = Clock::now();
+  double seconds = 1.0 / 60.0;  // the first frame stands for one frame of play
+  if (frameStarted_) seconds = std::chrono::duration<double>(now - frameStart_).count();
+  frameStarted_ = true;
+  frameStart_ = now;
+  return seconds;
+}
+
+void SdlBackend::RefreshScreenSize() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) screen_ = {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vector2 SdlBackend::FromWindow(float x, float y) const {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const float sx = ww > 0 ? screen_.x / static_cast<float>(ww) : 1;
+  const float sy = wh > 0 ? screen_.y / static_cast<float>(wh) : 1;
+  return {x * sx, screen_.y - y * sy};
+}
+
+Vector2 SdlBackend::FromTouch(float x, float y) const { return {x * screen_.x, screen_.y - y * screen_.y}; }
+
+void SdlBackend::SetPaused(Engine& engine, bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  engine.Pause(paused);
+}
+
+bool SdlBackend::PollEvents(Engine& engine) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event, engine);
+  RefreshScreenSize();
+  return !closed_;
+}
+
+void SdlBackend::HandleEvent(const SDL_Event& event, Engine& engine) {
+  Input& input = engine.input;
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      engine.app.Quit();  // the caller runs the quit hooks once the loop ends
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          closed_ = true;
+          engine.app.Quit();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(engine, true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(engine, false); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshScreenSize(); break;
+        default: break;
+      }
+      break;
+    case SDL_APP_WILLENTERBACKGROUND: SetPaused(engine, true); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetPaused(engine, false); break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+        input.QueuePointerDown(FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+        input.QueuePointerUp(FromWindow(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID)
+        input.QueuePointerMove(FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+      break;
+    // The first finger down is the pointer until it lifts; other fingers are ignored.
+    case SDL_FINGERDOWN:
+      if (event.tfinger.touchId != SDL_MOUSE_TOUCHID && !fingerDown_) {
+        fingerDown_ = true;
+        fingerId_ = event.tfinger.fingerId;
+        input.QueuePointerDown(FromTouch(event.tfinger.x, event.tfinger.y));
+      }
+      break;
+    case SDL_FINGERMOTION:
+      if (fingerDown_ && event.tfinger.fingerId == fingerId_)
+        input.QueuePointerMove(FromTouch(event.tfinger.x, event.tfinger.y));
+      break;
+    case SDL_FINGERUP:
+      if (fingerDown_ && event.tfinger.fingerId == fingerId_) {
+        fingerDown_ = false;
+        input.QueuePointerUp(FromTouch(event.tfinger.x, event.tfinger.y));
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+        input.QueueBackKey();
+      break;
+    default: break;
+  }
+}
+
+void SdlBackend::RenderFrame(Engine& engine) {
+  text_->BeginFrame(frames_);
+  const Camera* camera = Camera::main();
+  const Color background = camera ? camera->background : Color::Black();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+  SDL_RenderClear(renderer_);
+  if (camera) scene_->Draw(engine, *camera, screen_);
+  ui_->Draw(engine, screen_);
+}
+
+void SdlBackend::Draw(Engine& engine) {
+  const int w = static_cast<int>(screen_.x), h = static_cast<int>(screen_.y);
+  if (w <= 0 || h <= 0) return;  // minimised
+  // The frame is drawn into a texture that outlives the present, so a
+  // screenshot reads exactly what the player saw.
+  if (!frame_ || frameW_ != w || frameH_ != h) {
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    frameW_ = w;
+    frameH_ = h;
+    if (!frame_) Log::Warning(std::string("No frame texture (") + SDL_GetError() + "): screenshots are off");
+  }
+  if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+  RenderFrame(engine);
+  if (frame_) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  }
+  SDL_RenderPresent(renderer_);
+  ++frames_;
+  if (paceFrames_) Pace(engine.app.targetFrameRate);
+}
+
+void SdlBackend::Pace(int framesPerSecond) {
+  const auto period = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(1.0 / (framesPerSecond > 0 ? framesPerSecond : 60)));
+  const Clock::time_point now = Clock::now();
+  // Deadlines advance by whole periods so the rate holds on average; after a
+  // long stall the clock restarts instead of rushing frames to catch up.
+  if (frames_ <= 1) {
+    nextPresent_ = now;
+    return;
+  }
+  nextPresent_ += period;
+  if (nextPresent_ < now - period) nextPresent_ = now;
+  else if (nextPresent_ > now) std::this_thread::sleep_until(nextPresent_);
+}
+
+bool SdlBackend::CaptureScreenshot(const std::string& path) {
+  if (!frame_ || frames_ == 0) {
+    Log::Warning("No frame to capture for " + path);
+    return false;
+  }
+  SDL_SetRenderTarget(renderer_, frame_);
+  std::string error;
+  const bool ok = SavePng(renderer_, frameW_, frameH_, path, error);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (!ok) Log::Warning("Could not save the screenshot " + path + ": " + error);
+  return ok;
+}
+
+}  // namespace engine

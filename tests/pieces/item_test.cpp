@@ -1,0 +1,206 @@
+// Pieces: where a new one stands, how it picks its colour, ingredients, kind changes.
+#include <set>
+
+#include "board/square.h"
+#include "game/level_manager.h"
+#include "pieces/item.h"
+#include "support/board_fixture.h"
+#include "support/test_support.h"
+
+class ItemTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    LoadGame();
+    LM().EnableMap(false);
+    LM().GameField->SetActive(true);
+    LM().colorLimit = 5;
+  }
+  /// A new piece in (col, row), started (its colour chosen).
+  Item* Spawn(int col, int row, bool falling = false) {
+    Item* i = board_.At(col, row)->GenItem(falling);
+    RunFrames(1);
+    return i;
+  }
+  void SetColour(int col, int row, int colour) { board_.PieceAt(col, row)->COLOR = colour; }
+  HandBoard board_;
+};
+
+TEST_F(ItemTest, ANewPieceStandsInItsCellOrThreeUnitsAbove) {
+  board_ = BuildHandBoard(LM(), {"_o", "__"});
+  EXPECT_EQ(board_.At(1, 0)->GenItem(false), nullptr) << "no piece in a hole";
+  Item* placed = board_.At(0, 1)->GenItem(false);
+  Item* dropping = board_.At(1, 1)->GenItem(true);
+  const engine::Vector3 cell = board_.At(0, 1)->transform().position();
+  EXPECT_EQ(placed->square.get(), board_.At(0, 1));
+  EXPECT_EQ(board_.At(0, 1)->item.get(), placed);
+  EXPECT_EQ(placed->gameObject()->parent(), LM().GameField.get());
+  EXPECT_NEAR(placed->transform().position().z, cell.z - 0.2f, 1e-5);
+  EXPECT_NEAR(placed->transform().position().y, cell.y, 1e-5);
+  EXPECT_FALSE(placed->justCreatedItem);
+  EXPECT_NEAR(dropping->transform().position().y, board_.At(1, 1)->transform().position().y + 3, 1e-4);
+  EXPECT_TRUE(dropping->justCreatedItem);
+  RunFor(1.5);
+  EXPECT_NEAR(dropping->transform().position().y, board_.At(1, 1)->transform().position().y, 1e-4) << "it fell in";
+  EXPECT_FALSE(dropping->falling);
+  EXPECT_FALSE(dropping->justCreatedItem);
+}
+
+TEST_F(ItemTest, ColourAvoidsTheNeighboursThatCount) {
+  // The new piece in (2,1) may not take its right (3,1) or lower (2,2) neighbour's colour, nor
+  // the left one's (1,1), considered only from column 2 on.
+  board_ = BuildHandBoard(LM(), {"_____", ".._..", "....."});
+  RunFrames(1);
+  SetColour(1, 1, 0);
+  SetColour(3, 1, 1);
+  SetColour(2, 2, 2);
+  LM().colorLimit = 4;
+  std::set<int> seen;
+  for (int seed = 1; seed <= 40; ++seed) {
+    E().random.Seed(static_cast<uint64_t>(seed));
+    Item* i = Spawn(3, 0);  // (3,0) has a right neighbour (4,0) without a piece and below it (3,1) = 1
+    seen.insert(i->COLOR);
+    E().Destroy(i->gameObject());
+    board_.At(3, 0)->item.reset();
+    RunFrames(1);
+  }
+  EXPECT_EQ(seen, (std::set<int>{0, 2, 3}));
+
+  seen.clear();
+  for (int seed = 1; seed <= 40; ++seed) {
+    E().random.Seed(static_cast<uint64_t>(seed));
+    board_.At(2, 1)->item.reset();
+    Item* i = Spawn(2, 1);
+    seen.insert(i->COLOR);
+    E().Destroy(i->gameObject());
+    RunFrames(1);
+  }
+  EXPECT_EQ(seen, (std::set<int>{3}));
+}
+
+TEST_F(ItemTest, NoFreeColourOrOneColourDrawsFromAll) {
+  board_ = BuildHandBoard(LM(), {"_.", ".."});
+  RunFrames(1);
+  LM().colorLimit = 1;
+  SetColour(1, 0, 0);
+  SetColour(0, 1, 0);
+  EXPECT_EQ(Spawn(0, 0)->COLOR, 0) << "colour limit 1: always colour 0, neighbours or not";
+
+  LM().colorLimit = 2;
+  SetColour(1, 0, 0);
+  SetColour(0, 1, 1);
+  std::set<int> seen;
+  for (int seed = 1; seed <= 30; ++seed) {
+    E().random.Seed(static_cast<uint64_t>(seed));
+    E().Destroy(board_.PieceAt(0, 0)->gameObject());
+    board_.At(0, 0)->item.reset();
+    RunFrames(1);
+    seen.insert(Spawn(0, 0)->COLOR);
+  }
+  EXPECT_EQ(seen, (std::set<int>{0, 1})) << "every colour taken: drawn from all";
+}
+
+TEST_F(ItemTest, IngredientsSpawnOnlyWhereTheGoalAllows) {
+  LM().target = Target::INGREDIENT;
+  LM().ingrTarget = {Ingredients::Ingredient1, Ingredients::None};
+  LM().ingrCountTarget = {2, 0};
+  LM().Limit = 0;  // the draw over an empty range always says yes
+  board_ = BuildHandBoard(LM(), {"___", "___"});
+  Item* top = Spawn(0, 0);
+  EXPECT_EQ(top->currentType, ItemsTypes::INGREDIENT);
+  EXPECT_EQ(top->COLOR, 1001);
+  EXPECT_EQ(top->gameObject()->name, "ingredient_1001");
+  EXPECT_EQ(Spawn(0, 1)->currentType, ItemsTypes::NONE) << "never in the bottom row";
+  EXPECT_EQ(Spawn(1, 0)->currentType, ItemsTypes::INGREDIENT);
+  EXPECT_EQ(Spawn(2, 0)->currentType, ItemsTypes::NONE) << "the slot's count is on the board";
+
+  Item* plain = board_.PieceAt(2, 0);
+  plain->GenColor(-1, true);
+  EXPECT_EQ(plain->currentType, ItemsTypes::NONE) << "not when only plain pieces are wanted";
+
+  // A slot holding the other slot's kind spawns nothing; the piece is an ordinary one.
+  LM().ingrTarget = {Ingredients::Ingredient2, Ingredients::None};
+  E().Destroy(board_.PieceAt(0, 0)->gameObject());
+  board_.At(0, 0)->item.reset();
+  RunFrames(1);
+  Item* other = Spawn(0, 0);
+  EXPECT_EQ(other->currentType, ItemsTypes::NONE);
+  EXPECT_LT(other->COLOR, LM().colorLimit);
+}
+
+TEST_F(ItemTest, APieceMadeForASpecialKindKeepsItsColourAndShowsIt) {
+  board_ = BuildHandBoard(LM(), {"_"});
+  Item* i = board_.At(0, 0)->GenItem(true);
+  i->SetColor(3);
+  i->nextType = ItemsTypes::PACKAGE;
+  RunFrames(1);
+  EXPECT_EQ(i->currentType, ItemsTypes::PACKAGE);
+  EXPECT_EQ(i->debugType, ItemsTypes::PACKAGE);
+  EXPECT_EQ(i->nextType, ItemsTypes::NONE);
+  EXPECT_EQ(i->COLOR, 3);
+  EXPECT_EQ(i->sprRenderer->sprite, "package_3");
+  EXPECT_FALSE(i->falling);
+  EXPECT_NEAR(i->transform().position().y, board_.At(0, 0)->transform().position().y, 1e-4) << "no fall";
+}
+
+TEST_F(ItemTest, KindChangeWaitsForTheAppearAnimation) {
+  board_ = BuildHandBoard(LM(), {"_"});
+  Item* i = Spawn(0, 0);
+  const int colour = i->COLOR;
+  RunFor(0.5);  // the first appear has ended
+  ASSERT_TRUE(i->appeared);
+  i->nextType = ItemsTypes::HORIZONTAL_STRIPPED;
+  i->ChangeType();
+  RunFrames(2);
+  EXPECT_EQ(i->currentType, ItemsTypes::HORIZONTAL_STRIPPED);
+  EXPECT_EQ(i->sprRenderer->sprite, "striped_h_" + std::to_string(colour));
+  bool sound = false;
+  for (auto& ev : E().audio().history()) sound |= ev.clip == "appearStipedColorBomb";
+  EXPECT_TRUE(sound);
+
+  i->nextType = ItemsTypes::BOMB;
+  i->ChangeType();
+  EXPECT_EQ(i->COLOR, kBombColor) << "a colour bomb matches no colour";
+  RunFrames(2);
+  EXPECT_EQ(i->currentType, ItemsTypes::BOMB);
+  EXPECT_EQ(i->sprRenderer->sprite, "bomb");
+
+  // A rewrite of the kind from outside is undone by the next update.
+  i->currentType = ItemsTypes::NONE;
+  RunFrames(3);
+  EXPECT_EQ(i->currentType, ItemsTypes::BOMB);
+}
+
+TEST_F(ItemTest, TheTimeBonusMarkerOnlyOnTimeLevels) {
+  board_ = BuildHandBoard(LM(), {"__________", "__________", "__________", "__________"});
+  LM().SetGameStatus(GameState::Playing);
+  auto markers = [&] {
+    int n = 0;
+    for (Square* s : board_.cells)
+      if (s->item && s->item->transform().Find("5sec")) ++n;
+    return n;
+  };
+  LM().limitType = LIMIT::MOVES;
+  LM().GenerateNewItems(false);
+  RunFrames(1);
+  EXPECT_EQ(markers(), 0);
+  for (Square* s : board_.cells) {
+    E().Destroy(s->item->gameObject());
+    s->item.reset();
+  }
+  RunFrames(1);
+  LM().limitType = LIMIT::TIME;
+  int total = 0;
+  for (int round = 0; round < 5; ++round) {  // 200 pieces: about one in 28 carries it
+    LM().GenerateNewItems(false);
+    RunFrames(1);
+    total += markers();
+    for (Square* s : board_.cells) {
+      E().Destroy(s->item->gameObject());
+      s->item.reset();
+    }
+    RunFrames(1);
+  }
+  EXPECT_GT(total, 0);
+  EXPECT_LT(total, 30);
+}
