@@ -1,24 +1,40 @@
-// plumtuck: the game. Without a window yet, --headless runs the game scene
-// for a few seconds and prints where it stands.
+// plumtuck: the game. By default it opens the window; --headless runs the
+// game for a few seconds without one and prints where it stands.
+#define SDL_MAIN_HANDLED  // our own main(), not SDL's
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 
+#include "debug_hud.h"
+#include "demo_board.h"
 #include "game/level_manager.h"
 #include "game/scenes.h"
+#include "game/view_sizes.h"
 #include "options.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_backend.h"
 #include "services/analytics.h"
 #include "services/services.h"
 
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+
 std::string AssetsDir() {
   if (const char* env = std::getenv("PLUMTUCK_ASSETS"); env && *env) return env;
   return PLUMTUCK_ASSETS_DIR;
+}
+
+// The sprites and sounds the build generated.
+std::string GeneratedDir() {
+  if (const char* env = std::getenv("PLUMTUCK_GENERATED"); env && *env) return env;
+  return PLUMTUCK_GENERATED_DIR;
 }
 
 void PrintState(const LevelManager* lm) {
@@ -32,23 +48,104 @@ void PrintState(const LevelManager* lm) {
             << ",\"Score\":" << LevelManager::Score << "}\n";
 }
 
+// The level asked for with --level could not be loaded: the game fell back to the map.
+bool LevelFailed(const Options& opt) {
+  return opt.level > 0 && LevelManager::THIS && LevelManager::THIS->gameStatus() == GameState::Map;
+}
+
+void StartGame(engine::Engine& e, const Options& opt) {
+  if (!opt.levelsDir.empty()) e.resources.MapFolder("Levels", opt.levelsDir);
+  RegisterScenes(e);
+  if (opt.level > 0) {  // straight into the level, through the level-testing shortcut
+    e.settings().SetInt("OpenLevel", opt.level);
+    e.settings().SetInt("OpenLevelTest", opt.level);
+  }
+  e.LoadScene(opt.level > 0 ? "game" : "main");
+}
+
+int RunHeadless(const Options& opt, engine::Engine::Config config) {
+  const engine::Vector2 screen = opt.windowGiven ? engine::Vector2(static_cast<float>(opt.windowWidth),
+                                                                   static_cast<float>(opt.windowHeight))
+                                                 : engine::Vector2(1080, 1920);
+  engine::Engine e(std::move(config), std::make_unique<engine::HeadlessBackend>(screen));
+  StartGame(e, opt);
+  e.RunFor(opt.seconds);
+  PrintState(LevelManager::THIS);
+  const bool failed = LevelFailed(opt);
+  e.Quit();
+  e.settings().Save();
+  return failed ? 1 : 0;
+}
+
+int RunWindow(const Options& opt, engine::Engine::Config config, SteadyClock::time_point started) {
+  engine::WindowSettings settings;
+  settings.width = opt.windowWidth;
+  settings.height = opt.windowHeight;
+  settings.spritesDir = GeneratedDir() + "/sprites";
+  std::string error;
+  auto backend = engine::SdlBackend::Create(settings, error);
+  if (!backend) {
+    std::cerr << "plumtuck: no display to open a window on (" << error
+              << "); use --headless to run without one\n";
+    return 1;
+  }
+  engine::SdlBackend* window = backend.get();
+  int status = 0;
+  {
+    engine::Engine e(std::move(config), std::move(backend));
+    e.SetAudioDevice(engine::SdlAudioDevice::Open(GeneratedDir() + "/sounds"));
+    if (opt.demoBoard) {
+      BuildDemoBoard(e, CameraSizesFor(AspectRatio(e.screenSize())).board);
+    } else {
+      StartGame(e, opt);
+    }
+    AddDebugHud(e);
+
+    // Play until the window closes, or for --seconds (of game time at normal speed).
+    const bool timed = opt.secondsGiven || !opt.screenshot.empty();
+    double played = 0;
+    while (!e.app.quitRequested()) {
+      e.Frame();
+      if (window->framesDrawn() == 1) {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - started);
+        engine::Log::Info("First frame drawn " + std::to_string(ms.count()) + " ms after start (" +
+                          window->rendererName() + " renderer, " + std::to_string(static_cast<int>(e.screenSize().x)) +
+                          "x" + std::to_string(static_cast<int>(e.screenSize().y)) + " pixels)");
+      }
+      played += e.time.unscaledDeltaTime();
+      if (timed && played >= opt.seconds) break;
+    }
+    if (!opt.screenshot.empty() && !window->windowClosed()) {
+      if (!window->CaptureScreenshot(opt.screenshot)) {
+        std::cerr << "plumtuck: could not save the screenshot " << opt.screenshot << " (the log says why)\n";
+        status = 1;
+      }
+    } else if (!opt.screenshot.empty()) {
+      std::cerr << "plumtuck: the window was closed before the screenshot\n";
+      status = 1;
+    }
+    if (LevelFailed(opt)) status = 1;
+    e.Quit();
+    e.settings().Save();
+  }
+  SDL_Quit();
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const SteadyClock::time_point started = SteadyClock::now();
   std::string error;
   auto parsed = ParseOptions(argc, argv, error);
   if (!parsed) {
     std::cerr << "plumtuck: " << error << "\n" << UsageText();
     return 2;
   }
-  Options opt = *parsed;
+  const Options opt = *parsed;
   if (opt.help) {
     std::cout << UsageText();
     return 0;
-  }
-  if (!opt.headless) {
-    std::cerr << "plumtuck: the game window is not built yet; running headless (--headless).\n";
-    opt.headless = true;
   }
 
   const std::string dataDir = opt.dataDir.empty() ? DefaultDataDir() : opt.dataDir;
@@ -64,19 +161,6 @@ int main(int argc, char** argv) {
   const uint64_t seed = opt.seedGiven ? opt.seed
                                       : static_cast<uint64_t>(
                                             std::chrono::steady_clock::now().time_since_epoch().count());
-  engine::Engine e({dataDir, AssetsDir(), seed}, std::make_unique<engine::HeadlessBackend>());
-  if (!opt.levelsDir.empty()) e.resources.MapFolder("Levels", opt.levelsDir);
-  RegisterScenes(e);
-
-  if (opt.level > 0) {  // straight into the level, through the level-testing shortcut
-    e.settings().SetInt("OpenLevel", opt.level);
-    e.settings().SetInt("OpenLevelTest", opt.level);
-  }
-  e.LoadScene(opt.level > 0 ? "game" : "main");
-  e.RunFor(opt.seconds);
-  PrintState(LevelManager::THIS);
-  const bool failed = opt.level > 0 && LevelManager::THIS && LevelManager::THIS->gameStatus() == GameState::Map;
-  e.Quit();
-  e.settings().Save();
-  return failed ? 1 : 0;
+  engine::Engine::Config config{dataDir, AssetsDir(), seed};
+  return opt.headless ? RunHeadless(opt, std::move(config)) : RunWindow(opt, std::move(config), started);
 }

@@ -17,7 +17,7 @@ namespace {
 
 // A headless engine with a controller and a painted board. The background
 // colours step by 1 across and by 2 down (mod 5), so they line up nowhere;
-// over them: a row of 4, a column of 5, an L and a cross.
+// over them: a row of 4, a column of 5, an L and a cross (6 runs, 4 groups).
 class PaintedBoard {
  public:
   PaintedBoard()
@@ -49,7 +49,7 @@ void BM_GetMatches(benchmark::State& state) {
   for (auto _ : state) {
     auto runs = board.lm().GetMatches();
     benchmark::DoNotOptimize(runs);
-    if (runs.size() != 5) state.SkipWithError("expected 5 runs");
+    if (runs.size() != 6) state.SkipWithError("expected 6 runs");
   }
 }
 BENCHMARK(BM_GetMatches);

@@ -126,7 +126,7 @@ ItemsTypes CombineManager::SetNextItemType(const Combine& combine) const {
     const LevelManager* lm = LevelManager::THIS;
     if (const Item* dragged = lm ? lm->lastDraggedItem.get() : nullptr) {
       const engine::Vector2 d = dragged->moveDirection;
-      return std::fabs(d.x) > std::fabs(d.y) ? ItemsTypes::VERTICAL_STRIPPED : ItemsTypes::HORIZONTAL_STRIPPED;
+      return std::fabs(d.x) <= std::fabs(d.y) ? ItemsTypes::VERTICAL_STRIPPED : ItemsTypes::HORIZONTAL_STRIPPED;
     }
     return engine::Engine::Get().random.Range(0, 2) == 0 ? ItemsTypes::HORIZONTAL_STRIPPED
                                                          : ItemsTypes::VERTICAL_STRIPPED;

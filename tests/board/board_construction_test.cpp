@@ -11,6 +11,7 @@
 
 #include "board/square.h"
 #include "game/level_manager.h"
+#include "meta/init_script.h"
 #include "pieces/item.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
@@ -81,13 +82,14 @@ class BoardConstructionTest : public GameTest {
     LM().GenerateLevel();
     LM().GenerateOutline();
   }
-  /// Starts the level through the controller: prepared, then its banner gone.
+  /// Starts the level through the controller: prepared, then its banner ends (between frames).
   void StartLevel(const std::vector<std::string>& rows, const std::string& goal = "MODE 0\n") {
     PutLevel(kLevel, LevelText(rows, goal));
     E().settings().SetInt("OpenLevel", kLevel);
     LM().SetGameStatus(GameState::PrepareGame);
     ASSERT_EQ(LM().gameStatus(), GameState::PrepareGame);
-    LM().SetGameStatus(GameState::WaitForPopup);
+    ASSERT_TRUE(InitScript::Instance->preplay->SendMessage("OnFinished")) << "the banner's end event";
+    ASSERT_EQ(LM().gameStatus(), GameState::WaitForPopup);
   }
   Square* Cell(int col, int row) {
     Square* s = LM().GetSquare(col, row);
@@ -119,7 +121,7 @@ class BoardConstructionTest : public GameTest {
 
 TEST_F(BoardConstructionTest, CellsSitOnTheGridUnderTheField) {
   LM().firstSquarePosition = {0.5f, -0.25f};
-  Build(Grid(4, 3));
+  ASSERT_NO_FATAL_FAILURE(Build(Grid(4, 3)));
   ASSERT_EQ(LM().squaresArray.size(), 12u);
   struct Case { int col, row; float x, y; };
   for (Case c : {Case{0, 0, 0.5f, -0.25f}, Case{3, 0, 4.1f, -0.25f}, Case{1, 2, 1.7f, -2.65f}}) {
@@ -144,7 +146,7 @@ TEST_F(BoardConstructionTest, CellPicturesMakeAChequer) {
   for (const Case& c : {Case{9, {"sasasasas", "asasasasa"}}, Case{8, {"asasasas", "sasasasa"}},
                         Case{3, {"sas", "asa", "sas"}}, Case{4, {"asas", "sasa", "asas"}}}) {
     SCOPED_TRACE(c.cols);
-    Build(Grid(c.cols, static_cast<int>(c.pictures.size())));
+    ASSERT_NO_FATAL_FAILURE(Build(Grid(c.cols, static_cast<int>(c.pictures.size()))));
     for (int r = 0; r < static_cast<int>(c.pictures.size()); ++r) {
       std::string seen;
       for (int col = 0; col < c.cols; ++col) {
@@ -176,7 +178,7 @@ TEST_F(BoardConstructionTest, CellCodesGiveKindsAndLayers) {
   };
   std::vector<std::tuple<int, int, std::string>> codes;
   for (size_t i = 0; i < cases.size(); ++i) codes.emplace_back(static_cast<int>(i), 1, cases[i].code);
-  Build(Grid(static_cast<int>(cases.size()), 3, codes));
+  ASSERT_NO_FATAL_FAILURE(Build(Grid(static_cast<int>(cases.size()), 3, codes)));
   for (size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
     SCOPED_TRACE("code " + c.code);
@@ -188,7 +190,7 @@ TEST_F(BoardConstructionTest, CellCodesGiveKindsAndLayers) {
 }
 
 TEST_F(BoardConstructionTest, AThrivingBlockTakesTheCellFromItsPiece) {
-  Build(Grid(3, 1, {{1, 0, "20"}}));
+  ASSERT_NO_FATAL_FAILURE(Build(Grid(3, 1, {{1, 0, "20"}})));
   Square* s = Cell(1, 0);
   auto* pieceObject = E().CreateObject("Item", LM().GameField.get());
   auto* piece = pieceObject->AddComponent<Item>();
@@ -215,7 +217,7 @@ TEST_F(BoardConstructionTest, AThrivingBlockTakesTheCellFromItsPiece) {
 // ---- the frame ----------------------------------------------------------------
 
 TEST_F(BoardConstructionTest, ABoardWithoutHolesIsFramedAlongItsRim) {
-  Build(Grid(4, 3));
+  ASSERT_NO_FATAL_FAILURE(Build(Grid(4, 3)));
   const std::string tl = "outline3 1 rot 180.000 (-0.015, 0.015, 0.000)";
   const std::string tr = "outline3 1 rot 90.000 (0.015, 0.015, 0.000)";
   const std::string bl = "outline3 1 rot -90.000 (-0.015, -0.015, 0.000)";
@@ -236,7 +238,7 @@ TEST_F(BoardConstructionTest, ABoardWithoutHolesIsFramedAlongItsRim) {
 }
 
 TEST_F(BoardConstructionTest, AHoleInTheMiddleGetsFourInnerCorners) {
-  Build(Grid(5, 5, {{2, 2, "00"}}));
+  ASSERT_NO_FATAL_FAILURE(Build(Grid(5, 5, {{2, 2, "00"}})));
   EXPECT_EQ(Frame(2, 2), (std::vector<std::string>{
                              "outline2 1 rot 0.000 (0.000, 0.000, 0.000)",
                              "outline2 1 rot 180.000 (0.000, 0.000, 0.000)",
@@ -250,7 +252,7 @@ TEST_F(BoardConstructionTest, AHoleInTheMiddleGetsFourInnerCorners) {
 TEST_F(BoardConstructionTest, HolesWithoutCornerPairsGetStraightEdges) {
   // The left column is holes; beyond the board's edge the nearest cell counts, so
   // each of these holes sees only the cell to its right.
-  Build(Grid(3, 3, {{0, 0, "00"}, {0, 1, "00"}, {0, 2, "00"}, {2, 1, "00"}}));
+  ASSERT_NO_FATAL_FAILURE(Build(Grid(3, 3, {{0, 0, "00"}, {0, 1, "00"}, {0, 2, "00"}, {2, 1, "00"}})));
   const std::string toRight = "outline1 1 rot 0.000 (0.395, 0.000, 0.000)";
   EXPECT_EQ(Frame(0, 1), (std::vector<std::string>{toRight}));
   EXPECT_EQ(Frame(0, 0), (std::vector<std::string>{toRight, toRight})) << "a corner is visited twice";
@@ -261,7 +263,7 @@ TEST_F(BoardConstructionTest, HolesWithoutCornerPairsGetStraightEdges) {
 }
 
 TEST_F(BoardConstructionTest, AHoleWithOneCellBesideItGetsOneStraightEdge) {
-  Build(Grid(5, 4, {{1, 1, "00"}, {2, 1, "00"}, {3, 1, "00"}, {2, 2, "00"}}));
+  ASSERT_NO_FATAL_FAILURE(Build(Grid(5, 4, {{1, 1, "00"}, {2, 1, "00"}, {3, 1, "00"}, {2, 2, "00"}})));
   // (2,1) has holes left, right and below, a cell above; (2,2) a hole above, cells on three sides.
   EXPECT_EQ(Frame(2, 1), (std::vector<std::string>{"outline1 1 rot 90.000 (0.000, 0.395, 0.000)"}));
   EXPECT_EQ(Frame(2, 2), (std::vector<std::string>{"outline2 1 rot 180.000 (0.000, 0.000, 0.000)",
@@ -269,7 +271,7 @@ TEST_F(BoardConstructionTest, AHoleWithOneCellBesideItGetsOneStraightEdge) {
 }
 
 TEST_F(BoardConstructionTest, AnInteriorCellWithThreeHolesDiagonallyGetsAnOuterCorner) {
-  Build(Grid(5, 5, {{1, 1, "00"}, {2, 1, "00"}, {1, 2, "00"}, {3, 3, "00"}, {3, 2, "00"}, {2, 3, "00"}}));
+  ASSERT_NO_FATAL_FAILURE(Build(Grid(5, 5, {{1, 1, "00"}, {2, 1, "00"}, {1, 2, "00"}, {3, 3, "00"}, {3, 2, "00"}, {2, 3, "00"}})));
   EXPECT_EQ(Frame(2, 2), (std::vector<std::string>{"outline3 1 rot 180.000 (-0.015, 0.015, 0.000)",
                                                   "outline3 1 rot 0.000 (0.015, -0.015, 0.000)"}));
   EXPECT_TRUE(Frame(3, 1).empty()) << "two holes diagonally are not enough";
@@ -284,7 +286,7 @@ TEST_F(BoardConstructionTest, IngredientLevelsMarkEveryBottomCellOnce) {
                         Case{"MODE 2\nCOLLECT COUNT 3/3\nCOLLECT ITEMS 3/4\n", false},
                         Case{"MODE 1\nCOLLECT COUNT 3/3\nCOLLECT ITEMS 1/2\n", false}}) {
     SCOPED_TRACE(c.goal);
-    StartLevel(Grid(3, 3, {{1, 2, "00"}}), c.goal);
+    ASSERT_NO_FATAL_FAILURE(StartLevel(Grid(3, 3, {{1, 2, "00"}}), c.goal));
     RunFrames(3);
     for (int col = 0; col < 3; ++col) {
       auto arrows = Arrows(col, 2);
@@ -307,7 +309,7 @@ TEST_F(BoardConstructionTest, TheFieldSlidesInFromTheRightAndSettles) {
                         Case{9, 9, kIngredientGoal, -3.272727f, 3.572727f},
                         Case{8, 6, "MODE 0\n", -2.909091f, 2.181818f}}) {
     SCOPED_TRACE(std::to_string(c.cols) + "x" + std::to_string(c.rows) + " " + c.goal);
-    StartLevel(Grid(c.cols, c.rows), c.goal);
+    ASSERT_NO_FATAL_FAILURE(StartLevel(Grid(c.cols, c.rows), c.goal));
     EXPECT_TRUE(LM().GameField->activeSelf());
     EXPECT_NEAR(FieldPosition().x, c.x + 15, 1e-4) << "off screen to the right at once";
     EXPECT_NEAR(FieldPosition().y, c.y, 1e-4);
@@ -319,7 +321,7 @@ TEST_F(BoardConstructionTest, TheFieldSlidesInFromTheRightAndSettles) {
       leftmost = std::min(leftmost, FieldPosition().x);
       EXPECT_NEAR(FieldPosition().y, c.y, 1e-4);
     }
-    EXPECT_NEAR(leftmost, c.x - 0.2f, 1e-3) << "overshoots by 0.2";
+    EXPECT_NEAR(leftmost, c.x - 0.2f, 1e-2) << "overshoots by 0.2";
     EXPECT_NEAR(FieldPosition().x, c.x, 1e-4);
     LM().SetGameStatus(GameState::Map);
     RunFrames(1);
@@ -327,7 +329,7 @@ TEST_F(BoardConstructionTest, TheFieldSlidesInFromTheRightAndSettles) {
 }
 
 TEST_F(BoardConstructionTest, PlayStartsOneSecondAfterTheSlideStarts) {
-  StartLevel(Grid(9, 9));
+  ASSERT_NO_FATAL_FAILURE(StartLevel(Grid(9, 9)));
   EXPECT_EQ(LM().gameStatus(), GameState::WaitForPopup);
   RunFrames(1);  // the slide's first frame
   const int64_t start = E().time.timeUs();

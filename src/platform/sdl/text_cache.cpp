@@ -71,11 +71,14 @@ TextCache::~TextCache() {
 
 void TextCache::BeginFrame(uint64_t frame) {
   frame_ = frame;
-  std::erase_if(entries_, [frame](auto& kv) {
-    if (frame - kv.second.lastUsed <= kKeepFrames) return false;
-    Free(kv.second);
-    return true;
-  });
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame - it->second.lastUsed <= kKeepFrames) {
+      ++it;
+      continue;
+    }
+    Free(it->second);
+    it = entries_.erase(it);
+  }
 }
 
 TTF_Font* TextCache::Font(int pixelSize, int outlinePixels) {
