@@ -11,7 +11,6 @@
 #include "pieces/item.h"
 #include "platform/backend.h"
 #include "platform/engine.h"
-#include "support/board_fixture.h"
 
 namespace {
 
@@ -21,15 +20,26 @@ namespace {
 class PaintedBoard {
  public:
   PaintedBoard()
-      : engine_(engine::Engine::Config{"", PLUMTUCK_ASSETS_DIR, 7}, std::make_unique<engine::HeadlessBackend>()) {
+      : engine_(engine::Engine::Config{"", "assets", 7}, std::make_unique<engine::HeadlessBackend>()) {
     lm_ = engine_.CreateObject("LevelManager")->AddComponent<LevelManager>();
     LevelManager::THIS = LevelManager::Instance = lm_;
     lm_->combineManager = std::make_unique<CombineManager>();
-    HandBoard board = BuildHandBoard(*lm_, std::vector<std::string>(9, std::string(9, '.')));
-    for (int r = 0; r < 9; ++r)
-      for (int c = 0; c < 9; ++c) board.PieceAt(c, r)->COLOR = (c + 2 * r) % 5;
+    lm_->maxCols = lm_->maxRows = kSize;
+    lm_->squaresArray.assign(kSize * kSize, nullptr);
+    for (int r = 0; r < kSize; ++r) {
+      for (int c = 0; c < kSize; ++c) {
+        auto* square = engine_.CreateObject("Square")->AddComponent<Square>();
+        square->col = c;
+        square->row = r;
+        auto* piece = engine_.CreateObject("Item")->AddComponent<Item>();
+        piece->COLOR = (c + 2 * r) % 5;
+        piece->square = square;
+        square->item = piece;
+        lm_->squaresArray[static_cast<size_t>(c + r * kSize)] = square;
+      }
+    }
     auto paint = [&](int colour, std::initializer_list<std::pair<int, int>> cells) {
-      for (auto [c, r] : cells) board.PieceAt(c, r)->COLOR = colour;
+      for (auto [c, r] : cells) lm_->GetSquare(c, r)->item->COLOR = colour;
     };
     paint(5, {{0, 0}, {1, 0}, {2, 0}, {3, 0}});
     paint(5, {{8, 2}, {8, 3}, {8, 4}, {8, 5}, {8, 6}});
@@ -40,6 +50,7 @@ class PaintedBoard {
   LevelManager& lm() { return *lm_; }
 
  private:
+  static constexpr int kSize = 9;
   engine::Engine engine_;
   LevelManager* lm_ = nullptr;
 };

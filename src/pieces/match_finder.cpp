@@ -2,6 +2,7 @@
 // long it is. The swap asks it whether a move is valid, the resolution loop
 // whether the board is still, the reshuffle where the ready lines are.
 #include <algorithm>
+#include <unordered_set>
 
 #include "board/square.h"
 #include "game/level_manager.h"
@@ -72,13 +73,21 @@ std::vector<std::vector<Item*>> LevelManager::GetMatches(FindSeparating separati
   newCombines.clear();
   countedSquares.clear();
   std::vector<std::vector<Item*>> found;
+  // countedSquares only grows during the scan and its keys rise with every
+  // insertion, so the pieces seen so far are mirrored here for quick look-ups.
+  // No piece is destroyed during a scan, so the raw pointers stay valid.
+  std::unordered_set<const Item*> visited;
+  int mirroredUpTo = -2;  // keys start at -1
   for (int col = 0; col < maxCols; ++col) {
     for (int row = 0; row < maxRows; ++row) {
       Square* square = GetSquare(col, row);
       if (!square) continue;
       // A piece any earlier search visited never starts a run; a later run may still include it.
-      if (const Item* piece = square->item.get(); piece && TableHolds(countedSquares, piece)) continue;
+      if (const Item* piece = square->item.get(); piece && visited.count(piece)) continue;
       std::vector<Item*> run = square->FindMatchesAround(separating, matches);
+      for (auto it = countedSquares.upper_bound(mirroredUpTo); it != countedSquares.end(); ++it)
+        visited.insert(it->second.get());
+      if (!countedSquares.empty()) mirroredUpTo = countedSquares.rbegin()->first;
       if (static_cast<int>(run.size()) < matches) continue;
       newCombines.emplace_back(run.begin(), run.end());
       found.push_back(std::move(run));

@@ -1,12 +1,12 @@
 // Building a level's board on screen: cells and their pictures, block and
 // obstacle layers, the frame around the board and its holes, the exit arrows
 // of ingredient levels, and the field's entry slide that starts play.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <tuple>
 #include <utility>
-#include <algorithm>
-#include <string>
 #include <vector>
 
 #include "board/square.h"
@@ -274,7 +274,12 @@ TEST_F(BoardConstructionTest, AnInteriorCellWithThreeHolesDiagonallyGetsAnOuterC
   ASSERT_NO_FATAL_FAILURE(Build(Grid(5, 5, {{1, 1, "00"}, {2, 1, "00"}, {1, 2, "00"}, {3, 3, "00"}, {3, 2, "00"}, {2, 3, "00"}})));
   EXPECT_EQ(Frame(2, 2), (std::vector<std::string>{"outline3 1 rot 180.000 (-0.015, 0.015, 0.000)",
                                                   "outline3 1 rot 0.000 (0.015, -0.015, 0.000)"}));
-  EXPECT_TRUE(Frame(3, 1).empty()) << "two holes diagonally are not enough";
+  EXPECT_TRUE(Frame(3, 1).empty()) << "a cell in the diagonal: no corner";
+
+  // Holes above and to the left of (2,2) but a cell diagonally between them.
+  ASSERT_NO_FATAL_FAILURE(Build(Grid(5, 5, {{2, 1, "00"}, {1, 2, "00"}})));
+  EXPECT_TRUE(Frame(2, 2).empty());
+  EXPECT_TRUE(Frame(1, 1).empty());
 }
 
 // ---- ingredient exits ------------------------------------------------------------

@@ -254,7 +254,7 @@ TEST_F(MatchFindingTest, VisitedPiecesAreRecorded) {
 // line was never looked at: the middle row here is found by neither search.
 TEST_F(MatchFindingTest, BoardScanSkipsVisitedStartCells) {
   Paint({"11.", "111", "1.1", "..1"});
-  board_.At(0, 0)->FindMatchesAround();  // a stale visit from before the scan is forgotten
+  board_.At(2, 1)->FindMatchesAround();  // a visit from before the scan is forgotten by it
   const auto runs = lm_->GetMatches();
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(CellsOf(runs[0]), (std::set<Cell>{{0, 0}, {0, 1}, {0, 2}}));
