@@ -58,10 +58,6 @@ struct PauseRecorder : Component {
   std::vector<bool> calls;
   void OnApplicationPause(bool paused) override { calls.push_back(paused); }
 };
-struct QuitRecorder : Component {
-  int calls = 0;
-  void OnApplicationQuit() override { ++calls; }
-};
 
 class EventsTest : public WindowTest {
  protected:
@@ -137,9 +133,8 @@ TEST_F(EventsTest, FocusLostAndRegainedPauseAndResumeOnce) {
   EXPECT_EQ(recorder->calls, (std::vector<bool>{true, false}));
 }
 
+// The quit hooks are the caller's to run (Engine::Quit), once its loop ends.
 TEST_F(EventsTest, ClosingTheWindowEndsTheGame) {
-  E().CreateObject("Recorder")->AddComponent<QuitRecorder>();
-  E().Frame();
   EXPECT_TRUE(Window().PollEvents(E()));
   PushWindowEvent(Window().window(), SDL_WINDOWEVENT_CLOSE);
   EXPECT_FALSE(Window().PollEvents(E()));

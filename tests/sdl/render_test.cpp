@@ -131,8 +131,8 @@ TEST_F(WindowTest, ColourTintsAndAlphaBlends) {
   auto* white = AddSprite("white", 0.1f, 0);
   white->GetComponent<SpriteRenderer>()->color = {0, 0, 1, 0.5f};  // half-transparent blue
   auto shot = Frame();
-  EXPECT_PRED3(Near, shot->At(50, 50), (Rgb{128, 0, 128}), 8) << "half blue over red";
-  EXPECT_PRED3(Near, shot->At(75, 50), (Rgb{10, 10, 138}), 8) << "half blue over the background";
+  EXPECT_PRED3(NearWithin, shot->At(50, 50), (Rgb{128, 0, 128}), 8) << "half blue over red";
+  EXPECT_PRED3(NearWithin, shot->At(75, 50), (Rgb{10, 10, 138}), 8) << "half blue over the background";
 }
 
 TEST_F(WindowTest, SharperPictureOnceTheSmallOneWouldBeEnlarged) {
@@ -223,7 +223,7 @@ Ink InkOf(const Picture& p) {
   for (int y = 0; y < p.height(); ++y)
     for (int x = 0; x < p.width(); ++x) {
       const Rgb c = p.At(x, y);
-      if (Near(c, kBackground, 30)) continue;
+      if (NearWithin(c, kBackground, 30)) continue;
       ++ink.count;
       ink.reddish += c.r > 150 && c.g < 90;
       ink.top = std::min(ink.top, y);

@@ -12,6 +12,9 @@
 #include "support/test_support.h"
 
 struct SDL_Surface;
+namespace engine {
+class Camera;
+}
 
 /// One pixel's colour, 0…255.
 struct Rgb {
@@ -21,7 +24,8 @@ struct Rgb {
 void PrintTo(const Rgb& c, std::ostream* os);
 
 /// Colours within `tolerance` per channel (blending and filtering round).
-bool Near(Rgb a, Rgb b, int tolerance = 6);
+bool NearWithin(Rgb a, Rgb b, int tolerance);
+inline bool Near(Rgb a, Rgb b) { return NearWithin(a, b, 6); }
 
 inline constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kBackground{20, 20, 20};
 

@@ -1,0 +1,56 @@
+// The piece fill at a level start: every cell that can hold a piece gets one,
+// and the board starts without a ready line.
+#include "board/square.h"
+#include "game/level_manager.h"
+#include "game/scenes.h"
+#include "game/scripted_play.h"
+#include "pieces/item.h"
+#include "support/test_support.h"
+
+class BoardFillTest : public GameTest, public ::testing::WithParamInterface<std::tuple<int, uint64_t>> {};
+
+TEST_P(BoardFillTest, ALevelStartsFullAndWithoutReadyLines) {
+  const auto [level, seed] = GetParam();
+  Restart(seed);
+  RegisterScenes(E());
+  E().settings().SetInt("OpenLevel", level);
+  E().settings().SetInt("OpenLevelTest", level);
+  LoadGame();
+  ASSERT_TRUE(RunUntilPlayable(E(), 10)) << "state " << GameStateName(LM().gameStatus());
+  EXPECT_TRUE(LM().GetMatches(FindSeparating::NONE, 3).empty());
+  int pieces = 0;
+  for (int r = 0; r < LM().maxRows; ++r)
+    for (int c = 0; c < LM().maxCols; ++c) {
+      Square* s = LM().GetSquare(c, r);
+      ASSERT_NE(s, nullptr);
+      Item* i = s->item.get();
+      EXPECT_EQ(i != nullptr, s->CanGoInto()) << c << "," << r;
+      if (!i) continue;
+      ++pieces;
+      EXPECT_EQ(i->square.get(), s);
+      EXPECT_FALSE(i->falling);
+      if (i->currentType == ItemsTypes::INGREDIENT) EXPECT_LT(r, LM().maxRows - 1) << "no ingredient in the bottom row";
+      else EXPECT_LT(i->COLOR, LM().colorLimit);
+    }
+  EXPECT_EQ(static_cast<int>(LM().LivePieces().size()), pieces) << "no stray pieces";
+  for (int d = 0; d < 2; ++d)
+    EXPECT_LE(static_cast<int>(LM().GetIngredients(d).size()), LM().ingrCountTarget[static_cast<size_t>(d)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleLevels, BoardFillTest,
+                         ::testing::Combine(::testing::Values(1, 2, 3, 4, 5), ::testing::Values(1u, 2u, 3u)));
+
+TEST_F(GameTest, TheSameSeedFillsTheSameBoard) {
+  auto fill = [this](uint64_t seed) {
+    Restart(seed);
+    RegisterScenes(E());
+    E().settings().SetInt("OpenLevel", 2);
+    E().settings().SetInt("OpenLevelTest", 2);
+    LoadGame();
+    EXPECT_TRUE(RunUntilPlayable(E(), 10));
+    return BoardJson(LM());
+  };
+  const std::string a = fill(9);
+  EXPECT_EQ(a, fill(9));
+  EXPECT_NE(a, fill(10));
+}
