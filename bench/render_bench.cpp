@@ -63,7 +63,7 @@ void DrawBoard(benchmark::State& state) {
   BuildDemoBoard(e, 6.63f);
   AddLabels(e);
   const auto sprites_drawn = e.FindObjectsOfType<engine::SpriteRenderer>().size();
-  window->Draw(e);  // loads every picture and text once
+  for (int i = 0; i < 10; ++i) window->Draw(e);  // loads every picture and text first
   for (auto _ : state) window->Draw(e);
   state.counters["sprites"] = static_cast<double>(sprites_drawn);
   state.SetLabel(window->rendererName() + " " + std::to_string(settings.width) + "x" +

@@ -55,6 +55,11 @@ class Square : public engine::Component {
   void FindMoreMatches(int spr_COLOR, RunTable& countedSquares, FindSeparating separating);
   std::vector<Item*> FindMatchesAround(FindSeparating separating = FindSeparating::NONE, int matches = 3);
 
+  /// One hit on the cell's obstacles (and on its solid and spreading neighbours).
+  void DestroyBlock();
+  /// Moves this cell's piece one step down (logically), past holes.
+  void FallOut();
+
   /// Cells of the bottom row of an ingredient level show where ingredients leave.
   void Start() override;
 };

@@ -30,6 +30,7 @@
 #include "platform/math.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
+#include "pieces/combine_manager.h"
 #include "pieces/item.h"
 #include "rules/boost_type.h"
 
@@ -198,19 +199,59 @@ class LevelManager : public engine::Component {
   void DestroyItems(bool withoutEffects);
 
   // Clearing and the resolution sequence.
+  int scoreForItem = 10;
+  int scoreForBlock = 100;
+  int scoreForWireBlock = 100;
+  int scoreForSolidBlock = 100;
+  int scoreForThrivingBlock = 100;
+  std::string stripesEffect = "Prefabs/StripesEffect";          // shown along a cleared row or column
+  std::string colorBombParticles = "Prefabs/ColorBombParticles";  // pooled effect templates
+  std::string wrappedCandyParticles = "Prefabs/WrappedCandyParticles";
+  std::string candyParticles = "Prefabs/CandyParticles";
+  std::vector<engine::ObjRef> colorBombParticlesList, wrappedCandyParticlesList, candyParticlesList;
+  engine::ObjRef colorBombParticlesParent, wrappedCandyParticlesParent, candyParticlesParent;
+  ItemRefs destroyAnyway;     // cleared on the next pass regardless of lines
+  ItemRefs convertedItems;    // converted by a colour bomb, cleared together later
+  bool isBombBlastWithOtherPower = false;
+  bool thrivingBlockDestroyed = false;
+  bool ingredientFly = false;  // an ingredient is flying to the goal panel
+  std::vector<engine::ObjRef> gratzWords;  // praise shown after long cascades
+
   /// Starts a resolution sequence (clear, fall, refill, until the board is still).
   void FindMatches();
+  engine::Routine FindMatchDelay();
   engine::Routine FallingDown();
-  /// A colour bomb swapped with `other`: acts only when `bomb` is a colour bomb.
-  void CheckChocoBomb(Item* bomb, Item* other);
-  /// Clears a row (a column), showing the stripe effect at `effectAt`.
-  void DestroyHorizontal(int row, Square* effectAt);
-  void DestroyVertical(int col, Square* effectAt);
-  void CheckPackageAndStripped(Item* first, Item* second);
-  void CheckPackageAndPackage(Item* first, Item* second);
+  /// The stripe effect at `obj`, turned upright for a column.
+  void StrippedShow(engine::GameObject* obj, bool horrizontal);
+  /// Every piece of colour p becomes `nextType` and is cleared a second later.
+  void SetTypeByColor(int p, ItemsTypes nextType);
+  engine::Routine destroylist();
+  /// Two colour bombs: the board cleared column by column outward from `col`.
+  void DestroyDoubleBomb(int col);
+  engine::Routine DoubleBombSweep(int col, int step, bool startsResolution);
+  void SetWrappedCandyParticles(engine::Vector3 pos);
+  void SetColorBombParticles(engine::Vector3 pos);
+  engine::GameObject* GetCandyParticls();
+
+  // Score and goals, as clearing reports them.
+  /// The only way points are added.
+  void PopupScore(int value, engine::Vector3 pos, int color);
+  /// A cleared piece or block layer, for the goals.
+  void CheckCollectedTarget(engine::GameObject* obj);
+
+  // Gravity and refill.
+  bool IsAllItemsFallDown() const;
+  bool IsAllDestoyFinished() const;
+  bool IsIngredientFalling() const;
+  void CheckIngredient();
+  void CheckItemsPositions();
+  /// Lets one thriving block spread into a neighbouring plain piece's cell.
+  void SpreadThriving();
 
   // Goals and the end of a level.
   void InitTargets();
+  /// The only way into the win or loss decision.
+  void CheckWinLose();
   engine::Routine TimeTick();
   engine::Routine PreWinAnimationsCor();
   engine::RoutineHandle timeTickRoutine;

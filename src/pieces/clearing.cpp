@@ -1,16 +1,12 @@
-// Clearing pieces, the special pieces' effects and the resolution sequence.
-// These are built with clearing and gravity; until then a swap that is kept
-// calls them and nothing is cleared, so the board stays busy after it.
+// Clearing pieces and the special pieces' effects. Built with clearing;
+// until then a swap that is kept calls these and nothing is cleared.
 #include "game/level_manager.h"
 #include "pieces/item.h"
 
 void Item::DestroyItem(bool /*showScore*/, bool /*explEffect*/) {}
-
-void LevelManager::FindMatches() {}
-engine::Routine LevelManager::FallingDown() { co_return; }
-void LevelManager::CheckChocoBomb(Item* /*bomb*/, Item* /*other*/) {}
-void LevelManager::DestroyHorizontal(int /*row*/, Square* /*effectAt*/) {}
-void LevelManager::DestroyVertical(int /*col*/, Square* /*effectAt*/) {}
-void LevelManager::CheckPackageAndStripped(Item* /*first*/, Item* /*second*/) {}
-void LevelManager::CheckPackageAndPackage(Item* /*first*/, Item* /*second*/) {}
+void Item::DestroyHorizontal(int /*row*/, engine::GameObject* /*stipeShow*/) {}
+void Item::DestroyVertical(int /*col*/, engine::GameObject* /*stipeShow*/) {}
+void Item::CheckChocoBomb(Item* /*item1*/, Item* /*item2*/) {}
+void Item::CheckPackageAndStripped(Item* /*item1*/, Item* /*item2*/) {}
+void Item::CheckPackageAndPackage(Item* /*item1*/, Item* /*item2*/) {}
 void LevelManager::DestroyItems(bool /*withoutEffects*/) {}

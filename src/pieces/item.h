@@ -78,8 +78,28 @@ class Item : public engine::Component {
   void ResetDrag();
   void SetStrippedExtra(engine::Vector3 dir);
 
-  // Clearing and falling (their sequences live with clearing and gravity).
+  // Clearing: the only way a piece is cleared, and the special pieces' effects.
   void DestroyItem(bool showScore = false, bool explEffect = false);
+  engine::Routine DestroyCor(bool showScore, bool explEffect);
+  void SetAnimationDestroyingFinished() { animationFinished = true; }
+  void PlayDestroyAnimation(const std::string& anim_name);
+  void DestroyHorizontal(int row, engine::GameObject* stipeShow);
+  void DestroyVertical(int col, engine::GameObject* stipeShow);
+  void DestroyPackage();
+  void CheckChocoBomb(Item* item1, Item* item2);
+  void DestroyColor(int p);
+  void CheckPackageAndStripped(Item* item1, Item* item2);
+  void CheckPackageAndPackage(Item* item1, Item* item2);
+  /// Off its cell at once, fading out (a reshuffle).
+  void SmoothDestroy();
+
+  // Falling.
+  /// Moves the piece (logically) into `target`.
+  void CheckNeedToFall(Square* target);
+  /// One diagonal slide, down-right first; true when the piece moved.
+  bool GetNearEmptySquares();
+  Item* GetLeftItem() const;
+  Item* GetTopItem() const;
   /// The fall toward the piece's cell (when not already falling).
   void StartFalling();
   engine::Routine FallingCor(engine::Ref<Square> target, bool animate);

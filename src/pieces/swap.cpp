@@ -163,29 +163,33 @@ engine::Routine Item::Switching() {
   }
 
   if (!anyIngredient) {
-    lm->CheckChocoBomb(this, other.get());
-    if (other && !(Is(this, ItemsTypes::BOMB) && Is(other.get(), ItemsTypes::BOMB))) lm->CheckChocoBomb(other.get(), this);
+    CheckChocoBomb(this, other.get());
+    if (other && !(Is(this, ItemsTypes::BOMB) && Is(other.get(), ItemsTypes::BOMB))) CheckChocoBomb(other.get(), this);
   }
 
   if (other) {
     const bool h1 = Is(this, ItemsTypes::HORIZONTAL_STRIPPED), v1 = Is(this, ItemsTypes::VERTICAL_STRIPPED);
     const bool h2 = Is(other.get(), ItemsTypes::HORIZONTAL_STRIPPED), v2 = Is(other.get(), ItemsTypes::VERTICAL_STRIPPED);
     Square* at = square.get();
+    auto cellObject = [lm](int col, int row) {
+      Square* s = lm->GetSquare(col, row, true);
+      return s ? s->gameObject() : nullptr;
+    };
     if (h1 && h2) {
-      for (int r : {at->row - 1, at->row, at->row + 1}) lm->DestroyHorizontal(r, lm->GetSquare(at->col, r, true));
+      for (int r : {at->row - 1, at->row, at->row + 1}) DestroyHorizontal(r, cellObject(at->col, r));
     } else if (v1 && v2) {
-      for (int c : {at->col - 1, at->col, at->col + 1}) lm->DestroyVertical(c, lm->GetSquare(c, at->row, true));
+      for (int c : {at->col - 1, at->col, at->col + 1}) DestroyVertical(c, cellObject(c, at->row));
     } else if ((h1 || v1) && (h2 || v2)) {
       other->currentType = other->nextType = other->debugType = ItemsTypes::NONE;
-      lm->DestroyHorizontal(at->row, at);
-      lm->DestroyVertical(at->col, at);
+      DestroyHorizontal(at->row, gameObject());
+      DestroyVertical(at->col, gameObject());
     }
   }
   if (other) {
-    lm->CheckPackageAndStripped(this, other.get());
-    lm->CheckPackageAndStripped(other.get(), this);
-    lm->CheckPackageAndPackage(this, other.get());
-    lm->CheckPackageAndPackage(other.get(), this);
+    CheckPackageAndStripped(this, other.get());
+    CheckPackageAndStripped(other.get(), this);
+    CheckPackageAndPackage(this, other.get());
+    CheckPackageAndPackage(other.get(), this);
   }
   const bool bothBombs = other && Is(this, ItemsTypes::BOMB) && Is(other.get(), ItemsTypes::BOMB);
   if (!bothBombs) lm->FindMatches();

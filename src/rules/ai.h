@@ -6,6 +6,7 @@
 class AI : public engine::Component {
  public:
   static AI* THIS;
+  bool allowShowTip = false;  // from the start of a search until the next move resolves
   /// The search sequence the controller runs whenever play starts.
   engine::Routine CheckPossibleCombines();
   void Awake() override { THIS = this; }

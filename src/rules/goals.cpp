@@ -4,6 +4,13 @@
 
 void LevelManager::InitTargets() {}
 
+// The decision of a won or lost level is built with the goals; until then a
+// settled move decides nothing.
+void LevelManager::CheckWinLose() {}
+
+// Goal counting is built with the goals; a cleared piece or layer is reported here.
+void LevelManager::CheckCollectedTarget(engine::GameObject* /*obj*/) {}
+
 engine::Routine LevelManager::TimeTick() { co_return; }
 
 engine::Routine LevelManager::PreWinAnimationsCor() { co_return; }

@@ -2,6 +2,10 @@
 // their transforms and the camera, and the interface over them.
 #include <SDL.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/sprite_renderer.h"
@@ -11,6 +15,13 @@
 using namespace engine;
 
 namespace {
+
+// A case's description as a test name.
+std::string CaseName(const char* text) {
+  std::string name;
+  for (const char* c = text; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+  return name;
+}
 
 // The camera sees 1×1 units on 100×100 pixels: a 0.4-unit sprite is 40 pixels.
 // Red stands at x = -0.1 and blue at x = +0.1, so they overlap on the middle
@@ -24,6 +35,8 @@ struct OrderCase {
   bool redCreatedFirst;
   Rgb front;
 };
+
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 
 const OrderCase kOrderCases[] = {
     {"equal: the later one is in front", 0, 0, 0, 0, 0, 0, true, kBlue},
@@ -58,7 +71,8 @@ TEST_P(DrawOrderTest, FrontSpriteShowsWhereTheyOverlap) {
   EXPECT_PRED2(Near, shot->At(5, 50), kBackground) << "the camera's background";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DrawOrderTest, ::testing::ValuesIn(kOrderCases));
+INSTANTIATE_TEST_SUITE_P(Cases, DrawOrderTest, ::testing::ValuesIn(kOrderCases),
+                         [](const auto& c) { return CaseName(c.param.name); });
 
 // The "split" sprite is red on its left half and green on its right.
 struct TransformCase {
@@ -68,6 +82,8 @@ struct TransformCase {
   bool flipX;
   Rgb left, right, top, bottom;  // at 10 px left, right, above and below the centre
 };
+
+void PrintTo(const TransformCase& c, std::ostream* os) { *os << c.name; }
 
 const TransformCase kTransformCases[] = {
     {"as drawn", 0, 1, false, kRed, kGreen, kBackground, kBackground},
@@ -103,7 +119,8 @@ TEST_P(SpriteTransformTest, PictureFollowsRotationScaleAndFlip) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpriteTransformTest, ::testing::ValuesIn(kTransformCases));
+INSTANTIATE_TEST_SUITE_P(Cases, SpriteTransformTest, ::testing::ValuesIn(kTransformCases),
+                         [](const auto& c) { return CaseName(c.param.name); });
 
 TEST_F(WindowTest, CameraAndParentsPlaceAndSizeSprites) {
   Open();

@@ -1,0 +1,153 @@
+// The resolution sequence: clear every group, let pieces fall and slide,
+// drop new ones in, and repeat until the board is still; then let a thriving
+// block spread, ask for the win or loss decision and free the board.
+#include "board/square.h"
+#include "game/level_manager.h"
+#include "pieces/item.h"
+#include "platform/engine.h"
+#include "rules/ai.h"
+
+void LevelManager::FindMatches() { StartRoutine(FallingDown()); }
+
+engine::Routine LevelManager::FindMatchDelay() {
+  co_await engine::Wait(0.2);
+  FindMatches();
+}
+
+bool LevelManager::IsAllItemsFallDown() const {
+  if (GameStatus == GameState::PreWinAnimations) return true;
+  for (Item* i : LivePieces())
+    if (i->falling) return false;
+  return true;
+}
+
+bool LevelManager::IsAllDestoyFinished() const {
+  for (Item* i : LivePieces())
+    if (i->destroying && !i->animationFinished) return false;
+  return true;
+}
+
+bool LevelManager::IsIngredientFalling() const {
+  if (GameStatus == GameState::PreWinAnimations) return true;
+  for (Item* i : LivePieces())
+    if (i->falling && i->currentType == ItemsTypes::INGREDIENT) return true;
+  return false;
+}
+
+void LevelManager::CheckIngredient() {
+  for (Square* s : GetBottomRow())
+    if (Item* i = s->item.get(); i && i->currentType == ItemsTypes::INGREDIENT) destroyAnyway.push_back(i);
+}
+
+void LevelManager::CheckItemsPositions() {
+  for (Item* i : GetItems())
+    if (i && i->square) i->transform().SetPosition(i->square->transform().position() + engine::Vector3{0, 0, -0.2f});
+}
+
+void LevelManager::SpreadThriving() {
+  for (int col = 0; col < maxCols; ++col)
+    for (int row = maxRows - 1; row >= 0; --row) {
+      Square* s = GetSquare(col, row);
+      if (!s || s->type != SquareTypes::THRIVING) continue;
+      for (Square* n : s->GetAllNeghbors()) {
+        if (n->type != SquareTypes::EMPTY || !n->item || n->item->currentType != ItemsTypes::NONE) continue;
+        CreateObstacles(n->col, n->row, n, SquareTypes::THRIVING);
+        return;  // at most one cell spreads per resolution
+      }
+    }
+}
+
+namespace {
+
+/// Waits 0.1 s at a time until `done` holds.
+engine::Routine PollEvery100ms(std::function<bool()> done) {
+  while (!done()) co_await engine::Wait(0.1);
+}
+
+}  // namespace
+
+engine::Routine LevelManager::FallingDown() {
+  int combo = 0;
+  bool nearEmptySquareDetected = false;
+  if (AI::THIS) AI::THIS->allowShowTip = false;
+  co_await engine::Wait(0.1);
+
+  while (true) {
+    // Clearing pass.
+    std::vector<std::vector<Item*>> groups = combineManager ? combineManager->GetCombine() : decltype(groups){};
+    if (!groups.empty()) ++combo;
+    std::vector<ItemRefs> pending;
+    for (auto& g : groups) pending.emplace_back(g.begin(), g.end());
+    for (auto& group : pending)
+      for (auto& piece : group) {
+        if (!piece) continue;
+        if (piece->currentType != ItemsTypes::NONE) {
+          co_await engine::Wait(0.1);
+          if (!piece) continue;
+        }
+        piece->DestroyItem(true, false);
+      }
+    combinedItems.clear();
+    ItemRefs anyway;
+    anyway.swap(destroyAnyway);
+    for (auto& piece : anyway)
+      if (piece) piece->DestroyItem(true, true);
+    if (lastDraggedItem) {
+      if (lastDraggedItem->nextType != ItemsTypes::NONE) co_await engine::Wait(0.5);
+      lastDraggedItem.reset();
+    }
+
+    co_await PollEvery100ms([this] { return IsAllDestoyFinished(); });
+
+    // Gravity, logically: 20 sweeps of every column from the bottom up (one step each).
+    for (int sweep = 0; sweep < 20; ++sweep)
+      for (int col = 0; col < maxCols; ++col)
+        for (int row = maxRows - 1; row >= 0; --row)
+          if (Square* s = GetSquare(col, row)) s->FallOut();
+    if (!nearEmptySquareDetected) co_await engine::Wait(0.2);
+
+    // The falls themselves.
+    CheckIngredient();
+    for (int col = 0; col < maxCols; ++col)
+      for (int row = maxRows - 1; row >= 0; --row)
+        if (Square* s = GetSquare(col, row); s && !s->IsNone() && s->item) s->item->StartFalling();
+    co_await engine::Wait(0.2);
+
+    // Refill, recolouring new pieces that line up only with each other.
+    GenerateNewItems(true);
+    StartRoutine(RegenMatches(true));
+    co_await engine::Wait(0.1);
+    co_await PollEvery100ms([this] { return IsAllItemsFallDown(); });
+
+    // Diagonal slides past blocks.
+    nearEmptySquareDetected = false;
+    for (int col = 0; col < maxCols; ++col)
+      for (int row = maxRows - 1; row >= 0; --row)
+        if (Square* s = GetSquare(col, row); s && !s->IsNone() && s->item && s->item->GetNearEmptySquares())
+          nearEmptySquareDetected = true;
+
+    co_await PollEvery100ms([this] { return IsAllItemsFallDown(); });
+    if (!destroyAnyway.empty()) nearEmptySquareDetected = true;
+    if (!GetMatches(FindSeparating::NONE, 3).empty() || nearEmptySquareDetected) {
+      co_await engine::Wait(0.1);
+      continue;
+    }
+    break;
+  }
+
+  // The board is still.
+  for (Item* i : GetItems())
+    if (i && (!i->square || i->square->item.get() != i)) gameObject()->engine().Destroy(i->gameObject());
+  if (!thrivingBlockDestroyed && GameStatus == GameState::Playing) SpreadThriving();
+  thrivingBlockDestroyed = false;
+  if ((GameStatus == GameState::Playing || GameStatus == GameState::WaitForFailed) && !ingredientFly) CheckWinLose();
+  if (combo >= 3 && GameStatus == GameState::Playing && !gratzWords.empty()) {
+    auto& word = gratzWords[static_cast<size_t>(gameObject()->engine().random.Range(0, static_cast<int>(gratzWords.size())))];
+    if (word) word->SetActive(true);
+    combo = 0;
+  }
+  CheckItemsPositions();
+  SetDragBlocked(false);
+  if (GameStatus == GameState::Playing && !isBombBlastWithOtherPower && AI::THIS)
+    StartRoutine(AI::THIS->CheckPossibleCombines());
+}
