@@ -13,6 +13,7 @@
 #include "demo_board.h"
 #include "game/level_manager.h"
 #include "game/scenes.h"
+#include "game/scripted_play.h"
 #include "game/view_sizes.h"
 #include "options.h"
 #include "platform/engine.h"
@@ -63,12 +64,42 @@ void StartGame(engine::Engine& e, const Options& opt) {
   e.LoadScene(opt.level > 0 ? "game" : "main");
 }
 
+// Plays the scripted swaps as pointer drags, printing the board after each.
+int RunScriptedMoves(engine::Engine& e, const Options& opt) {
+  std::string error;
+  auto moves = ParseMoves(opt.moves, error);
+  if (!moves) {
+    std::cerr << "plumtuck: --moves: " << error << "\n";
+    return 2;
+  }
+  if (!RunUntilPlayable(e, 30)) {
+    std::cerr << "plumtuck: the level did not become playable\n";
+    PrintState(LevelManager::THIS);
+    return 1;
+  }
+  if (opt.dump) std::cout << MoveJson(0, nullptr, false, *LevelManager::THIS) << "\n";
+  int k = 0;
+  for (const ScriptedMove& m : *moves) {
+    RunUntilPlayable(e, 30);  // the last move's resolution, if any, has ended
+    const bool accepted = PlayScriptedMove(e, m);
+    if (!LevelManager::THIS) break;
+    std::cout << MoveJson(++k, &m, accepted, *LevelManager::THIS) << "\n";
+  }
+  return 0;
+}
+
 int RunHeadless(const Options& opt, engine::Engine::Config config) {
   const engine::Vector2 screen = opt.windowGiven ? engine::Vector2(static_cast<float>(opt.windowWidth),
                                                                    static_cast<float>(opt.windowHeight))
                                                  : engine::Vector2(1080, 1920);
   engine::Engine e(std::move(config), std::make_unique<engine::HeadlessBackend>(screen));
   StartGame(e, opt);
+  if (opt.movesGiven) {
+    const int status = RunScriptedMoves(e, opt);
+    e.Quit();
+    e.settings().Save();
+    return status;
+  }
   e.RunFor(opt.seconds);
   PrintState(LevelManager::THIS);
   const bool failed = LevelFailed(opt);
@@ -115,6 +146,8 @@ int RunWindow(const Options& opt, engine::Engine::Config config, SteadyClock::ti
       played += e.time.unscaledDeltaTime();
       if (timed && played >= opt.seconds) break;
     }
+    const double seconds = e.time.realtimeSinceStartup();
+    engine::Log::Info(std::to_string(window->framesDrawn()) + " frames in " + std::to_string(seconds) + " s");
     if (!opt.screenshot.empty() && !window->windowClosed()) {
       if (!window->CaptureScreenshot(opt.screenshot)) {
         std::cerr << "plumtuck: could not save the screenshot " << opt.screenshot << " (the log says why)\n";

@@ -41,6 +41,9 @@ const char* UsageText() {
          "  --headless       no window: run, print the game's state as JSON, quit\n"
          "  --seconds T      seconds of play to run, then quit (default 3 with --headless\n"
          "                   or --screenshot; the window otherwise runs until closed)\n"
+         "  --moves M        with --headless and --level: play the swaps M (\"c,r>c,r;c,r>c,r\")\n"
+         "                   as pointer drags and print a JSON line after each\n"
+         "  --dump           with --moves: print the board before the first move too\n"
          "  --help           this text\n";
 }
 
@@ -82,6 +85,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       const char* v = value("--data-dir");
       if (!v) return std::nullopt;
       o.dataDir = v;
+    } else if (arg == "--moves") {
+      const char* v = value("--moves");
+      if (!v) return std::nullopt;
+      o.moves = v;
+      o.movesGiven = true;
+    } else if (arg == "--dump") {
+      o.dump = true;
     } else if (arg == "--seconds") {
       const char* v = value("--seconds");
       if (!v) return std::nullopt;
@@ -115,6 +125,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   }
   if (o.headless && !o.screenshot.empty()) {
     error = "--screenshot needs the window: leave out --headless";
+    return std::nullopt;
+  }
+  if ((o.movesGiven || o.dump) && (!o.headless || o.level < 1)) {
+    error = "--moves and --dump go with --headless and --level N";
     return std::nullopt;
   }
   return o;
