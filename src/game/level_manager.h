@@ -248,7 +248,13 @@ class LevelManager : public engine::Component {
   /// Lets one thriving block spread into a neighbouring plain piece's cell.
   void SpreadThriving();
 
+  // Hints and reshuffle.
+  /// No move left: the banner, then the board regenerated.
+  void NoMatches();
+  // (more declarations of hints and reshuffle go here)
+
   // Goals and the end of a level.
+  // (more declarations of goals, score and stars go here)
   void InitTargets();
   /// The only way into the win or loss decision.
   void CheckWinLose();
