@@ -52,6 +52,7 @@ void DrawBoard(benchmark::State& state) {
   settings.spritesDir = sprites;
   settings.vsync = false;
   settings.paceFrames = false;
+  settings.skipUnchangedFrames = false;  // the same board every time: draw it every time
   std::string error;
   auto backend = engine::SdlBackend::Create(settings, error);
   if (!backend) {

@@ -52,14 +52,25 @@ class SwapTest : public GameTest {
     const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(board_.At(col, row)->transform().position());
     return {s.x, s.y};
   }
-  /// Press on (c1, r1), drag onto (c2, r2), release, and let the swap run its course.
+  /// Press on (c1, r1), drag onto (c2, r2), release, and run until the swap itself has ended
+  /// (the resolution a kept swap starts goes on after).
   void Drag(int c1, int r1, int c2, int r2) {
+    engine::Ref<Item> dragged = board_.PieceAt(c1, r1);
     E().input.QueuePointerDown(ScreenOf(c1, r1));
     RunFrames(1);
     E().input.QueuePointerMove(ScreenOf(c2, r2));
     RunFrames(1);
     E().input.QueuePointerUp(ScreenOf(c2, r2));
-    RunFor(0.6);
+    RunFrames(1);
+    for (int i = 0; i < 60 && dragged && dragged->neighborSquare; ++i) RunFrames(1);
+  }
+  /// Clears the board away, with whatever the last swap started.
+  void ClearBoard() {
+    LM().StopAllRoutines();
+    for (Square* s : board_.cells) E().Destroy(s->gameObject());
+    for (Item* i : LM().LivePieces()) E().Destroy(i->gameObject());
+    LM().SetDragBlocked(false);
+    RunFrames(1);
   }
   int WrongMatchSounds() {
     int n = 0;
@@ -90,10 +101,7 @@ TEST_F(SwapTest, ASwapThatMakesALineIsAMoveOnMovesAndTimeLevels) {
     EXPECT_NEAR(other->transform().position().x, board_.At(0, 0)->transform().position().x, 1e-4);
     EXPECT_FALSE(dragged->dragThis);
     EXPECT_TRUE(LM().DragBlocked()) << "input stays blocked while the move resolves";
-    for (Square* s : board_.cells) E().Destroy(s->gameObject());
-    for (Item* i : LM().LivePieces()) E().Destroy(i->gameObject());
-    LM().SetDragBlocked(false);
-    RunFrames(1);
+    ClearBoard();
   }
 }
 
@@ -145,10 +153,7 @@ TEST_F(SwapTest, WhichSwapsAreTaken) {
     } else {
       EXPECT_EQ(LM().moveID, c.accepted ? 1 : 0) << c.name;
     }
-    for (Square* s : board_.cells) E().Destroy(s->gameObject());
-    for (Item* i : LM().LivePieces()) E().Destroy(i->gameObject());
-    LM().SetDragBlocked(false);
-    RunFrames(1);
+    ClearBoard();
   }
 }
 
@@ -163,10 +168,7 @@ TEST_F(SwapTest, ALineOfFourForTheOtherPieceMarksItStriped) {
   EXPECT_EQ(dragged->nextType, ItemsTypes::VERTICAL_STRIPPED) << "a vertical swap stripes along its axis";
 
   // The same line made by dragging the other way: the other piece carries the stripes.
-  for (Square* s : board_.cells) E().Destroy(s->gameObject());
-  for (Item* i : LM().LivePieces()) E().Destroy(i->gameObject());
-  LM().SetDragBlocked(false);
-  RunFrames(1);
+  ClearBoard();
   Board({"....", "....", "...."}, {"1211", "3145", "4532"});
   LM().moveID = 0;
   dragged = board_.PieceAt(1, 0);

@@ -166,6 +166,25 @@ TEST_F(WindowTest, SharperPictureOnceTheSmallOneWouldBeEnlarged) {
   EXPECT_PRED2(Near, shot->At(5, 50), kBackground);
 }
 
+TEST_F(WindowTest, StillFramesAreNotDrawnAgainButEveryChangeIs) {
+  Open();
+  AddCamera();
+  auto* sprite = AddSprite("white", 0, 0)->GetComponent<SpriteRenderer>();
+  Frame();
+  Frame();
+  EXPECT_EQ(Window().framesDrawn(), 2u);
+  EXPECT_EQ(Window().framesRendered(), 1u) << "the second frame was the same";
+  sprite->color = {0, 1, 0, 1};
+  auto shot = Frame();
+  EXPECT_EQ(Window().framesRendered(), 2u);
+  EXPECT_PRED2(Near, shot->At(50, 50), kGreen) << "a changed colour shows";
+  sprite->transform().localPosition.x = 0.3f;
+  shot = Frame();
+  EXPECT_PRED2(Near, shot->At(50, 50), kBackground) << "a move shows";
+  EXPECT_PRED2(Near, shot->At(85, 50), kGreen);
+  EXPECT_EQ(Window().framesRendered(), 3u);
+}
+
 TEST_F(WindowTest, MissingSpriteDrawsNothingAndIsLoggedOnce) {
   Open();
   AddCamera();

@@ -1,20 +1,18 @@
 #include "platform/sdl/scene_renderer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/sdl/draw_list.h"
 #include "platform/sdl/sdl_color.h"
 #include "platform/sdl/sprite_cache.h"
 #include "platform/sprite_renderer.h"
 
 namespace engine {
 
-void SceneRenderer::Draw(const Engine& engine, const Camera& camera, Vector2 screen) {
-  drawn_ = 0;
+void SceneRenderer::Record(const Engine& engine, const Camera& camera, Vector2 screen, DrawList& out) {
   if (camera.orthographicSize <= 0 || screen.y <= 0) return;
   items_.clear();
   for (const auto& o : engine.objects()) {
@@ -32,10 +30,11 @@ void SceneRenderer::Draw(const Engine& engine, const Camera& camera, Vector2 scr
     return a.position.z > b.position.z;  // farther first
   });
   const float pixelsPerUnit = screen.y / (2 * camera.orthographicSize);
-  for (const Item& item : items_) DrawOne(item, camera, screen, pixelsPerUnit);
+  const Vector3 eye = camera.transform().position();
+  for (const Item& item : items_) RecordOne(item, eye, screen, pixelsPerUnit, out);
 }
 
-void SceneRenderer::DrawOne(const Item& item, const Camera& camera, Vector2 screen, float pixelsPerUnit) {
+void SceneRenderer::RecordOne(const Item& item, Vector3 eye, Vector2 screen, float pixelsPerUnit, DrawList& out) {
   const SpriteRenderer& s = *item.sprite;
   const Transform& t = s.transform();
   const Vector3 scale = t.lossyScale();
@@ -49,23 +48,29 @@ void SceneRenderer::DrawOne(const Item& item, const Camera& camera, Vector2 scre
 
   const float w = unitsW * std::fabs(sx) * pixelsPerUnit;
   const float h = unitsH * std::fabs(sy) * pixelsPerUnit;
-  const Vector3 cam = camera.transform().position();
   // Screen y grows downwards in SDL.
-  const float cx = screen.x / 2 + (item.position.x - cam.x) * pixelsPerUnit;
-  const float cy = screen.y / 2 - (item.position.y - cam.y) * pixelsPerUnit;
+  const float cx = screen.x / 2 + (item.position.x - eye.x) * pixelsPerUnit;
+  const float cy = screen.y / 2 - (item.position.y - eye.y) * pixelsPerUnit;
   const float reach = 0.5f * std::sqrt(w * w + h * h);  // covers any rotation
   if (cx + reach < 0 || cx - reach > screen.x || cy + reach < 0 || cy - reach > screen.y) return;
 
-  // A negative scale mirrors the picture, as the flip flags do; both together cancel.
-  const bool flipX = s.flipX != (sx < 0);
-  const bool flipY = s.flipY != (sy < 0);
-  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  const SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
-  ApplyColor(tex->texture, s.color);
+  DrawCommand c;
+  c.texture = {tex->texture, tex->id};
+  c.x = cx - w / 2;
+  c.y = cy - h / 2;
+  c.w = w;
+  c.h = h;
   // The world's rotation is counter-clockwise with y up; SDL's angle is clockwise with y down.
-  SDL_RenderCopyExF(renderer_, tex->texture, nullptr, &dst, -static_cast<double>(t.rotation()), nullptr,
-                    static_cast<SDL_RendererFlip>(flip));
-  ++drawn_;
+  c.angle = -static_cast<double>(t.rotation());
+  // A negative scale mirrors the picture, as the flip flags do; both together cancel.
+  c.flipX = s.flipX != (sx < 0);
+  c.flipY = s.flipY != (sy < 0);
+  const SDL_Color tint = ToSdl(s.color);
+  c.r = tint.r;
+  c.g = tint.g;
+  c.b = tint.b;
+  c.a = tint.a;
+  out.commands.push_back(c);
 }
 
 }  // namespace engine

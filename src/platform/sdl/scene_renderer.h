@@ -1,12 +1,10 @@
 #pragma once
-// Draws the world's sprites through the main camera, back to front: by
-// drawing layer, then order in the layer, then depth (a larger world z is
+// Records the world's sprites as the main camera sees them, back to front:
+// by drawing layer, then order in the layer, then depth (a larger world z is
 // farther and drawn first), then creation order.
 #include <vector>
 
 #include "platform/math.h"
-
-struct SDL_Renderer;
 
 namespace engine {
 
@@ -14,27 +12,24 @@ class Camera;
 class Engine;
 class SpriteCache;
 class SpriteRenderer;
+struct DrawList;
 
 class SceneRenderer {
  public:
-  SceneRenderer(SDL_Renderer* renderer, SpriteCache& sprites) : renderer_(renderer), sprites_(sprites) {}
+  explicit SceneRenderer(SpriteCache& sprites) : sprites_(sprites) {}
 
-  /// Draws every visible sprite of `engine` as `camera` sees it on a screen of `screen` pixels.
-  void Draw(const Engine& engine, const Camera& camera, Vector2 screen);
-  /// How many sprites the last Draw handed to the renderer (benchmarks report it).
-  int lastDrawCount() const { return drawn_; }
+  /// Appends every visible sprite of `engine` to `out`, for a screen of `screen` pixels.
+  void Record(const Engine& engine, const Camera& camera, Vector2 screen, DrawList& out);
 
  private:
   struct Item {
     const SpriteRenderer* sprite;
     Vector3 position;
   };
-  void DrawOne(const Item& item, const Camera& camera, Vector2 screen, float pixelsPerUnit);
+  void RecordOne(const Item& item, Vector3 camera, Vector2 screen, float pixelsPerUnit, DrawList& out);
 
-  SDL_Renderer* renderer_;
   SpriteCache& sprites_;
   std::vector<Item> items_;  // reused between frames
-  int drawn_ = 0;
 };
 
 }  // namespace engine

@@ -44,10 +44,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowSettings& settings, s
     return nullptr;
   }
   b->paceFrames_ = settings.paceFrames;
+  b->skipUnchanged_ = settings.skipUnchangedFrames;
   b->sprites_ = std::make_unique<SpriteCache>(b->renderer_, settings.spritesDir);
   b->text_ = std::make_unique<TextCache>(b->renderer_, LocateFont(settings.fontPath));
-  b->scene_ = std::make_unique<SceneRenderer>(b->renderer_, *b->sprites_);
-  b->ui_ = std::make_unique<UiRenderer>(b->renderer_, *b->sprites_, *b->text_);
+  b->scene_ = std::make_unique<SceneRenderer>(*b->sprites_);
+  b->ui_ = std::make_unique<UiRenderer>(*b->sprites_, *b->text_);
   b->RefreshScreenSize();
   return b;
 }
@@ -122,10 +123,16 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Engine& engine) {
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(engine, true); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(engine, false); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshScreenSize(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          RefreshScreenSize();
+          needsRedraw_ = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED: needsRedraw_ = true; break;
         default: break;
       }
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: needsRedraw_ = true; break;
     case SDL_APP_WILLENTERBACKGROUND: SetPaused(engine, true); break;
     case SDL_APP_DIDENTERFOREGROUND: SetPaused(engine, false); break;
     case SDL_MOUSEBUTTONDOWN:
@@ -166,15 +173,13 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Engine& engine) {
   }
 }
 
-void SdlBackend::RenderFrame(Engine& engine) {
+void SdlBackend::Record(Engine& engine, DrawList& out) {
   text_->BeginFrame(frames_);
   const Camera* camera = Camera::main();
   const Color background = camera ? camera->background : Color::Black();
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
-  SDL_RenderClear(renderer_);
-  if (camera) scene_->Draw(engine, *camera, screen_);
-  ui_->Draw(engine, screen_);
+  out.Clear(ToByte(background.r), ToByte(background.g), ToByte(background.b));
+  if (camera) scene_->Record(engine, *camera, screen_, out);
+  ui_->Record(engine, screen_, out);
 }
 
 void SdlBackend::Draw(Engine& engine) {
@@ -187,17 +192,24 @@ void SdlBackend::Draw(Engine& engine) {
     frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     frameW_ = w;
     frameH_ = h;
+    needsRedraw_ = true;
     if (!frame_) Log::Warning(std::string("No frame texture (") + SDL_GetError() + "): screenshots are off");
   }
-  if (frame_) SDL_SetRenderTarget(renderer_, frame_);
-  RenderFrame(engine);
-  if (frame_) {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-  }
-  SDL_RenderPresent(renderer_);
+  Record(engine, current_);
   ++frames_;
+  if (needsRedraw_ || !skipUnchanged_ || !(current_ == previous_)) {
+    if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+    current_.Submit(renderer_);
+    if (frame_) {
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
+    ++rendered_;
+    needsRedraw_ = false;
+    std::swap(current_, previous_);
+  }
   if (paceFrames_) Pace(engine.app.targetFrameRate);
 }
 
@@ -217,7 +229,7 @@ void SdlBackend::Pace(int framesPerSecond) {
 }
 
 bool SdlBackend::CaptureScreenshot(const std::string& path) {
-  if (!frame_ || frames_ == 0) {
+  if (!frame_ || rendered_ == 0) {
     Log::Warning("No frame to capture for " + path);
     return false;
   }

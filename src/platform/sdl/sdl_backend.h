@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/sdl/draw_list.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -30,6 +31,9 @@ struct WindowSettings {
   std::string fontPath;    // empty: PLUMTUCK_FONT, then the system's DejaVu Sans Bold
   bool vsync = true;       // benchmarks switch both off to time the drawing alone
   bool paceFrames = true;  // sleep to the engine's frame rate when vsync does not hold it
+  /// A frame that would draw exactly what the last one drew is not drawn
+  /// again (a still board costs next to nothing); benchmarks draw every frame.
+  bool skipUnchangedFrames = true;
 };
 
 class SdlBackend : public Backend {
@@ -54,7 +58,9 @@ class SdlBackend : public Backend {
   bool windowClosed() const { return closed_; }
   /// The renderer in use ("opengl", "software", ...), for logs and benchmark labels.
   std::string rendererName() const;
+  /// Frames the engine asked to draw, and how many of them were sent to the screen (the rest were unchanged).
   uint64_t framesDrawn() const { return frames_; }
+  uint64_t framesRendered() const { return rendered_; }
   SDL_Window* window() const { return window_; }
 
  private:
@@ -66,7 +72,7 @@ class SdlBackend : public Backend {
   Vector2 FromWindow(float x, float y) const;
   /// A touch position (0…1 of the window) as engine screen pixels.
   Vector2 FromTouch(float x, float y) const;
-  void RenderFrame(Engine& engine);
+  void Record(Engine& engine, DrawList& out);
   void Pace(int framesPerSecond);
 
   using Clock = std::chrono::steady_clock;
@@ -82,6 +88,10 @@ class SdlBackend : public Backend {
   bool closed_ = false;
   bool paused_ = false;
   bool paceFrames_ = true;
+  bool skipUnchanged_ = true;
+  bool needsRedraw_ = true;  // the window lost what it showed (exposed, resized, targets reset)
+  DrawList current_, previous_;
+  uint64_t rendered_ = 0;
   bool videoStarted_ = false;
   int64_t fingerId_ = -1;  // the touch that is the pointer, -1: none
   bool fingerDown_ = false;

@@ -13,10 +13,4 @@ inline uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f,
 
 inline SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
-/// Tints a shared texture for the next copy of it.
-inline void ApplyColor(SDL_Texture* texture, Color c) {
-  SDL_SetTextureColorMod(texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
-  SDL_SetTextureAlphaMod(texture, ToByte(c.a));
-}
-
 }  // namespace engine

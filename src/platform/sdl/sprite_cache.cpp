@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "platform/log.h"
+#include "platform/sdl/draw_list.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,7 @@ const SpriteTexture* SpriteCache::Load(Entry& entry, const std::string& name, in
       d.height = surface->h;
       SDL_FreeSurface(surface);
       if (d.texture) {
+        d.id = NextTextureId();
         SDL_SetTextureBlendMode(d.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(d.texture, SDL_ScaleModeLinear);
         const float ppu = kPixelsPerUnit1x * static_cast<float>(index + 1);

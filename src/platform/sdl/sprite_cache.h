@@ -2,6 +2,7 @@
 // Sprite pictures by name, loaded on first use from the generated folder:
 // <dir>/1x/<name>.png at 100 pixels per world unit and <dir>/2x/<name>.png
 // at 200, so a sprite has the same size in the world at either density.
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -14,6 +15,7 @@ namespace engine {
 /// One loaded picture and its size in world units.
 struct SpriteTexture {
   SDL_Texture* texture = nullptr;
+  uint64_t id = 0;  // see TextureRef
   int width = 0, height = 0;  // pixels
   float unitsW = 0, unitsH = 0;
 };

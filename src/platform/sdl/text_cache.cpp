@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/sdl/draw_list.h"
 #include "platform/sdl/sdl_color.h"
 
 namespace engine {
@@ -151,6 +152,8 @@ const TextTexture* TextCache::Get(const std::string& text, int pixelSize, Color 
     }
     entry.fill = ToTexture(renderer_, fillLayer);
     entry.outline = ToTexture(renderer_, edgeLayer);
+    entry.fillId = NextTextureId();
+    entry.outlineId = NextTextureId();
     entry.width = width;
     entry.height = height;
   }

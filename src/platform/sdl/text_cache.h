@@ -19,6 +19,7 @@ namespace engine {
 struct TextTexture {
   SDL_Texture* fill = nullptr;
   SDL_Texture* outline = nullptr;
+  uint64_t fillId = 0, outlineId = 0;  // see TextureRef
   int width = 0, height = 0;
   uint64_t lastUsed = 0;
 };

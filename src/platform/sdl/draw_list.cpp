@@ -1,0 +1,75 @@
+#include "platform/sdl/draw_list.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+void FillRoundedRect(SDL_Renderer* renderer, const DrawCommand& c) {
+  if (c.w <= 0 || c.h <= 0) return;
+  const float r = std::clamp(c.radius, 0.0f, std::min(c.w, c.h) / 2);
+  constexpr int kSegments = 6;  // per corner
+  const SDL_Color colour{c.r, c.g, c.b, c.a};
+  SDL_Vertex verts[1 + 4 * (kSegments + 1)];
+  int indices[3 * 4 * (kSegments + 1)];
+  verts[0] = {{c.x + c.w / 2, c.y + c.h / 2}, colour, {0, 0}};
+  // Corner centres clockwise on screen from the top right, each sweeping a quarter turn.
+  const float cxs[4] = {c.x + c.w - r, c.x + c.w - r, c.x + r, c.x + r};
+  const float cys[4] = {c.y + r, c.y + c.h - r, c.y + c.h - r, c.y + r};
+  int n = 1;
+  for (int corner = 0; corner < 4; ++corner)
+    for (int i = 0; i <= kSegments; ++i) {
+      const float a = (-90.0f + 90.0f * corner + 90.0f * i / kSegments) * kPi / 180;
+      verts[n++] = {{cxs[corner] + r * std::cos(a), cys[corner] + r * std::sin(a)}, colour, {0, 0}};
+    }
+  int m = 0;
+  for (int i = 1; i < n; ++i) {
+    indices[m++] = 0;
+    indices[m++] = i;
+    indices[m++] = i + 1 < n ? i + 1 : 1;
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer, nullptr, verts, n, indices, m);
+}
+
+}  // namespace
+
+uint64_t NextTextureId() {
+  static std::atomic<uint64_t> next{1};
+  return next++;
+}
+
+void DrawList::Clear(uint8_t r, uint8_t g, uint8_t b) {
+  clearR = r;
+  clearG = g;
+  clearB = b;
+  commands.clear();
+}
+
+void DrawList::Submit(SDL_Renderer* renderer) const {
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, clearR, clearG, clearB, 255);
+  SDL_RenderClear(renderer);
+  for (const DrawCommand& c : commands) {
+    if (c.kind == DrawCommand::Kind::RoundedRect) {
+      FillRoundedRect(renderer, c);
+      continue;
+    }
+    SDL_Texture* t = c.texture.texture;
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    const SDL_Rect src{c.srcX, c.srcY, c.srcW, c.srcH};
+    const SDL_FRect dst{c.x, c.y, c.w, c.h};
+    const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer, t, c.wholeSource ? nullptr : &src, &dst, c.angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// One frame's drawing as a list of plain commands: the renderers record it,
+// the back end compares it with the last frame's and sends it to SDL only
+// when something changed, so a still screen costs next to nothing to keep.
+#include <cstdint>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+/// A texture with an identity that is never reused, so a list can be compared
+/// with an earlier one even if a texture was freed and its address given out again.
+struct TextureRef {
+  SDL_Texture* texture = nullptr;
+  uint64_t id = 0;
+  bool operator==(const TextureRef& o) const { return id == o.id; }
+};
+
+/// A fresh identity for a texture just made.
+uint64_t NextTextureId();
+
+struct DrawCommand {
+  enum class Kind : uint8_t { Texture, RoundedRect };
+  Kind kind = Kind::Texture;
+  TextureRef texture;
+  bool wholeSource = true;         // else the source rectangle below
+  int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
+  float x = 0, y = 0, w = 0, h = 0;  // destination, SDL coordinates (origin top left)
+  double angle = 0;                // degrees clockwise on screen
+  bool flipX = false, flipY = false;
+  uint8_t r = 255, g = 255, b = 255, a = 255;  // tint of a texture, or a rectangle's colour
+  float radius = 0;                // RoundedRect's corners
+  bool operator==(const DrawCommand&) const = default;
+};
+
+struct DrawList {
+  uint8_t clearR = 0, clearG = 0, clearB = 0;
+  std::vector<DrawCommand> commands;
+
+  void Clear(uint8_t r, uint8_t g, uint8_t b);
+  bool operator==(const DrawList&) const = default;
+  /// Clears the current target to the background and draws every command in order.
+  void Submit(SDL_Renderer* renderer) const;
+};
+
+}  // namespace engine
