@@ -11,15 +11,15 @@
 
 namespace {
 
-struct Run {
+struct CliRun {
   int status = -1;
   std::vector<std::string> lines;
 };
 
-Run Plumtuck(const std::string& args, const std::string& dataDir) {
+CliRun Plumtuck(const std::string& args, const std::string& dataDir) {
   const std::string cmd = std::string(PLUMTUCK_BINARY_DIR) + "/app/plumtuck --headless --data-dir " + dataDir +
                           " " + args + " 2>/dev/null";
-  Run run;
+  CliRun run;
   FILE* pipe = popen(cmd.c_str(), "r");
   if (!pipe) return run;
   std::string out;
@@ -37,7 +37,7 @@ Run Plumtuck(const std::string& args, const std::string& dataDir) {
 TEST(PlumtuckCli, ScriptedMovesPrintALineEachAndReplayForASeed) {
   TempDir a, b;
   const std::string args = "--level 1 --seed 4 --dump --moves \"0,1>1,1;3,3>3,4;1,1>2,1\"";
-  const Run first = Plumtuck(args, a.path());
+  const CliRun first = Plumtuck(args, a.path());
   ASSERT_EQ(first.status, 0);
   ASSERT_EQ(first.lines.size(), 4u) << "the board before, then one line per move";
   EXPECT_NE(first.lines[0].find("\"move\":0"), std::string::npos);
@@ -46,7 +46,7 @@ TEST(PlumtuckCli, ScriptedMovesPrintALineEachAndReplayForASeed) {
     EXPECT_EQ(line.front(), '{');
     EXPECT_NE(line.find("\"board\":[["), std::string::npos);
   }
-  const Run second = Plumtuck(args, b.path());
+  const CliRun second = Plumtuck(args, b.path());
   EXPECT_EQ(first.lines, second.lines) << "the same seed and moves give the same game";
 }
 
