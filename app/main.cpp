@@ -135,11 +135,15 @@ int RunWindow(const Options& opt, engine::Engine::Config config, SteadyClock::ti
     // Play until the window closes, or for --seconds (of game time at normal speed).
     const bool timed = opt.secondsGiven || !opt.screenshot.empty();
     double played = 0;
+    bool shownFirst = false;
     while (!e.app.quitRequested()) {
+      // A scene asked for is built at the end of the first frame: the first frame that shows it is the next.
+      const bool sceneReady = opt.demoBoard || !e.activeScene().empty();
       e.Frame();
-      if (window->framesDrawn() == 1) {
+      if (sceneReady && !shownFirst) {
+        shownFirst = true;
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(SteadyClock::now() - started);
-        engine::Log::Info("First frame drawn " + std::to_string(ms.count()) + " ms after start (" +
+        engine::Log::Info("First frame of the game drawn " + std::to_string(ms.count()) + " ms after start (" +
                           window->rendererName() + " renderer, " + std::to_string(static_cast<int>(e.screenSize().x)) +
                           "x" + std::to_string(static_cast<int>(e.screenSize().y)) + " pixels)");
       }
@@ -147,7 +151,9 @@ int RunWindow(const Options& opt, engine::Engine::Config config, SteadyClock::ti
       if (timed && played >= opt.seconds) break;
     }
     const double seconds = e.time.realtimeSinceStartup();
-    engine::Log::Info(std::to_string(window->framesDrawn()) + " frames in " + std::to_string(seconds) + " s");
+    engine::Log::Info(std::to_string(window->framesDrawn()) + " frames in " + std::to_string(seconds) + " s, " +
+                      std::to_string(window->framesRendered()) + " of them changed");
+    if (timed) PrintState(LevelManager::THIS);  // as --headless does, for scripts and tests
     if (!opt.screenshot.empty() && !window->windowClosed()) {
       if (!window->CaptureScreenshot(opt.screenshot)) {
         std::cerr << "plumtuck: could not save the screenshot " << opt.screenshot << " (the log says why)\n";

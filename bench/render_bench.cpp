@@ -1,5 +1,5 @@
 // The CPU time of drawing one frame of a full 9×9 board (cells, block layers,
-// a piece on every cell, the frame: about 230 sprites) and a few labels with
+// a piece on every cell, the frame: 235 sprites) and a few labels with
 // the SDL renderer, without a display (SDL_VIDEODRIVER offscreen: OpenGL
 // through llvmpipe, or dummy: the software renderer).
 //

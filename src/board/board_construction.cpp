@@ -131,8 +131,9 @@ void LevelManager::CreateObstacles(int col, int row, Square* square, SquareTypes
 
   auto& e = engine::Engine::Get();
   if (kind == SquareTypes::THRIVING) {
-    // A spreading block takes the cell: the piece standing there goes.
-    if (Item* piece = square->item.get()) e.Destroy(piece->gameObject());
+    // A spreading block takes the cell: the piece standing there fades away. It is not cleared
+    // (no points, no goal, and no hit on the block now growing in its cell).
+    if (Item* piece = square->item.get()) piece->SmoothDestroy();
     square->item.reset();
   }
   if (engine::GameObject* layer = e.resources.Instantiate(e, *prefab)) {

@@ -201,6 +201,12 @@ class LevelText {
       case LineKind::Stars: {
         std::vector<int32_t> v;
         if (auto r = Several(*k, text, 3, 3, v)) return r;
+        // The score bar and the stars are measured against the third threshold,
+        // and each star must ask for more than the one before.
+        const std::string stars = std::to_string(v[0]) + "/" + std::to_string(v[1]) + "/" + std::to_string(v[2]);
+        if (v[2] <= 0) return Named(k->name) + " " + stars + " has a third threshold that is not above 0";
+        if (v[0] >= v[1] || v[1] >= v[2])
+          return Named(k->name) + " " + stars + " has thresholds that do not rise (each must be above the one before)";
         lm_.star1 = v[0];
         lm_.star2 = v[1];
         lm_.star3 = v[2];

@@ -8,6 +8,8 @@
 #include "meta/map_camera.h"
 #include "meta/windows/animation_manager.h"
 #include "meta/windows/window_builders.h"
+#include "pieces/effects/effect_templates.h"
+#include "pieces/effects/object_pooler.h"
 #include "pieces/piece_templates.h"
 #include "platform/animation.h"
 #include "platform/camera.h"
@@ -15,6 +17,7 @@
 #include "platform/ui.h"
 #include "rules/ai.h"
 #include "rules/boost_icon.h"
+#include "rules/goal_panel_builder.h"
 #include "services/events_listener.h"
 #include "services/music_base.h"
 #include "services/sound_base.h"
@@ -44,6 +47,7 @@ void EnsureSoundHolders(engine::Engine& e) {
 void BuildGameScene(engine::Engine& e) {
   EnsureSoundHolders(e);
   RegisterPieceTemplates(e);
+  RegisterEffectTemplates(e);
 
   auto* cameraObject = e.CreateObject("Main Camera");
   cameraObject->tag = "MainCamera";
@@ -80,6 +84,14 @@ void BuildGameScene(engine::Engine& e) {
   auto* level = e.CreateObject("Level", nullptr, false);
   auto* inGameCanvas = e.CreateObject("Canvas", level);
   inGameCanvas->AddComponent<engine::Canvas>();
+  // The no-more-moves banner: shown by the hint search, it hides itself when its show ends.
+  auto* noMoreMatches = e.CreateObject("NoMoreMatches", inGameCanvas, false);
+  auto* noMoreMatchesImage = noMoreMatches->AddComponent<engine::Image>();
+  noMoreMatchesImage->sprite = "NoMoreMatches";
+  noMoreMatchesImage->size = {600, 140};
+  auto* noMoreMatchesShow = noMoreMatches->AddComponent<AnimationManager>();
+  noMoreMatchesShow->playSound = false;
+  noMoreMatchesShow->showLength = 1.5f;
   auto* boostMoves = e.CreateObject("ExtraMovesBoost", inGameCanvas);
   boostMoves->AddComponent<BoostIcon>()->type = BoostType::ExtraMoves;
   auto* boostTime = e.CreateObject("ExtraTimeBoost", inGameCanvas);
@@ -101,6 +113,16 @@ void BuildGameScene(engine::Engine& e) {
   controller->LevelsMap = levelsMap;
   controller->InGameBoosts = {boostMoves->GetComponent<BoostIcon>(), boostTime->GetComponent<BoostIcon>()};
   controller->emptyBoostIcon = emptyIcon;
+  // The pooled clearing effects, outside the field (which is emptied between levels) but at its scale.
+  e.CreateObject("ObjectPooler")->AddComponent<ObjectPooler>();
+  for (auto [parent, name] : {std::pair{&controller->colorBombParticlesParent, "ColorBombParticlesParent"},
+                              std::pair{&controller->wrappedCandyParticlesParent, "WrappedCandyParticlesParent"},
+                              std::pair{&controller->candyParticlesParent, "CandyParticlesParent"}}) {
+    engine::GameObject* o = e.CreateObject(name);
+    o->transform().localScale = {kFieldScale, kFieldScale, 1};
+    *parent = o;
+  }
+  BuildGoalPanel(e, inGameCanvas, *controller);
   controllerObject->AddComponent<AI>();
   controllerObject->AddComponent<EventsListener>();
   controllerObject->SetActive(true);

@@ -35,6 +35,7 @@
 #include "rules/boost_type.h"
 
 class BoostIcon;
+class PopUpScoreText;
 class CombineManager;
 
 class LevelManager : public engine::Component {
@@ -251,10 +252,47 @@ class LevelManager : public engine::Component {
   // Hints and reshuffle.
   /// No move left: the banner, then the board regenerated.
   void NoMatches();
+  /// The announcement NoMatches starts: 1 s of banner before the board is regenerated.
+  engine::Routine NoMatchesCor();
   // (more declarations of hints and reshuffle go here)
 
   // Goals and the end of a level.
   // (more declarations of goals, score and stars go here)
+  int FailedCost = 0;        // gems asked for a continue
+  int ExtraFailedMoves = 5;  // moves a continue gives on a moves level
+  int ExtraFailedSecs = 30;  // seconds a continue gives on a time level
+  /// Goal panel icons: [1] and [2] the two ingredients, [3] to [8] the piece colours 0 to 5.
+  std::vector<std::string> ingrediendSprites = {"",       "ingredient_1", "ingredient_2", "item_0", "item_1",
+                                                "item_2", "item_3",       "item_4",       "item_5"};
+  std::string ingrePrefab = "Prefabs/TargetCopy";  // the small copy that flies to the goal panel
+  engine::Ref<engine::Animation> targetBlock;      // the panel's bounce when a copy lands
+  std::string targetBlockClip = "TargetArrive";
+  engine::ObjRef completeLevelObject;  // shown while the moves left are fired
+  engine::ObjRef preCompleteBanner;    // shown just before the level-complete window
+  /// Counts slot `i` down at once, then flies the copy `item` into the goal panel.
+  engine::Routine StartAnimateIngredient(engine::ObjRef item, int i);
+  /// One win-or-loss decision; several may be pending (see rules/goals.cpp for the guard).
+  engine::Routine CheckingWinOrLoss();
+  /// The level's goal is reached (the score, the slots or the blocks, by its kind).
+  bool GoalMet() const;
+  /// What a bought or earned continue does: extra moves or seconds, and back to play.
+  void ContinueAfterFailure();
+  /// Bumped by every continue and level start: a decision begun before it no longer acts.
+  int decisionRound = 0;
+
+  // Score, stars and the score bar.
+  bool showPopupScores = false;                   // floating numbers at the clears
+  std::string popupScore = "Prefabs/PopupScore";  // the template of one floating number
+  std::vector<engine::Ref<PopUpScoreText>> popTxtList;  // every floating number made, free while hidden
+  engine::ObjRef canvasScoreTransform;                  // their parent on the in-game canvas
+  std::vector<engine::Color> scoresColors;              // text colour by piece colour
+  std::vector<engine::Color> scoresColorsOutline;       // outline colour by piece colour
+  /// The bar's fill follows the score (a share of the third threshold).
+  void UpdateBar();
+  /// Raises the stars earned and lights each newly reached one with its sound.
+  void CheckStars();
+  /// A hidden floating number from the pool, or a new one.
+  PopUpScoreText* GetPopText();
   void InitTargets();
   /// The only way into the win or loss decision.
   void CheckWinLose();

@@ -1,12 +1,206 @@
-// Clearing pieces and the special pieces' effects. Built with clearing;
-// until then a swap that is kept calls these and nothing is cleared.
-#include "game/level_manager.h"
-#include "pieces/item.h"
+// Clearing a piece: DestroyItem marks it and frees its cell at once; the
+// clearing sequence then plays its effect, pays its points, reports it to the
+// goals, hits the obstacles under and beside it, fires its own special effect
+// and leaves the special piece a group asked for, before the object goes.
+#include <string>
 
-void Item::DestroyItem(bool /*showScore*/, bool /*explEffect*/) {}
-void Item::DestroyHorizontal(int /*row*/, engine::GameObject* /*stipeShow*/) {}
-void Item::DestroyVertical(int /*col*/, engine::GameObject* /*stipeShow*/) {}
-void Item::CheckChocoBomb(Item* /*item1*/, Item* /*item2*/) {}
-void Item::CheckPackageAndStripped(Item* /*item1*/, Item* /*item2*/) {}
-void Item::CheckPackageAndPackage(Item* /*item1*/, Item* /*item2*/) {}
-void LevelManager::DestroyItems(bool /*withoutEffects*/) {}
+#include "board/square.h"
+#include "game/level_manager.h"
+#include "pieces/effects/effect_clips.h"
+#include "pieces/effects/effect_templates.h"
+#include "pieces/effects/item_anim_events.h"
+#include "pieces/effects/object_pooler.h"
+#include "pieces/item.h"
+#include "platform/animation.h"
+#include "platform/engine.h"
+#include "services/sound_base.h"
+
+namespace {
+
+constexpr float kPackageFuse = 0.1f;   // a package's blast follows its clearing animation's start
+constexpr float kSmoothRemoval = 1.0f; // a reshuffled piece fades out, then goes
+constexpr float kTimeBonusSeconds = 5;
+
+/// The "+5" marker of a time level leaves the piece and rises off it; true when it was there.
+bool ReleaseTimeBonus(Item& piece) {
+  engine::GameObject* marker = piece.transform().Find("5sec");
+  if (!marker) return false;
+  // It keeps its size and place on the field once it no longer hangs under the piece.
+  const engine::Vector3 scale = piece.transform().localScale * marker->transform().localScale.x;
+  marker->transform().SetParent(piece.transform().parent(), true);
+  marker->transform().localScale = scale;
+  auto* fly = marker->GetComponent<engine::Animation>();
+  if (!fly) fly = marker->AddComponent<engine::Animation>();
+  fly->AddClip(effect_anim::TimeBonusFlyClip(marker->transform().localPosition.y), "5secfly");
+  fly->Play("5secfly");
+  piece.gameObject()->engine().Destroy(marker, effect_anim::kTimeBonusFly);
+  return true;
+}
+
+}  // namespace
+
+void Item::DestroyItem(bool showScore, bool explEffect) {
+  if (destroying || gameObject()->destroyed() || !isActiveAndEnabled()) return;
+  destroying = true;
+  if (square && square->item.get() == this) square->item.reset();  // free for gravity at once
+  StartRoutine(DestroyCor(showScore, explEffect));
+}
+
+engine::Routine Item::DestroyCor(bool showScore, bool explEffect) {
+  auto& e = gameObject()->engine();
+  SoundBase* sound = SoundBase::Instance;
+
+  // 1. The clearing animation and its effect.
+  bool splashShown = false;
+  switch (currentType) {
+    case ItemsTypes::VERTICAL_STRIPPED:
+    case ItemsTypes::HORIZONTAL_STRIPPED:
+      PlayDestroyAnimation("destroy");
+      break;
+    case ItemsTypes::PACKAGE:
+      PlayDestroyAnimation("destroy");
+      co_await engine::Wait(kPackageFuse);
+      if (LevelManager* lm = LevelManager::THIS) lm->SetWrappedCandyParticles(transform().position());
+      break;
+    case ItemsTypes::BOMB:
+    case ItemsTypes::INGREDIENT:
+      break;
+    case ItemsTypes::NONE: {
+      PlayDestroyAnimation("destroy");
+      LevelManager* lm = LevelManager::THIS;
+      if (engine::GameObject* splash = lm ? lm->GetCandyParticls() : nullptr) {
+        if (auto* events = splash->GetComponent<ItemAnimEvents>()) events->item = this;
+        splash->transform().localScale = {0.5f, 0.5f, 0.5f};
+        splash->transform().SetPosition(transform().position());
+        if (auto* splashAnim = splash->GetComponent<engine::Animator>()) splashAnim->SetInteger("color", COLOR);
+        if (auto* picture = splash->GetComponent<engine::SpriteRenderer>())
+          picture->sprite = "fx_piece_" + std::to_string(COLOR);
+        splashShown = true;
+      }
+      if (sound && !sound->destroy.empty())
+        sound->PlayShot(sound->destroy[static_cast<size_t>(e.random.Range(0, static_cast<int>(sound->destroy.size())))]);
+      if (explEffect && lm) lm->SetColorBombParticles(transform().position());
+      break;
+    }
+  }
+
+  LevelManager* lm = LevelManager::THIS;
+  if (!lm) co_return;
+
+  // 2. The time bonus of a time level.
+  if (lm->limitType == LIMIT::TIME && ReleaseTimeBonus(*this) && lm->gameStatus() == GameState::Playing)
+    lm->Limit += static_cast<int>(kTimeBonusSeconds);
+
+  // 3, 4. Points and goals.
+  if (showScore) lm->PopupScore(lm->scoreForItem, transform().position(), COLOR);
+  lm->CheckCollectedTarget(gameObject());
+
+  // 5. A plain piece waits for its clearing animation; special pieces go on at once. A bare
+  // piece with neither an animation nor a splash has nothing to wait for.
+  while (!animationFinished && currentType == ItemsTypes::NONE && (anim || splashShown))
+    co_await engine::FixedStep();
+  lm = LevelManager::THIS;
+  if (!lm) co_return;
+
+  // 6. The obstacles under and beside it.
+  if (Square* cell = square.get()) cell->DestroyBlock();
+
+  // 7. Its own effect.
+  switch (currentType) {
+    case ItemsTypes::HORIZONTAL_STRIPPED:
+      if (square) DestroyHorizontal(square->row, gameObject());
+      break;
+    case ItemsTypes::VERTICAL_STRIPPED:
+      if (square) DestroyVertical(square->col, gameObject());
+      break;
+    case ItemsTypes::PACKAGE:
+      DestroyPackage();
+      break;
+    case ItemsTypes::BOMB:
+      // A bomb set off by its own swap has done its work; any other clears one random colour.
+      if (!isColorBombWithStripedorWrappedCandy || lm->gameStatus() == GameState::PreWinAnimations) {
+        std::vector<Item*> random = lm->GetRandomItems(1);
+        if (!random.empty()) CheckChocoBomb(this, random.front());
+      }
+      break;
+    default:
+      break;
+  }
+
+  // 8.
+  isColorBombWithStripedorWrappedCandy = false;
+
+  // 9. The special piece its group asked for, in the same cell.
+  if (nextType != ItemsTypes::NONE && square) {
+    Square* cell = square.get();
+    Item* taker = cell->item.get();
+    if (!taker) {
+      if (Item* left = cell->GenItem(true)) {
+        left->nextType = nextType;
+        left->SetColor(COLOR);
+        left->ChangeType();
+      }
+    } else if (taker != this && taker->currentType == ItemsTypes::NONE && !taker->destroying) {
+      // Another resolution's gravity already moved a plain piece in: it becomes the special
+      // piece, so the cell never holds two pieces and the special piece is not lost.
+      taker->SetColor(COLOR);
+      taker->nextType = nextType;
+      taker->ChangeType();
+    }
+  }
+
+  // 10.
+  e.Destroy(gameObject());
+}
+
+void Item::PlayDestroyAnimation(const std::string& anim_name) {
+  if (anim) anim->SetTrigger(anim_name);
+}
+
+void Item::SmoothDestroy() {
+  if (square && square->item.get() == this) square->item.reset();
+  square.reset();
+  // On its way out: nothing clears, converts or waits for it any more.
+  destroying = true;
+  animationFinished = true;
+  PlayDestroyAnimation("disAppear");
+  gameObject()->engine().Destroy(gameObject(), kSmoothRemoval);
+}
+
+void LevelManager::DestroyItems(bool withoutEffects) {
+  for (Item* piece : LivePieces()) {
+    if (piece->currentType != ItemsTypes::NONE || piece->destroying) continue;
+    if (withoutEffects) piece->SmoothDestroy();
+    else piece->DestroyItem(false, false);
+  }
+}
+
+void LevelManager::SetWrappedCandyParticles(engine::Vector3 pos) {
+  if (!ObjectPooler::instance) return;
+  engine::GameObject* o = ObjectPooler::instance->GetObject(wrappedCandyParticles, wrappedCandyParticlesList,
+                                                            wrappedCandyParticlesParent.get());
+  if (!o) return;
+  o->transform().SetPosition(pos);
+  o->SetActive(true);
+  PlayEffect(o);
+}
+
+void LevelManager::SetColorBombParticles(engine::Vector3 pos) {
+  if (!ObjectPooler::instance) return;
+  engine::GameObject* o =
+      ObjectPooler::instance->GetObject(colorBombParticles, colorBombParticlesList, colorBombParticlesParent.get());
+  if (!o) return;
+  o->transform().SetPosition(pos);
+  o->SetActive(true);
+  PlayEffect(o);
+}
+
+engine::GameObject* LevelManager::GetCandyParticls() {
+  if (!ObjectPooler::instance) return nullptr;
+  engine::GameObject* o =
+      ObjectPooler::instance->GetObject(candyParticles, candyParticlesList, candyParticlesParent.get());
+  if (!o) return nullptr;
+  o->SetActive(true);
+  PlayEffect(o);
+  return o;
+}

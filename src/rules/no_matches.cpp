@@ -1,5 +1,18 @@
-// No move left on the board: announced, then the board is regenerated.
-// Built with hints and reshuffle.
+// No move left on the board: the "NoMoreMatches" banner and its sound, then,
+// a second later, the board is regenerated (plain pieces replaced, special
+// pieces, ingredients and obstacles kept, no points and no move spent).
 #include "game/level_manager.h"
+#include "platform/engine.h"
+#include "services/sound_base.h"
 
-void LevelManager::NoMatches() {}
+void LevelManager::NoMatches() { StartRoutine(NoMatchesCor()); }
+
+engine::Routine LevelManager::NoMatchesCor() {
+  if (GameStatus != GameState::Playing) co_return;
+  if (SoundBase* sound = SoundBase::Instance) sound->PlayShot(sound->noMatch);
+  if (Level)
+    if (engine::GameObject* banner = Level->transform().Find("Canvas/NoMoreMatches")) banner->SetActive(true);
+  SetGameStatus(GameState::RegenLevel);
+  co_await engine::Wait(1.0);
+  ReGenLevel();
+}

@@ -272,6 +272,10 @@ TEST_F(LevelLoaderTest, EveryFailureNamesLevelLineAndReason) {
       {"SIZE /", 1, "\"SIZE\" needs two values"},
       {"LIMIT 0", 1, "\"LIMIT\" needs two values"},
       {"STARS 1/2", 1, "\"STARS\" needs three values"},
+      {"MODE 0\nSTARS 0/0/0", 2, "\"STARS\" 0/0/0 has a third threshold that is not above 0"},
+      {"STARS 500/500/1500", 1, "\"STARS\" 500/500/1500 has thresholds that do not rise"},
+      {"STARS 500/1500/1000", 1, "\"STARS\" 500/1500/1000 has thresholds that do not rise"},
+      {"STARS 2000/1000/3000", 1, "\"STARS\" 2000/1000/3000 has thresholds that do not rise"},
       {"COLLECT COUNT 1/2/3", 1, "\"COLLECT COUNT\" has more than two values"},
       {"MODE 2\nCOLLECT ITEMS 1/2/1", 2, "\"COLLECT ITEMS\" has more than two values"},
       {"MODE 1\nCOLLECT ITEMS 1/red", 2, "\"COLLECT ITEMS\" value \"red\" is not a decimal integer"},
@@ -316,6 +320,9 @@ TEST_F(LevelLoaderTest, FailureKeepsEarlierLinesAndChangesNothingElse) {
   EXPECT_EQ(LM().limitType, LIMIT::MOVES);
   ASSERT_FALSE(Load("SIZE 20000/20000"));
   EXPECT_EQ(LM().levelSquaresFile.size(), 16u);
+  ASSERT_TRUE(Load("STARS 10/20/30"));
+  ASSERT_FALSE(Load("STARS 300/200/100"));
+  EXPECT_EQ((std::array{LM().star1, LM().star2, LM().star3}), (std::array{10, 20, 30})) << "refused stars were kept";
   EXPECT_EQ(LM().maxCols * LM().maxRows, 16);
 }
 
@@ -428,7 +435,7 @@ TEST_F(LevelLoaderTest, ShippedLevelsLoadWithTheirGoals) {
                         {4, Target::BLOCKS, LIMIT::MOVES},
                         {5, Target::COLLECT, LIMIT::TIME}};
   const std::string odd =
-      "MODE 2\nSIZE 3/2\nLIMIT 1/3\nCOLOR LIMIT 9\nSTARS 9/9/9\nCOLLECT COUNT 9/9\nCOLLECT ITEMS 2/2\n"
+      "MODE 2\nSIZE 3/2\nLIMIT 1/3\nCOLOR LIMIT 9\nSTARS 7/8/9\nCOLLECT COUNT 9/9\nCOLLECT ITEMS 2/2\n"
       "MODE 1\nCOLLECT ITEMS 6/6\n99 99 99\n99 99 99";
   std::vector<SquareTypes> seen;
   for (const Case& c : cases) {

@@ -48,9 +48,10 @@ TEST(WindowEndToEnd, LevelOneOpensTakesAClickAndSavesItsScreenshot) {
   TempDir dir;
   const std::string png = dir.File("board.png");
   const std::string script = dir.File("play.sh");
-  // TODO: once pieces swap, drag one piece onto a neighbour that makes a line
-  // (mousedown, mousemove, mouseup) and assert that the move was counted: the
-  // limit shown in the corner label (or the headless JSON's "Limit") one lower.
+  // TODO: once a swap played with the mouse resolves in the window, drag one
+  // piece onto a neighbour that makes a line (xdotool mousedown, mousemove,
+  // mouseup) and assert that the move was counted: the "Limit" of the state
+  // line printed at the end is one lower than the level's limit.
   std::ofstream(script) << "set -u\n"
                         << "'" << kBinary << "' --level 1 --seed 3 --data-dir '" << dir.File("data")
                         << "' --screenshot '" << png << "' --seconds 4 &\n"
@@ -65,6 +66,8 @@ TEST(WindowEndToEnd, LevelOneOpensTakesAClickAndSavesItsScreenshot) {
     GTEST_SKIP() << "no X display could be made here:\n" << run.output;
   ASSERT_NE(run.status, 97) << "the window never appeared:\n" << run.output;
   EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("{\"state\":\"Playing\",\"level\":1,"), std::string::npos)
+      << "level 1 is being played in the window:\n" << run.output;
 
   Picture shot(png);
   ASSERT_TRUE(shot.loaded()) << "no screenshot at " << png << "\n" << run.output;

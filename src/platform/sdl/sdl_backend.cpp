@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <thread>
 
 #include "platform/camera.h"
@@ -17,11 +21,27 @@
 
 namespace engine {
 
+namespace {
+
+// Software OpenGL (llvmpipe, the driver of machines without a GPU) allocates
+// and frees megabytes every frame. By default glibc hands that memory back to
+// the system each time and faults it in again on the next frame, which costs
+// several milliseconds of the main thread per frame: keep it instead.
+void KeepFrameBuffersAllocated() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowSettings& settings, std::string& error) {
+  KeepFrameBuffersAllocated();
   std::unique_ptr<SdlBackend> b(new SdlBackend());
   // Touches are handled as touches; SDL's pretend mouse events for them would move the pointer twice.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // the phone's back key reaches the game as a key
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return nullptr;
@@ -34,10 +54,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowSettings& settings, s
     return nullptr;
   }
   const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
+  b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | vsync);
   if (!b->renderer_) {
     Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!b->renderer_) {
     error = SDL_GetError();
@@ -59,7 +79,6 @@ SdlBackend::~SdlBackend() {
   scene_.reset();
   text_.reset();
   sprites_.reset();
-  if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -184,27 +203,17 @@ void SdlBackend::Record(Engine& engine, DrawList& out) {
 
 void SdlBackend::Draw(Engine& engine) {
   const int w = static_cast<int>(screen_.x), h = static_cast<int>(screen_.y);
-  if (w <= 0 || h <= 0) return;  // minimised
-  // The frame is drawn into a texture that outlives the present, so a
-  // screenshot reads exactly what the player saw.
-  if (!frame_ || frameW_ != w || frameH_ != h) {
-    if (frame_) SDL_DestroyTexture(frame_);
-    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    frameW_ = w;
-    frameH_ = h;
-    needsRedraw_ = true;
-    if (!frame_) Log::Warning(std::string("No frame texture (") + SDL_GetError() + "): screenshots are off");
+  if (w <= 0 || h <= 0) {  // minimised: nothing to draw, but keep the pace
+    if (paceFrames_) Pace(engine.app.targetFrameRate);
+    return;
   }
+  if (w != drawnW_ || h != drawnH_) needsRedraw_ = true;
+  drawnW_ = w;
+  drawnH_ = h;
   Record(engine, current_);
   ++frames_;
   if (needsRedraw_ || !skipUnchanged_ || !(current_ == previous_)) {
-    if (frame_) SDL_SetRenderTarget(renderer_, frame_);
     current_.Submit(renderer_);
-    if (frame_) {
-      SDL_SetRenderTarget(renderer_, nullptr);
-      SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-      SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
-    }
     SDL_RenderPresent(renderer_);
     ++rendered_;
     needsRedraw_ = false;
@@ -219,7 +228,8 @@ void SdlBackend::Pace(int framesPerSecond) {
   const Clock::time_point now = Clock::now();
   // Deadlines advance by whole periods so the rate holds on average; after a
   // long stall the clock restarts instead of rushing frames to catch up.
-  if (frames_ <= 1) {
+  if (!paceStarted_) {
+    paceStarted_ = true;
     nextPresent_ = now;
     return;
   }
@@ -229,14 +239,15 @@ void SdlBackend::Pace(int framesPerSecond) {
 }
 
 bool SdlBackend::CaptureScreenshot(const std::string& path) {
-  if (!frame_ || rendered_ == 0) {
+  if (rendered_ == 0) {
     Log::Warning("No frame to capture for " + path);
     return false;
   }
-  SDL_SetRenderTarget(renderer_, frame_);
+  // The last frame's commands drawn again into the back buffer and read
+  // before any present: exactly what the player sees, at no cost per frame.
+  previous_.Submit(renderer_);
   std::string error;
-  const bool ok = SavePng(renderer_, frameW_, frameH_, path, error);
-  SDL_SetRenderTarget(renderer_, nullptr);
+  const bool ok = SavePng(renderer_, drawnW_, drawnH_, path, error);
   if (!ok) Log::Warning("Could not save the screenshot " + path + ": " + error);
   return ok;
 }

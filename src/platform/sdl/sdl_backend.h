@@ -12,7 +12,6 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace engine {
@@ -52,7 +51,7 @@ class SdlBackend : public Backend {
   Vector2 ScreenSize() const override { return screen_; }
   /// Draws the scene and the interface, presents and waits for the next frame's turn.
   void Draw(Engine& engine) override;
-  /// Writes the last drawn frame as PNG.
+  /// Writes the last frame shown as PNG.
   bool CaptureScreenshot(const std::string& path) override;
 
   bool windowClosed() const { return closed_; }
@@ -78,8 +77,7 @@ class SdlBackend : public Backend {
   using Clock = std::chrono::steady_clock;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* frame_ = nullptr;  // the last frame, kept for screenshots
-  int frameW_ = 0, frameH_ = 0;
+  int drawnW_ = 0, drawnH_ = 0;  // the output size of the last frame
   std::unique_ptr<SpriteCache> sprites_;
   std::unique_ptr<TextCache> text_;
   std::unique_ptr<SceneRenderer> scene_;
@@ -90,7 +88,7 @@ class SdlBackend : public Backend {
   bool paceFrames_ = true;
   bool skipUnchanged_ = true;
   bool needsRedraw_ = true;  // the window lost what it showed (exposed, resized, targets reset)
-  DrawList current_, previous_;
+  DrawList current_, previous_;  // this frame's commands, and the last ones sent to the screen
   uint64_t rendered_ = 0;
   bool videoStarted_ = false;
   int64_t fingerId_ = -1;  // the touch that is the pointer, -1: none
@@ -98,6 +96,7 @@ class SdlBackend : public Backend {
   uint64_t frames_ = 0;
   bool frameStarted_ = false;
   Clock::time_point frameStart_;
+  bool paceStarted_ = false;
   Clock::time_point nextPresent_;
 };
 

@@ -1,0 +1,25 @@
+#pragma once
+// A bot that plays a level to its end: each time the board is still it makes
+// the move the hint search finds, as a pointer drag like a player's. On a loss
+// it declines the continue. Used by the level tool and for checking levels.
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+struct BotResult {
+  bool finished = false;  // the level ended (won or lost) before the time ran out
+  bool won = false;
+  int score = 0;
+  int stars = 0;
+  int limit = 0;          // moves or seconds left
+  int moves = 0;          // moves made
+  double gameSeconds = 0; // game time from the first playable frame to the end
+};
+
+/// Plays the level already being prepared in `e` (through the level-testing shortcut) to its end.
+BotResult PlayWithBot(engine::Engine& e, double maxGameSeconds = 3600);
+
+/// {"level":N,"seed":S,"result":"win"|"lose"|"unfinished","Score":…,"stars":…,"Limit":…,"moves":…,"gameSeconds":…}
+std::string BotResultJson(int level, unsigned long long seed, const BotResult& r);

@@ -1,0 +1,109 @@
+// Striped pieces clear a row or a column, packages blast the 3×3 around
+// them, and the two pairs a package makes with a striped piece or another
+// package. Ingredients are never cleared by any of these.
+#include <vector>
+
+#include "board/square.h"
+#include "game/level_manager.h"
+#include "pieces/effects/effect_clips.h"
+#include "pieces/item.h"
+#include "platform/engine.h"
+#include "services/sound_base.h"
+
+namespace {
+
+void PlaySound(engine::AudioClip SoundBase::*clip) {
+  if (SoundBase* s = SoundBase::Instance) s->PlayShot(s->*clip);
+}
+
+bool IsStriped(const Item* i) {
+  return i->currentType == ItemsTypes::HORIZONTAL_STRIPPED || i->currentType == ItemsTypes::VERTICAL_STRIPPED;
+}
+
+/// Clears every piece of `pieces` but ingredients; pieces already being cleared are left to finish.
+void ClearAllButIngredients(const std::vector<Item*>& pieces) {
+  for (Item* piece : pieces)
+    if (piece && piece->currentType != ItemsTypes::INGREDIENT) piece->DestroyItem(true, false);
+}
+
+}  // namespace
+
+void Item::DestroyHorizontal(int row, engine::GameObject* stipeShow) {
+  LevelManager* lm = LevelManager::THIS;
+  if (!lm) return;
+  PlaySound(&SoundBase::strippedExplosion);
+  lm->StrippedShow(stipeShow, true);
+  ClearAllButIngredients(lm->GetRow(row));
+  // Solid and thriving blocks are hit along the firing piece's own row only.
+  if (square)
+    for (Square* cell : lm->GetRowSquaresObstacles(square->row)) cell->DestroyBlock();
+}
+
+void Item::DestroyVertical(int col, engine::GameObject* stipeShow) {
+  LevelManager* lm = LevelManager::THIS;
+  if (!lm) return;
+  PlaySound(&SoundBase::strippedExplosion);
+  lm->StrippedShow(stipeShow, false);
+  ClearAllButIngredients(lm->GetColumn(col));
+  if (square)
+    for (Square* cell : lm->GetColumnSquaresObstacles(square->col)) cell->DestroyBlock();
+}
+
+void LevelManager::StrippedShow(engine::GameObject* obj, bool horrizontal) {
+  if (!obj) return;
+  auto& e = gameObject()->engine();
+  engine::GameObject* beam = e.resources.Instantiate(e, stripesEffect);
+  if (!beam) return;
+  // On the field, so the beam spans the board at the board's scale.
+  beam->transform().SetParent(GameField.get());
+  beam->transform().SetPosition(obj->transform().position());
+  beam->transform().localRotation = horrizontal ? 0.0f : 90.0f;
+  e.Destroy(beam, effect_anim::kStripeShow);
+}
+
+void Item::DestroyPackage() {
+  LevelManager* lm = LevelManager::THIS;
+  if (!lm) return;
+  PlaySound(&SoundBase::destroyPackage);
+  if (square) ClearAllButIngredients(lm->GetItemsAround(*square));
+  PlaySound(&SoundBase::explosion);
+  // A package that has blasted is a plain piece from then on. Its recorded kind goes too, so
+  // nothing turns it back into a package and a second blast never follows the first.
+  currentType = debugType = ItemsTypes::NONE;
+  DestroyItem(true, false);
+}
+
+void Item::CheckPackageAndStripped(Item* item1, Item* item2) {
+  LevelManager* lm = LevelManager::THIS;
+  if (!lm || !item1 || !item2 || !IsStriped(item1) || item2->currentType != ItemsTypes::PACKAGE || !item2->square)
+    return;
+  // Every piece around the package turns striped, alternately across and down, and fires when the
+  // package's blast clears it. Clamped repeats at the edges take their turn in the alternation.
+  bool across = true;
+  for (Item* piece : lm->GetItemsAround(*item2->square)) {
+    if (!piece || piece->currentType == ItemsTypes::BOMB || piece->currentType == ItemsTypes::INGREDIENT) continue;
+    piece->currentType = across ? ItemsTypes::HORIZONTAL_STRIPPED : ItemsTypes::VERTICAL_STRIPPED;
+    across = !across;
+  }
+  item2->DestroyPackage();
+}
+
+void Item::CheckPackageAndPackage(Item* item1, Item* item2) {
+  LevelManager* lm = LevelManager::THIS;
+  if (!lm || !item1 || !item2 || item1->currentType != ItemsTypes::PACKAGE ||
+      item2->currentType != ItemsTypes::PACKAGE || !item2->square)
+    return;
+  // The 3×3 around every piece of the 3×3 around the second package: the 5×5 around it where
+  // pieces reach. Both packages are in it, so their own clearing starts here; when they blast
+  // below they become plain pieces and finish as such, without blasting a second time.
+  std::vector<Item*> collected;
+  for (Item* near : lm->GetItemsAround(*item2->square))
+    if (near && near->square)
+      for (Item* piece : lm->GetItemsAround(*near->square))
+        if (piece) collected.push_back(piece);
+  for (Item* piece : collected)
+    if (piece->currentType != ItemsTypes::BOMB && piece->currentType != ItemsTypes::INGREDIENT)
+      piece->DestroyItem(true, false);
+  item1->DestroyPackage();
+  item2->DestroyPackage();
+}

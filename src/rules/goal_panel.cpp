@@ -1,0 +1,77 @@
+// The goal panel above the board: which group shows (blocks, pieces or
+// ingredients to collect, or the score), which icons, and the merge of two
+// slots that ask for the same thing.
+#include "game/level_manager.h"
+#include "platform/ui.h"
+
+namespace {
+
+void SetShown(const engine::ObjRef& o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+
+engine::GameObject* Icon(const engine::ObjRef& group, int slot) {
+  if (!group) return nullptr;
+  return group->transform().Find(slot == 0 ? "Circle1/Ingr1" : "Circle2/Ingr2");
+}
+
+void SetIconShown(const engine::ObjRef& group, int slot, bool shown) {
+  if (engine::GameObject* icon = Icon(group, slot)) icon->SetActive(shown);
+}
+
+void SetIconPicture(const engine::ObjRef& group, int slot, const std::vector<std::string>& pictures, int index) {
+  engine::GameObject* icon = Icon(group, slot);
+  engine::Image* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
+  // A slot naming something the panel has no picture for keeps the picture it had.
+  if (image && index >= 0 && static_cast<size_t>(index) < pictures.size()) image->sprite = pictures[static_cast<size_t>(index)];
+}
+
+/// Two slots that ask for the same thing become one slot asking for both counts.
+template <typename Kind>
+void MergeSameSlots(std::array<int, 2>& counts, std::array<Kind, 2>& kinds) {
+  if (counts[0] > 0 && counts[1] > 0 && kinds[0] == kinds[1]) {
+    counts[0] += counts[1];
+    counts[1] = 0;
+    kinds[1] = Kind{};
+  }
+}
+
+}  // namespace
+
+void LevelManager::InitTargets() {
+  ++decisionRound;  // a decision left over from the last level never acts on this one
+  SetShown(blocksObject, false);
+  SetShown(ingrObject, false);
+  SetShown(scoreTargetObject, false);
+  SetIconShown(ingrObject, 0, true);
+  SetIconShown(ingrObject, 1, true);
+
+  if (ingrCountTarget[0] == 0 && ingrCountTarget[1] == 0) {
+    SetShown(ingrObject, false);
+  } else if (ingrCountTarget[0] > 0 || ingrCountTarget[1] > 0) {
+    SetShown(blocksObject, false);
+    SetShown(ingrObject, true);
+    if (target == Target::COLLECT) {
+      MergeSameSlots(ingrCountTarget, collectItems);
+      for (int slot = 0; slot < 2; ++slot)
+        SetIconPicture(ingrObject, slot, ingrediendSprites, static_cast<int>(collectItems[static_cast<size_t>(slot)]) + 2);
+    } else if (target == Target::INGREDIENT) {
+      MergeSameSlots(ingrCountTarget, ingrTarget);
+      for (int slot = 0; slot < 2; ++slot)
+        SetIconPicture(ingrObject, slot, ingrediendSprites, static_cast<int>(ingrTarget[static_cast<size_t>(slot)]));
+    }
+    if (ingrCountTarget[0] == 0 && ingrCountTarget[1] > 0) {
+      SetIconShown(ingrObject, 0, false);
+    } else if (ingrCountTarget[0] > 0 && ingrCountTarget[1] == 0) {
+      SetIconShown(ingrObject, 1, false);
+    }
+  }
+
+  if (TargetBlocks > 0) {
+    SetShown(blocksObject, true);
+  } else if (ingrCountTarget[0] == 0 && ingrCountTarget[1] == 0) {
+    SetShown(ingrObject, false);
+    SetShown(blocksObject, false);
+    SetShown(scoreTargetObject, true);
+  }
+}

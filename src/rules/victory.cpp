@@ -1,0 +1,77 @@
+// The victory sequence: the moves left become striped pieces and packages,
+// every special piece on the board is fired one at a time, and once the
+// board is still the banner shows, the level's records are kept and the
+// level-complete window opens.
+#include <cstdio>
+#include <string>
+
+#include "game/level_manager.h"
+#include "meta/init_script.h"
+#include "pieces/item.h"
+#include "platform/engine.h"
+#include "services/sound_base.h"
+
+namespace {
+
+void SetShown(const engine::ObjRef& o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+
+std::string StarsKey(int level) {
+  char key[40];
+  std::snprintf(key, sizeof key, "Level.%03d.StarsCount", level);
+  return key;
+}
+
+std::string BestScoreKey(int level) { return "Score" + std::to_string(level); }
+
+}  // namespace
+
+engine::Routine LevelManager::PreWinAnimationsCor() {
+  auto& e = gameObject()->engine();
+  // Winning gives back the life spent to start the level. (The profile has no
+  // switch yet to keep it spent; when it gets one, it is tested here.)
+  if (InitScript* profile = InitScript::Instance) profile->AddLife(1);
+  SetShown(completeLevelObject, true);
+  co_await engine::Wait(1.0);
+
+  const bool moves = limitType == LIMIT::MOVES;
+  const std::vector<Item*> picked = GetRandomItems(moves ? Limit : 8);
+  const ItemRefs chosen(picked.begin(), picked.end());
+  for (const engine::Ref<Item>& piece : chosen) {
+    if (moves) --Limit;
+    if (piece) {
+      piece->nextType = static_cast<ItemsTypes>(e.random.Range(1, 4));  // striped either way, or a package
+      piece->ChangeType();
+    }
+    co_await engine::Wait(0.5);
+  }
+
+  co_await engine::Wait(0.3);
+  while (GameStatus != GameState::Win) {
+    const std::vector<Item*> specials = GetAllExtaItems();
+    if (specials.empty()) break;
+    specials.front()->DestroyItem(false, false);
+    SetDragBlocked(true);
+    co_await engine::Wait(0.1);
+    FindMatches();
+    co_await engine::Wait(1.0);
+    while (DragBlocked()) co_await engine::FixedStep();
+  }
+
+  co_await engine::Wait(1.0);
+  while (DragBlocked() || !GetMatches(FindSeparating::NONE, 3).empty()) co_await engine::Wait(0.2);
+
+  SetShown(completeLevelObject, false);
+  if (SoundBase* sound = SoundBase::Instance; sound && !sound->complete.empty()) sound->PlayShot(sound->complete[0]);
+  SetShown(preCompleteBanner, true);
+  co_await engine::Wait(3.0);
+
+  SetShown(preCompleteBanner, false);
+  auto& settings = e.settings();
+  // The records only ever grow.
+  settings.SetInt(StarsKey(currentLevel), stars);
+  if (settings.GetInt(BestScoreKey(currentLevel), 0) < Score) settings.SetInt(BestScoreKey(currentLevel), Score);
+  settings.Save();
+  SetGameStatus(GameState::Win);
+}
