@@ -12,6 +12,7 @@
 #include "debug_hud.h"
 #include "demo_board.h"
 #include "game/level_manager.h"
+#include "game/bot.h"
 #include "game/scenes.h"
 #include "game/scripted_play.h"
 #include "game/view_sizes.h"
@@ -94,6 +95,13 @@ int RunHeadless(const Options& opt, engine::Engine::Config config) {
                                                  : engine::Vector2(1080, 1920);
   engine::Engine e(std::move(config), std::make_unique<engine::HeadlessBackend>(screen));
   StartGame(e, opt);
+  if (opt.bot) {
+    const BotResult result = PlayWithBot(e);
+    std::cout << BotResultJson(opt.level, opt.seed, result) << "\n";
+    e.Quit();
+    e.settings().Save();
+    return result.finished ? 0 : 1;
+  }
   if (opt.movesGiven) {
     const int status = RunScriptedMoves(e, opt);
     e.Quit();

@@ -45,6 +45,8 @@ const char* UsageText() {
          "  --moves M        with --headless and --level: play the swaps M (\"c,r>c,r;c,r>c,r\")\n"
          "                   as pointer drags and print a JSON line after each\n"
          "  --dump           with --moves: print the board before the first move too\n"
+         "  --bot            with --headless and --level: the hint search plays the level to\n"
+         "                   its end (declining the continue) and prints the result as JSON\n"
          "  --help           this text\n";
 }
 
@@ -93,6 +95,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.movesGiven = true;
     } else if (arg == "--dump") {
       o.dump = true;
+    } else if (arg == "--bot") {
+      o.bot = true;
     } else if (arg == "--seconds") {
       const char* v = value("--seconds");
       if (!v) return std::nullopt;
@@ -128,8 +132,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     error = "--screenshot needs the window: leave out --headless";
     return std::nullopt;
   }
-  if ((o.movesGiven || o.dump) && (!o.headless || o.level < 1)) {
-    error = "--moves and --dump go with --headless and --level N";
+  if ((o.movesGiven || o.dump || o.bot) && (!o.headless || o.level < 1)) {
+    error = "--moves, --dump and --bot go with --headless and --level N";
+    return std::nullopt;
+  }
+  if (o.movesGiven && o.bot) {
+    error = "--moves and --bot cannot be used together";
     return std::nullopt;
   }
   return o;

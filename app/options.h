@@ -19,7 +19,8 @@ struct Options {
   std::string screenshot;   // PNG to write after `seconds` of play, then quit
   std::string moves;        // headless: swaps to play, "c,r>c,r;…"
   bool movesGiven = false;
-  bool dump = false;        // with --moves: print the board before the first move too
+  bool dump = false;
+  bool bot = false;         // headless: the hint search plays the level to its end        // with --moves: print the board before the first move too
   bool demoBoard = false;   // a still 9×9 board of plain sprites, for looking at the renderer
   bool help = false;
 };

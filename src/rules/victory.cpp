@@ -70,7 +70,7 @@ engine::Routine LevelManager::PreWinAnimationsCor() {
   SetShown(preCompleteBanner, false);
   auto& settings = e.settings();
   // The records only ever grow.
-  settings.SetInt(StarsKey(currentLevel), stars);
+  if (settings.GetInt(StarsKey(currentLevel), 0) < stars) settings.SetInt(StarsKey(currentLevel), stars);
   if (settings.GetInt(BestScoreKey(currentLevel), 0) < Score) settings.SetInt(BestScoreKey(currentLevel), Score);
   settings.Save();
   SetGameStatus(GameState::Win);

@@ -181,8 +181,21 @@ TEST_F(GoalsTest, IngredientsCountByKindAndBlocksSendACopyEach) {
   }
   EXPECT_EQ(Copies(), 3);
   EXPECT_EQ(LM().TargetBlocks, 2) << "the block count is lowered by the layer's destruction, not by its copy";
+  EXPECT_EQ(LM().ingrCountTarget, (std::array{0, 0})) << "a block's copy took a goal count below 0";
   LM().CheckCollectedTarget(board_.At(0, 1)->gameObject());  // the cell itself is no block picture
   EXPECT_EQ(Copies(), 3);
+
+  const engine::Vector3 panel = WorldPositionOf(*LM().blocksObject);
+  std::vector<std::pair<engine::ObjRef, float>> blockCopies;  // each copy with its distance to the panel
+  for (auto& o : E().objects())
+    if (o->name == "TargetCopy" && o->GetComponent<engine::SpriteRenderer>()->sprite == "block")
+      blockCopies.emplace_back(o.get(), (o->transform().position() - panel).magnitude());
+  ASSERT_EQ(blockCopies.size(), 2u);
+  RunGame(0.9);
+  for (auto& [copy, before] : blockCopies) {
+    ASSERT_TRUE(copy);
+    EXPECT_LT((copy->transform().position() - panel).magnitude(), before) << "a block's copy flies to the blocks group";
+  }
 }
 
 TEST_F(GoalsTest, ACopyFliesToItsIconShrinkingAndItsLandingDecides) {
@@ -432,7 +445,7 @@ TEST_F(GoalsTest, TheVictoryTurnsTheMovesLeftOrEightPiecesIntoSpecialPieces) {
     if (c.limit == LIMIT::MOVES) {
       EXPECT_EQ(LM().Limit, c.left - 1) << "one move turns every half second";
     }
-    RunGame(0.5 * c.turned - 0.3);
+    RunGame(0.5 * c.turned);  // 0.1 s after another piece would have turned, 0.2 s before the firing
     int turned = 0;
     for (Item* i : LM().LivePieces()) {
       if (i->currentType == ItemsTypes::NONE) continue;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <unistd.h>
 
+#include "game/class_state.h"
 #include "game/level_manager.h"
 #include "game/scenes.h"
 #include "meta/init_script.h"
@@ -28,15 +29,7 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
-void ResetGameClassState() {
-  LevelManager::ResetClassState();
-  InitScript::ResetClassState();
-  AI::THIS = nullptr;
-  ProgressBarScript::Instance = nullptr;
-  SoundBase::Instance = nullptr;
-  MusicBase::Instance = nullptr;
-  Services::Reset();
-}
+void ResetGameClassState() { ResetClassLevelState(); }
 
 void EngineTest::SetUp() {
   engine::Log::SetEcho(false);

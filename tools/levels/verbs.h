@@ -10,3 +10,7 @@ int ShowVerb(const std::vector<std::string>& files);
 
 /// Loads every N.txt of a levels folder in numeric order and reports each failure.
 int CheckVerb(const std::string& dir);
+
+/// Plays every level of a folder `plays` times with the bot (seeds 1…plays) and prints,
+/// per level, the wins, the mean stars and the mean moves used.
+int PlayVerb(const std::string& dir, int plays);
