@@ -185,16 +185,22 @@ TEST_F(GoalsTest, IngredientsCountByKindAndBlocksSendACopyEach) {
   LM().CheckCollectedTarget(board_.At(0, 1)->gameObject());  // the cell itself is no block picture
   EXPECT_EQ(Copies(), 3);
 
+  // Both fly to the blocks group: a copy's last place before it goes is the group's.
   const engine::Vector3 panel = WorldPositionOf(*LM().blocksObject);
-  std::vector<std::pair<engine::ObjRef, float>> blockCopies;  // each copy with its distance to the panel
+  std::vector<std::pair<engine::ObjRef, engine::Vector3>> blockCopies;  // each copy with its last place
   for (auto& o : E().objects())
     if (o->name == "TargetCopy" && o->GetComponent<engine::SpriteRenderer>()->sprite == "block")
-      blockCopies.emplace_back(o.get(), (o->transform().position() - panel).magnitude());
+      blockCopies.emplace_back(o.get(), o->transform().position());
   ASSERT_EQ(blockCopies.size(), 2u);
-  RunGame(0.9);
-  for (auto& [copy, before] : blockCopies) {
-    ASSERT_TRUE(copy);
-    EXPECT_LT((copy->transform().position() - panel).magnitude(), before) << "a block's copy flies to the blocks group";
+  for (int frame = 0; frame < 200; ++frame) {
+    RunFrames(1);
+    for (auto& [copy, last] : blockCopies)
+      if (copy) last = copy->transform().position();
+  }
+  for (auto& [copy, last] : blockCopies) {
+    EXPECT_FALSE(copy);
+    EXPECT_NEAR(last.x, panel.x, 1e-3);
+    EXPECT_NEAR(last.y, panel.y, 1e-3);
   }
 }
 
