@@ -14,7 +14,13 @@
 //   game/view_switch.cpp        EnableMap
 //   game/frame_step.cpp         the per-frame drag and booster input
 //   game/ad_counter.cpp         ShowAd, SetAdCounterToOne
-//   rules/goals.cpp             InitTargets, TimeTick, PreWinAnimationsCor
+//   rules/goals.cpp             CheckWinLose, CheckingWinOrLoss, ContinueAfterFailure
+//   rules/goal_panel.cpp        InitTargets
+//   rules/target_copies.cpp     CheckCollectedTarget, StartAnimateIngredient
+//   rules/clock.cpp             TimeTick
+//   rules/victory.cpp           PreWinAnimationsCor
+//   rules/score.cpp             PopupScore, UpdateBar, CheckStars
+//   rules/popup_score.cpp       GetPopText
 #include <array>
 #include <memory>
 #include <string>

@@ -42,7 +42,13 @@ bool ReleaseTimeBonus(Item& piece) {
 void Item::DestroyItem(bool showScore, bool explEffect) {
   if (destroying || gameObject()->destroyed() || !isActiveAndEnabled()) return;
   destroying = true;
-  if (square && square->item.get() == this) square->item.reset();  // free for gravity at once
+  // Its cell is free for gravity at once. A swap under way may have linked it to the
+  // neighbouring cell it is moving into: that cell lets it go too.
+  if (Square* cell = square.get()) {
+    if (cell->item.get() == this) cell->item.reset();
+    for (Square* n : cell->GetAllNeghbors())
+      if (n->item.get() == this) n->item.reset();
+  }
   StartRoutine(DestroyCor(showScore, explEffect));
 }
 
@@ -127,7 +133,7 @@ engine::Routine Item::DestroyCor(bool showScore, bool explEffect) {
       break;
   }
 
-  // 8.
+  // 8. A swap's mark is spent with the bomb.
   isColorBombWithStripedorWrappedCandy = false;
 
   // 9. The special piece its group asked for, in the same cell.
@@ -135,10 +141,10 @@ engine::Routine Item::DestroyCor(bool showScore, bool explEffect) {
     Square* cell = square.get();
     Item* taker = cell->item.get();
     if (!taker) {
-      if (Item* left = cell->GenItem(true)) {
-        left->nextType = nextType;
-        left->SetColor(COLOR);
-        left->ChangeType();
+      if (Item* made = cell->GenItem(true)) {
+        made->nextType = nextType;
+        made->SetColor(COLOR);
+        made->ChangeType();
       }
     } else if (taker != this && taker->currentType == ItemsTypes::NONE && !taker->destroying) {
       // Another resolution's gravity already moved a plain piece in: it becomes the special

@@ -21,7 +21,7 @@ class AI : public engine::Component {
   bool allowShowTip = false;  // from the start of a search until the next move resolves
   int tipID = 0;              // the controller's move number when the display started
   int corCount = 0;           // displays running; only one may proceed
-  ItemRefs nextMoveItems;     // the found move: the piece to move, then the two it lines up with
+  ItemRefs nextMoveItems;     // the found move's three pieces; a line pattern lists the piece to move first
   engine::Vector3 vDirection;  // where the piece to move goes on screen; zero while searching
   CombineType combineType = CombineType::LShape;
   engine::Ref<Item> tipItem;  // the piece to move
@@ -29,7 +29,7 @@ class AI : public engine::Component {
   /// The search sequence: started when play begins and after every settled move; it keeps
   /// restarting itself while input is free, and hands over to the display when it finds a move.
   engine::Routine CheckPossibleCombines();
-  /// The cell at (col, row) without clamping: none off the board.
+  /// The cell in `row` and `col` (row first), without clamping: none off the board.
   Square* GetSquare(int row, int col) const;
   /// Adds the cell's piece to the found move when it has `color` (and, for the piece that
   /// has to move, when no wire holds it).

@@ -17,7 +17,7 @@ using engine::GameObject;
 
 // Canvas units (720 x 1280 around the centre): the panel and the bar share the top strip.
 constexpr engine::Vector3 kTargetsAt = {215, 575, 0};
-constexpr engine::Vector3 kBarAt = {-150, 590, 0};
+constexpr engine::Vector3 kBarAt = {-150, 550, 0};
 constexpr float kBarWidth = 300, kBarHeight = 24;
 constexpr Color kStarLit = {1.0f, 0.84f, 0.2f, 1};
 constexpr Color kStarUnlit = {0.25f, 0.25f, 0.35f, 1};

@@ -11,6 +11,7 @@
 #include "pieces/effects/destroy_script.h"
 #include "pieces/item.h"
 #include "platform/camera.h"
+#include "rules/ai.h"
 #include "support/board_fixture.h"
 #include "support/test_support.h"
 
@@ -179,6 +180,27 @@ TEST_F(ClearingTest, APieceWithoutAnimationOfItsOwnIsLetGoByItsSplash) {
   EXPECT_FALSE(piece) << "the splash ended and let it go";
 }
 
+TEST_F(ClearingTest, APieceLeavesTheSpecialPieceItsGroupAskedForInItsCell) {
+  for (bool takenMeanwhile : {false, true}) {
+    Board({"...", "..."}, {"012", "340"});
+    Item* piece = At(1, 1);
+    piece->nextType = ItemsTypes::PACKAGE;
+    piece->DestroyItem(true, false);
+    Item* fallen = At(1, 0);
+    if (takenMeanwhile) fallen->CheckNeedToFall(board_.At(1, 1));  // another resolution's gravity
+    RunGame(0.5);
+    Item* special = board_.PieceAt(1, 1);
+    ASSERT_NE(special, nullptr);
+    EXPECT_EQ(special == fallen, takenMeanwhile) << "the piece that moved in becomes it";
+    EXPECT_EQ(special->square.get(), board_.At(1, 1));
+    EXPECT_EQ(special->currentType, ItemsTypes::PACKAGE);
+    EXPECT_EQ(special->COLOR, 4) << "in the cleared piece's colour";
+    int inCell = 0;
+    for (Item* i : LM().LivePieces()) inCell += i->square.get() == board_.At(1, 1);
+    EXPECT_EQ(inCell, 1) << "one piece in the cell";
+  }
+}
+
 TEST_F(ClearingTest, EachSpecialPieceGoesOff) {
   struct Case {
     const char* name;
@@ -282,11 +304,17 @@ TEST_F(ClearingTest, TwoColourBombsSweepTheBoardOneColumnAtATime) {
   // Nine columns, the dragged bomb ends in column 0: only the forward sweep has columns.
   Board({".........", ".........", "........."}, {"BB0120120", "120I20120", "201201201"});
   Play();
+  // A resolution's first act is to forbid hints: the flag tells when one starts.
+  ASSERT_NE(AI::THIS, nullptr);
+  AI::THIS->allowShowTip = true;
   Drag(1, 0, 0, 0);
   const double t0 = E().time.time();
   int colour = -1;  // the second bomb, reached in column 1, clears one random colour
   for (int k = 0; k <= 8; ++k) {
     RunGame(t0 + 0.3 * k + 0.15 - E().time.time());
+    if (k == 0) {
+      EXPECT_TRUE(AI::THIS->allowShowTip) << "neither the swap nor the empty backward sweep resolves";
+    }
     const Grid cleared = Cleared();
     for (int col = 0; col < 9; ++col)
       for (int row = 0; row < 3; ++row) {
@@ -307,8 +335,11 @@ TEST_F(ClearingTest, TwoColourBombsSweepTheBoardOneColumnAtATime) {
   }
   EXPECT_GE(colour, 0);
   RunGame(t0 + 2.65 - E().time.time());
+  EXPECT_TRUE(AI::THIS->allowShowTip);
   for (int row = 0; row < 3; ++row)
     EXPECT_FALSE(board_.At(0, row)->item) << "no resolution has refilled the board before the sweep ends";
+  RunGame(t0 + 2.75 - E().time.time());
+  EXPECT_FALSE(AI::THIS->allowShowTip) << "the forward sweep started the resolution after its 9 steps";
   RunGame(t0 + 4.0 - E().time.time());
   for (int row = 0; row < 3; ++row)
     EXPECT_TRUE(board_.At(0, row)->item) << "the resolution the sweep started at 2.7 s refilled it";
@@ -384,7 +415,7 @@ TEST_F(ClearingTest, TwoPackagesClearTheFiveByFiveAroundTheOtherOnceAndFinishAsP
   Item* other = At(4, 3);
   dragged->CheckPackageAndPackage(dragged, other);
   other->CheckPackageAndPackage(other, dragged);
-  const Grid expected{"ooooooo", "ooxxxxo", "ooxxxxx", "ooxxxxx", "ooxxxxx", "ooxxxxx", "ooooooo"};
+  const Grid expected{"ooooooo", "ooxxxxo", "ooxxxxx", "ooxxxxx", "ooxxxxx", "oooxxxx", "ooooooo"};
   RunGame(0.3);
   EXPECT_EQ(Cleared(), expected);
   RunGame(0.7);

@@ -2,7 +2,6 @@
 // go, the hint's rhythm on a still board, and the reshuffle of a board
 // without any move.
 #include <algorithm>
-#include <map>
 #include <optional>
 #include <set>
 
@@ -39,7 +38,7 @@ class HintTest : public GameTest {
 
   /// A board of real pieces, one character a cell:
   ///   '0'…'5' a plain piece of that colour      'a'…'f' the same, held by a wire
-  ///   '-' a piece that lines up with nothing     '#' the same, held by a wire
+  ///   '-' a piece of a colour of its own         '#' the same, held by a wire
   ///   'B' a colour bomb    'I' an ingredient    'H' a striped piece of colour 0    'o' a hole
   void Board(const std::vector<std::string>& rows) {
     std::vector<std::string> cells = rows;
@@ -59,10 +58,11 @@ class HintTest : public GameTest {
           i->COLOR = colour;
           i->currentType = i->debugType = kind;
         };
-        if (ch >= 'a' && ch <= 'f') s->type = SquareTypes::WIREBLOCK, paint(ItemsTypes::NONE, ch - 'a');
+        const int ownColour = 100 + c + r * 10;  // outside the colours the scan tries, unlike any other
+        if ((ch >= 'a' && ch <= 'f') || ch == '#') s->type = SquareTypes::WIREBLOCK;
+        if (ch >= 'a' && ch <= 'f') paint(ItemsTypes::NONE, ch - 'a');
         else if (ch >= '0' && ch <= '5') paint(ItemsTypes::NONE, ch - '0');
-        else if (ch == '#') s->type = SquareTypes::WIREBLOCK, paint(ItemsTypes::NONE, 100 + c + r * 10);
-        else if (ch == '-') paint(ItemsTypes::NONE, 100 + c + r * 10);
+        else if (ch == '-' || ch == '#') paint(ItemsTypes::NONE, ownColour);
         else if (ch == 'B') paint(ItemsTypes::BOMB, kBombColor);
         else if (ch == 'I') paint(ItemsTypes::INGREDIENT, kIngredientColorBase + 1);
         else if (ch == 'H') paint(ItemsTypes::HORIZONTAL_STRIPPED, 0);
@@ -97,7 +97,7 @@ struct ScanCase {
   std::optional<Cell> tip;      // none: no move on the board
   engine::Vector3 direction;
   CombineType type = CombineType::LShape;
-  std::vector<Cell> items;      // the piece to move first
+  std::vector<Cell> items;      // nextMoveItems, in the scan's order
 };
 
 void PrintTo(const ScanCase& c, std::ostream* os) { *os << c.name; }
@@ -219,7 +219,8 @@ namespace {
 std::vector<std::string> NoMoveBoard(int cols, int rows) {
   std::vector<std::string> b(static_cast<size_t>(rows), std::string(static_cast<size_t>(cols), '0'));
   for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) b[static_cast<size_t>(r)][static_cast<size_t>(c)] = static_cast<char>('0' + (c + r) % 3);
+    for (int c = 0; c < cols; ++c)
+      b[static_cast<size_t>(r)][static_cast<size_t>(c)] = static_cast<char>('0' + (c + r) % 3);
   return b;
 }
 }  // namespace
