@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 #include <sstream>
 
 #include "window_fixture.h"
@@ -41,6 +44,73 @@ Outcome Shell(const std::string& command, const std::string& logPath) {
 constexpr const char* kChildEnv =
     "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ";
 
+// A swap on the board that makes a line, read from the headless dump of the same level and
+// seed: "c1 r1 c2 r2", or empty when there is none. Cells are {"type":…,"piece":{"color":…}}.
+std::string FindLineMove(const std::string& dumpLine, int& cols, int& rows) {
+  // Pull the colours out of the board JSON, row by row (-1: no piece, a wire, a special piece).
+  std::vector<std::vector<int>> board;
+  size_t at = dumpLine.find("\"board\":[");
+  if (at == std::string::npos) return {};
+  at += 8;  // at the board's opening bracket
+  int depth = 0;
+  std::vector<int> row;
+  for (size_t i = at; i < dumpLine.size(); ++i) {
+    const char ch = dumpLine[i];
+    if (ch == '[') {
+      ++depth;
+      if (depth == 2) row.clear();
+    } else if (ch == ']') {
+      if (depth == 2) board.push_back(row);
+      if (--depth == 0) break;
+    } else if (ch == '{' && depth == 2) {
+      const size_t end = dumpLine.find('}', dumpLine.find("\"piece\"", i));
+      const std::string cell = dumpLine.substr(i, end - i + 1);
+      int colour = -1;
+      const size_t c = cell.find("\"color\":");
+      const bool wire = cell.find("\"type\":3") != std::string::npos;
+      const bool plain = cell.find("\"kind\":0") != std::string::npos;
+      if (c != std::string::npos && !wire && plain) colour = std::atoi(cell.c_str() + c + 8);
+      row.push_back(colour);
+      i = end;
+    }
+  }
+  rows = static_cast<int>(board.size());
+  cols = rows ? static_cast<int>(board[0].size()) : 0;
+  auto at2 = [&](int c, int r) { return c < 0 || r < 0 || c >= cols || r >= rows ? -1 : board[r][c]; };
+  auto lineThrough = [&](int c, int r) {
+    const int k = at2(c, r);
+    if (k < 0) return false;
+    int h = 1, v = 1;
+    for (int d = 1; at2(c - d, r) == k; ++d) ++h;
+    for (int d = 1; at2(c + d, r) == k; ++d) ++h;
+    for (int d = 1; at2(c, r - d) == k; ++d) ++v;
+    for (int d = 1; at2(c, r + d) == k; ++d) ++v;
+    return h >= 3 || v >= 3;
+  };
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c)
+      for (auto [dc, dr] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        if (at2(c, r) < 0 || at2(c + dc, r + dr) < 0) continue;
+        std::swap(board[r][c], board[r + dr][c + dc]);
+        const bool line = lineThrough(c, r) || lineThrough(c + dc, r + dr);
+        std::swap(board[r][c], board[r + dr][c + dc]);
+        if (line)
+          return std::to_string(c) + " " + std::to_string(r) + " " + std::to_string(c + dc) + " " +
+                 std::to_string(r + dr);
+      }
+  return {};
+}
+
+// Where a cell's centre is in a 540 x 960 window: the board camera (size 6.63 at this shape) and the
+// settled field (at x = -cols / 2.75, y = rows / 2.75, scaled so nine columns fit).
+std::pair<int, int> CellOnScreen(int col, int row, int cols, int rows) {
+  const double scale = (2 * 9 / 2.75) / (1.2 * 8);
+  const double wx = -cols / 2.75 + scale * 1.2 * col;
+  const double wy = rows / 2.75 - scale * 1.2 * row;
+  const double pixelsPerUnit = 960 / (2 * 6.63);
+  return {static_cast<int>(270 + wx * pixelsPerUnit), static_cast<int>(480 - wy * pixelsPerUnit)};
+}
+
 TEST(WindowEndToEnd, LevelOneOpensTakesAClickAndSavesItsScreenshot) {
   for (const char* tool : {"xvfb-run", "xdotool", "xauth"})
     if (!OnPath(tool)) GTEST_SKIP() << tool << " is missing (Debian packages xvfb, xdotool, xauth)";
@@ -48,17 +118,34 @@ TEST(WindowEndToEnd, LevelOneOpensTakesAClickAndSavesItsScreenshot) {
   TempDir dir;
   const std::string png = dir.File("board.png");
   const std::string script = dir.File("play.sh");
-  // TODO: once a swap played with the mouse resolves in the window, drag one
-  // piece onto a neighbour that makes a line (xdotool mousedown, mousemove,
-  // mouseup) and assert that the move was counted: the "Limit" of the state
-  // line printed at the end is one lower than the level's limit.
+  // The same level and seed headless, to find a swap that makes a line on its board.
+  const Outcome dump = Shell(std::string(kChildEnv) + "'" + kBinary + "' --headless --level 1 --seed 3 --data-dir '" +
+                                 dir.File("dump") + "' --dump --moves ''",
+                             dir.File("dump.txt"));
+  int cols = 0, rows = 0;
+  const std::string move = FindLineMove(dump.output.substr(dump.output.find("{\"move\":0")), cols, rows);
+  ASSERT_FALSE(move.empty()) << "no swap found on the board:\n" << dump.output;
+  std::istringstream m(move);
+  int c1, r1, c2, r2;
+  m >> c1 >> r1 >> c2 >> r2;
+  const auto [x1, y1] = CellOnScreen(c1, r1, cols, rows);
+  const auto [x2, y2] = CellOnScreen(c2, r2, cols, rows);
+
+  // In the window: once the board is in play, drag the piece onto its neighbour with the mouse.
   std::ofstream(script) << "set -u\n"
                         << "'" << kBinary << "' --level 1 --seed 3 --data-dir '" << dir.File("data")
-                        << "' --screenshot '" << png << "' --seconds 4 &\n"
+                        << "' --screenshot '" << png << "' --seconds 7 &\n"
                         << "game=$!\n"
                         << "id=$(timeout 60 xdotool search --sync --name '^Plumtuck$' | head -n 1)\n"
                         << "if [ -z \"$id\" ]; then kill $game; echo 'no Plumtuck window'; exit 97; fi\n"
-                        << "xdotool mousemove --window \"$id\" 270 480 click 1\n"
+                        << "sleep 4\n"
+                        << "xdotool mousemove --window \"$id\" " << x1 << " " << y1 << " mousedown 1\n"
+                        << "sleep 0.2\n"
+                        << "xdotool mousemove --window \"$id\" " << (x1 + x2) / 2 << " " << (y1 + y2) / 2 << "\n"
+                        << "sleep 0.1\n"
+                        << "xdotool mousemove --window \"$id\" " << x2 << " " << y2 << "\n"
+                        << "sleep 0.2\n"
+                        << "xdotool mouseup 1\n"
                         << "wait $game\n";
   const Outcome run = Shell(std::string(kChildEnv) + "xvfb-run -a -s '-screen 0 1080x1920x24' sh '" + script + "'",
                         dir.File("log.txt"));
@@ -68,6 +155,8 @@ TEST(WindowEndToEnd, LevelOneOpensTakesAClickAndSavesItsScreenshot) {
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("{\"state\":\"Playing\",\"level\":1,"), std::string::npos)
       << "level 1 is being played in the window:\n" << run.output;
+  EXPECT_NE(run.output.find("\"Limit\":29,"), std::string::npos)
+      << "the mouse drag " << move << " was counted as a move (30 moves at the start):\n" << run.output;
 
   Picture shot(png);
   ASSERT_TRUE(shot.loaded()) << "no screenshot at " << png << "\n" << run.output;
