@@ -42,6 +42,7 @@ bool ReleaseTimeBonus(Item& piece) {
 void Item::DestroyItem(bool showScore, bool explEffect) {
   if (destroying || gameObject()->destroyed() || !isActiveAndEnabled()) return;
   destroying = true;
+  StopRoutine(idlePulse);
   // Its cell is free for gravity at once. A swap under way may have linked it to the
   // neighbouring cell it is moving into: that cell lets it go too.
   if (Square* cell = square.get()) {

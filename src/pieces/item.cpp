@@ -177,7 +177,7 @@ engine::Routine Item::ChangeTypeCor() {
 
 void Item::SetAppeared() {
   appeared = true;
-  StartRoutine(IdlePulse());
+  if (!idlePulse.Running()) idlePulse = StartRoutine(IdlePulse());
 }
 
 engine::Routine Item::IdlePulse() {

@@ -71,6 +71,7 @@ class Item : public engine::Component {
   /// End event of the appear animation.
   void SetAppeared();
   engine::Routine IdlePulse();
+  engine::RoutineHandle idlePulse;  // the running idle pulse, stopped when the piece is cleared
 
   // The swap.
   void SwitchDirection(engine::Vector3 delta);

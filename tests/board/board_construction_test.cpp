@@ -204,9 +204,9 @@ TEST_F(BoardConstructionTest, AThrivingBlockTakesTheCellFromItsPiece) {
   EXPECT_EQ(Layers(1, 0), (std::vector<std::string>{"block 0 (0.000, 0.000, -0.010)",
                                                    "thriving 3 (0.000, 0.000, -0.500)"}))
       << "the thriving block goes on top of the block layer";
-  EXPECT_TRUE(pieceObject->destroyed());
-  RunFrames(1);
-  EXPECT_FALSE(pieceRef) << "the piece is gone after the frame";
+  EXPECT_TRUE(piece->destroying) << "the piece fades away";
+  RunFor(1.1);
+  EXPECT_FALSE(pieceRef) << "the piece has faded away";
 
   // A spread into an empty neighbour: nothing to destroy.
   LM().CreateObstacles(2, 0, Cell(2, 0), SquareTypes::THRIVING);
