@@ -2,6 +2,9 @@
 // in-game interface, the board's field and the controller.
 #include "board/board_templates.h"
 #include "board/game_field_anim.h"
+#include <string>
+#include <vector>
+
 #include "game/level_manager.h"
 #include "game/scenes.h"
 #include "meta/init_script.h"
@@ -92,6 +95,20 @@ void BuildGameScene(engine::Engine& e) {
   auto* noMoreMatchesShow = noMoreMatches->AddComponent<AnimationManager>();
   noMoreMatchesShow->playSound = false;
   noMoreMatchesShow->showLength = 1.5f;
+  // The praise words after long cascades: banners that hide themselves when shown.
+  std::vector<engine::ObjRef> praise;
+  for (const char* word : {"great", "super", "awesome", "amazing"}) {
+    auto* banner = e.CreateObject(std::string("gratzWord_") + word, inGameCanvas, false);
+    banner->transform().localPosition = {0, 120, 0};
+    auto* image = banner->AddComponent<engine::Image>();
+    image->sprite = std::string("praise_") + word;
+    image->size = {520, 160};
+    image->raycastTarget = false;
+    auto* anim = banner->AddComponent<AnimationManager>();
+    anim->playSound = false;
+    anim->showLength = 1.2f;
+    praise.push_back(banner);
+  }
   auto* boostMoves = e.CreateObject("ExtraMovesBoost", inGameCanvas);
   boostMoves->AddComponent<BoostIcon>()->type = BoostType::ExtraMoves;
   auto* boostTime = e.CreateObject("ExtraTimeBoost", inGameCanvas);
@@ -113,6 +130,7 @@ void BuildGameScene(engine::Engine& e) {
   controller->LevelsMap = levelsMap;
   controller->InGameBoosts = {boostMoves->GetComponent<BoostIcon>(), boostTime->GetComponent<BoostIcon>()};
   controller->emptyBoostIcon = emptyIcon;
+  controller->gratzWords = praise;
   // The pooled clearing effects, outside the field (which is emptied between levels) but at its scale.
   e.CreateObject("ObjectPooler")->AddComponent<ObjectPooler>();
   for (auto [parent, name] : {std::pair{&controller->colorBombParticlesParent, "ColorBombParticlesParent"},

@@ -22,6 +22,7 @@ class InitScript : public engine::Component {
   // Configuration (scene values).
   int CapOfLife = 5;
   int FirstGems = 20;
+  bool losingLifeEveryGame = false;  // false: a won level gives back the life it took
   float timeScale = 0.9f;  // game speed while playing
   int maxLevels = 200;
   int ShowRateEvery = 0;

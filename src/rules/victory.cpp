@@ -29,9 +29,8 @@ std::string BestScoreKey(int level) { return "Score" + std::to_string(level); }
 
 engine::Routine LevelManager::PreWinAnimationsCor() {
   auto& e = gameObject()->engine();
-  // Winning gives back the life spent to start the level. (The profile has no
-  // switch yet to keep it spent; when it gets one, it is tested here.)
-  if (InitScript* profile = InitScript::Instance) profile->AddLife(1);
+  // Winning gives back the life spent to start the level, unless the profile keeps it spent.
+  if (InitScript* profile = InitScript::Instance; profile && !profile->losingLifeEveryGame) profile->AddLife(1);
   SetShown(completeLevelObject, true);
   co_await engine::Wait(1.0);
 
