@@ -50,22 +50,7 @@ class ClearingTest : public GameTest {
         s->block.emplace_back(E().CreateObject("layer", s->gameObject()));
     }
     RunFrames(1);  // the pieces start and draw a colour, which the painting replaces
-    for (int r = 0; r < static_cast<int>(pieces.size()); ++r)
-      for (int c = 0; c < static_cast<int>(pieces[r].size()); ++c) {
-        Item* i = board_.PieceAt(c, r);
-        if (!i) continue;
-        const char ch = pieces[r][c];
-        auto kind = [i](ItemsTypes t, int colour) {
-          i->COLOR = colour;
-          i->currentType = i->debugType = t;
-        };
-        if (ch >= '0' && ch <= '4') kind(ItemsTypes::NONE, ch - '0');
-        else if (ch == 'B') kind(ItemsTypes::BOMB, kBombColor);
-        else if (ch == 'I') kind(ItemsTypes::INGREDIENT, 1001);
-        else if (ch == 'H') kind(ItemsTypes::HORIZONTAL_STRIPPED, 0);
-        else if (ch == 'V') kind(ItemsTypes::VERTICAL_STRIPPED, 0);
-        else if (ch == 'P') kind(ItemsTypes::PACKAGE, 0);
-      }
+    PaintPieces(board_, pieces);
     RunGame(0.3);  // their appear animation is over
     first_.clear();
     colours_.clear();

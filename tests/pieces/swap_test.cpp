@@ -8,30 +8,6 @@
 #include "support/board_fixture.h"
 #include "support/test_support.h"
 
-namespace {
-
-// One character a piece: '0'…'5' colours, 'B' colour bomb, 'I' ingredient 1, 'H'/'V' striped of
-// colour 0, 'P' package of colour 0; any other character leaves the cell as it was built.
-void Paint(HandBoard& b, const std::vector<std::string>& rows) {
-  for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-    for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {
-      Item* i = b.PieceAt(c, r);
-      if (!i) continue;
-      const char ch = rows[r][c];
-      auto kind = [&](ItemsTypes t, int colour) {
-        i->COLOR = colour;
-        i->currentType = i->debugType = t;
-      };
-      if (ch >= '0' && ch <= '5') kind(ItemsTypes::NONE, ch - '0');
-      else if (ch == 'B') kind(ItemsTypes::BOMB, kBombColor);
-      else if (ch == 'I') kind(ItemsTypes::INGREDIENT, 1001);
-      else if (ch == 'H') kind(ItemsTypes::HORIZONTAL_STRIPPED, 0);
-      else if (ch == 'V') kind(ItemsTypes::VERTICAL_STRIPPED, 0);
-      else if (ch == 'P') kind(ItemsTypes::PACKAGE, 0);
-    }
-}
-
-}  // namespace
 
 class SwapTest : public GameTest {
  protected:
@@ -45,7 +21,7 @@ class SwapTest : public GameTest {
   void Board(const std::vector<std::string>& cells, const std::vector<std::string>& colours) {
     board_ = BuildHandBoard(LM(), cells);
     RunFrames(1);  // the pieces start (and draw a colour)
-    Paint(board_, colours);
+    PaintPieces(board_, colours);
     LM().SetGameStatus(GameState::Playing);
   }
   engine::Vector2 ScreenOf(int col, int row) {

@@ -48,3 +48,22 @@ HandBoard BuildHandBoard(LevelManager& lm, const std::vector<std::string>& rows)
   }
   return board;
 }
+
+void PaintPieces(HandBoard& b, const std::vector<std::string>& rows) {
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+    for (int c = 0; c < static_cast<int>(rows[static_cast<size_t>(r)].size()); ++c) {
+      Item* i = b.PieceAt(c, r);
+      if (!i) continue;
+      const char ch = rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
+      auto kind = [i](ItemsTypes t, int colour) {
+        i->COLOR = colour;
+        i->currentType = i->debugType = t;
+      };
+      if (ch >= '0' && ch <= '5') kind(ItemsTypes::NONE, ch - '0');
+      else if (ch == 'B') kind(ItemsTypes::BOMB, kBombColor);
+      else if (ch == 'I') kind(ItemsTypes::INGREDIENT, kIngredientColorBase + 1);
+      else if (ch == 'H') kind(ItemsTypes::HORIZONTAL_STRIPPED, 0);
+      else if (ch == 'V') kind(ItemsTypes::VERTICAL_STRIPPED, 0);
+      else if (ch == 'P') kind(ItemsTypes::PACKAGE, 0);
+    }
+}

@@ -21,3 +21,8 @@ struct HandBoard {
 };
 
 HandBoard BuildHandBoard(LevelManager& lm, const std::vector<std::string>& rows);
+
+/// Sets the pieces' colours and kinds, one character a piece: '0'…'5' plain colours,
+/// 'H'/'V' striped and 'P' package of colour 0, 'B' colour bomb, 'I' ingredient 1;
+/// any other character leaves the piece as it is.
+void PaintPieces(HandBoard& board, const std::vector<std::string>& rows);
