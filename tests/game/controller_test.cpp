@@ -316,3 +316,18 @@ TEST_F(ControllerTest, ADamagedSaveIsSetAsideAndThePlayerIsTold) {
   Play(3);
   EXPECT_EQ(LM().gameStatus(), GameState::PrepareGame) << "the game goes on";
 }
+
+TEST_F(GameTest, PlayOnTheStartScreenOpensTheGame) {
+  E().LoadScene("main");
+  RunFrames(1);
+  ASSERT_EQ(E().activeScene(), "main");
+  // The Play button sits 200 canvas units below the centre; the canvas is 1.5 px a unit here.
+  const engine::Vector2 play{540, 960 - 200 * 1.5f};
+  E().input.QueuePointerDown(play);
+  RunFrames(1);
+  E().input.QueuePointerUp(play);
+  RunFrames(3);
+  EXPECT_EQ(E().activeScene(), "game");
+  ASSERT_NE(LevelManager::THIS, nullptr);
+  EXPECT_EQ(LevelManager::THIS->gameStatus(), GameState::Map);
+}
