@@ -27,20 +27,13 @@ std::string LevelText(const std::vector<std::string>& rows) {
 
 }  // namespace
 
-class ObstacleDamageTest : public GameTest {
+class ObstacleDamageTest : public BoardTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    LoadGame();
-    LM().EnableMap(false);
-    LM().GameField->SetActive(true);
-  }
   /// Builds the level's cells and layers as a level start does, fills it with pieces, and
   /// lets them settle.
   void Build(const std::vector<std::string>& rows) {
     LM().StopAllRoutines();
-    LM().EnableMap(false);  // the last board goes
-    LM().GameField->SetActive(true);
+    ShowBoardView();  // the last board goes
     PutLevel(kLevel, LevelText(rows));
     ASSERT_TRUE(LM().LoadDataFromLocal(kLevel)) << LM().lastLoadError.reason;
     LM().GenerateLevel();

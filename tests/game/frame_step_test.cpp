@@ -7,13 +7,10 @@
 #include "support/board_fixture.h"
 #include "support/test_support.h"
 
-class FrameStepTest : public GameTest {
+class FrameStepTest : public BoardTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    LoadGame();
-    LM().EnableMap(false);  // the board view: camera at the origin
-    LM().GameField->SetActive(true);
+    BoardTest::SetUp();
     board_ = BuildHandBoard(LM(), {".o.", ".W.", "..."});
     LM().SetGameStatus(GameState::Playing);
     LevelManager::OnStartPlay.Add([this] { ++startPlay_; });

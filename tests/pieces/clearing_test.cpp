@@ -21,13 +21,10 @@ using Grid = std::vector<std::string>;
 
 }  // namespace
 
-class ClearingTest : public GameTest {
+class ClearingTest : public BoardTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    LoadGame();
-    LM().EnableMap(false);
-    LM().GameField->SetActive(true);
+    BoardTest::SetUp();
     LM().colorLimit = 5;
     LevelManager::Score = 0;
   }
@@ -61,17 +58,9 @@ class ClearingTest : public GameTest {
   }
   /// Takes the last board away, with whatever it had started.
   void ClearBoard() {
-    LM().StopAllRoutines();
-    for (Square* s : board_.cells) E().Destroy(s->gameObject());
-    for (Item* i : LM().LivePieces()) E().Destroy(i->gameObject());
-    board_ = {};
-    LM().convertedItems.clear();
-    LM().destroyAnyway.clear();
-    LM().isBombBlastWithOtherPower = false;
-    LM().SetDragBlocked(false);
+    ClearHandBoard(board_);
     LM().moveID = 0;
     LevelManager::Score = 0;
-    RunFrames(1);
   }
   Item* At(int col, int row) { return board_.PieceAt(col, row); }
   /// Runs frames until `seconds` of game time have passed.

@@ -6,13 +6,10 @@
 #include "support/board_fixture.h"
 #include "support/test_support.h"
 
-class GravityTest : public GameTest {
+class GravityTest : public BoardTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    LoadGame();
-    LM().EnableMap(false);
-    LM().GameField->SetActive(true);
+    BoardTest::SetUp();
     LM().colorLimit = 5;
     // A goal that these few moves never meet, so the level goes on.
     LM().target = Target::SCORE;

@@ -7,13 +7,10 @@
 #include "support/board_fixture.h"
 #include "support/test_support.h"
 
-class ItemTest : public GameTest {
+class ItemTest : public BoardTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    LoadGame();
-    LM().EnableMap(false);
-    LM().GameField->SetActive(true);
+    BoardTest::SetUp();
     LM().colorLimit = 5;
   }
   /// A new piece in (col, row), started (its colour chosen).

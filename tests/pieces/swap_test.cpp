@@ -9,13 +9,10 @@
 #include "support/test_support.h"
 
 
-class SwapTest : public GameTest {
+class SwapTest : public BoardTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    LoadGame();
-    LM().EnableMap(false);
-    LM().GameField->SetActive(true);
+    BoardTest::SetUp();
     LM().colorLimit = 6;
   }
   void Board(const std::vector<std::string>& cells, const std::vector<std::string>& colours) {
@@ -41,13 +38,7 @@ class SwapTest : public GameTest {
     for (int i = 0; i < 60 && dragged && dragged->neighborSquare; ++i) RunFrames(1);
   }
   /// Clears the board away, with whatever the last swap started.
-  void ClearBoard() {
-    LM().StopAllRoutines();
-    for (Square* s : board_.cells) E().Destroy(s->gameObject());
-    for (Item* i : LM().LivePieces()) E().Destroy(i->gameObject());
-    LM().SetDragBlocked(false);
-    RunFrames(1);
-  }
+  void ClearBoard() { ClearHandBoard(board_); }
   int WrongMatchSounds() {
     int n = 0;
     for (auto& ev : E().audio().history()) n += ev.clip == "wrongMatch";

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "game/class_state.h"
+#include "support/board_fixture.h"
 #include "game/level_manager.h"
 #include "game/scenes.h"
 #include "meta/init_script.h"
@@ -71,3 +72,26 @@ void GameTest::LoadGame() {
 LevelManager& GameTest::LM() { return *LevelManager::THIS; }
 
 void GameTest::PutLevel(int n, const std::string& text) { E().resources.PutText("Levels/" + std::to_string(n), text); }
+
+void BoardTest::SetUp() {
+  GameTest::SetUp();
+  LoadGame();
+  ShowBoardView();
+}
+
+void BoardTest::ShowBoardView() {
+  LM().EnableMap(false);
+  LM().GameField->SetActive(true);
+}
+
+void BoardTest::ClearHandBoard(HandBoard& board) {
+  LM().StopAllRoutines();
+  for (Square* s : board.cells) E().Destroy(s->gameObject());
+  for (Item* i : LM().LivePieces()) E().Destroy(i->gameObject());
+  board = {};
+  LM().convertedItems.clear();
+  LM().destroyAnyway.clear();
+  LM().isBombBlastWithOtherPower = false;
+  LM().SetDragBlocked(false);
+  RunFrames(1);
+}

@@ -54,3 +54,17 @@ class GameTest : public EngineTest {
   /// Puts a level file in memory under "Levels/N".
   void PutLevel(int n, const std::string& text);
 };
+
+struct HandBoard;
+
+/// The game scene in the board view (camera at the origin, the field shown), for boards
+/// built by hand.
+class BoardTest : public GameTest {
+ protected:
+  void SetUp() override;
+  /// Back to the board view with the last board's objects gone.
+  void ShowBoardView();
+  /// Takes a hand-made board away with whatever it started: the controller's routines stop,
+  /// cells and pieces go, pending clears are dropped and input is free again.
+  void ClearHandBoard(HandBoard& board);
+};
