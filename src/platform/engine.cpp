@@ -19,7 +19,7 @@ std::string SettingsPath(const std::string& dataDir) {
 Engine::Engine(Config config, std::unique_ptr<Backend> backend)
     : config_(std::move(config)),
       backend_(backend ? std::move(backend) : std::make_unique<HeadlessBackend>()),
-      settings_(std::make_unique<Settings>(SettingsPath(config_.dataDir))),
+      settings_(std::make_unique<Settings>(SettingsPath(config_.dataDir), config_.settingsBusyTimeoutMs)),
       audio_(std::make_unique<AudioDevice>()),
       previous_(g_engine) {
   g_engine = this;

@@ -43,6 +43,7 @@ class Engine {
     std::string dataDir;          // the player's data folder; empty: settings in memory only
     std::string assetsDir = "assets";
     uint64_t seed = 1;
+    int settingsBusyTimeoutMs = Settings::kBusyTimeoutMs;  // how long a locked store is waited for
   };
   Engine(Config config, std::unique_ptr<Backend> backend);
   ~Engine();

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -85,10 +86,18 @@ bool IsTransient(int rc) {
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
 }
 
+// A regular file with no bytes in it: a store that was never written.
+bool IsEmptyFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec;
+}
+
 // Why a file cannot serve as the store, with the SQLite code behind it.
+// `damage` is false when the file held nothing and only writing to it failed.
 struct Problem {
   std::string why;
   int code;
+  bool damage = true;
 };
 using Check = std::optional<Problem>;
 
@@ -136,7 +145,8 @@ Check PrepareLayout(sqlite3* db) {
                                "; PRAGMA application_id=" + std::to_string(kApplicationId) +
                                "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT;";
     if (Exec(db, create.c_str())) return std::nullopt;
-    const Problem problem = SqliteProblem(db);
+    Problem problem = SqliteProblem(db);
+    problem.damage = false;  // a new store that could not be laid out (a full disk...)
     if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
     return problem;
   }
@@ -190,9 +200,21 @@ Check LoadRows(sqlite3* db, Settings::ValueMap& out) {
 
 }  // namespace
 
-Settings::Settings(std::string path) : path_(std::move(path)) {
+Settings::Settings(std::string path, int busyTimeoutMs) : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {
   if (path_.empty()) return;
-  if (!Open(/*load=*/true)) rewriteAll_ = true;
+  switch (Open(/*load=*/true)) {
+    case OpenResult::Ok:
+      break;
+    case OpenResult::Busy:
+      // The file holds progress we could not read: writing to it could only
+      // put this run's defaults over it.
+      savingDisabled_ = true;
+      break;
+    case OpenResult::Damaged:
+    case OpenResult::Failed:
+      rewriteAll_ = true;
+      break;
+  }
 }
 
 Settings::~Settings() { Close(); }
@@ -241,7 +263,7 @@ void Settings::DeleteAll() {
   rewriteAll_ = true;
 }
 
-bool Settings::Open(bool load) {
+Settings::OpenResult Settings::Open(bool load) {
   const fs::path parent = fs::path(path_).parent_path();
   std::error_code ec;
   if (!parent.empty() && !fs::is_directory(parent, ec)) {
@@ -249,7 +271,7 @@ bool Settings::Open(bool load) {
     if (ec) {
       Log::Error("settings: cannot create the folder " + parent.string() + " for " + path_ + ": " +
                  ec.message() + "; settings are kept in memory until a save succeeds");
-      return false;
+      return OpenResult::Failed;
     }
   }
   std::string why;
@@ -259,17 +281,24 @@ bool Settings::Open(bool load) {
     if (aside.empty()) {
       Log::Error("settings: " + path_ + " is damaged or unreadable (" + why +
                  ") and cannot be moved aside; settings are kept in memory until a save succeeds");
-      return false;
+      return OpenResult::Failed;
     }
     movedAsideTo_ = aside;
     Log::Error("settings: " + path_ + " is damaged or unreadable (" + why + "); moved it to " + aside +
                (load ? " and starting from defaults" : ""));
     result = TryOpen(load, why);
   }
-  if (result == OpenResult::Ok) return true;
+  if (result == OpenResult::Ok) return result;
+  if (result == OpenResult::Busy) {
+    Log::Error("settings: " + path_ + " stayed locked by another program (" + why + ")" +
+               (load ? "; its saved progress was not read, so this run keeps its settings in memory and "
+                       "saves nothing"
+                     : "; the changes are kept for the next save"));
+    return result;
+  }
   Log::Error("settings: cannot open " + path_ + ": " + why +
              "; settings are kept in memory until a save succeeds");
-  return false;
+  return OpenResult::Failed;
 }
 
 Settings::OpenResult Settings::TryOpen(bool load, std::string& why) {
@@ -290,6 +319,9 @@ Settings::OpenResult Settings::TryOpen(bool load, std::string& why) {
     problem = Problem{raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc), rc};
   } else {
     sqlite3_extended_result_codes(db.get(), 1);
+    // Another program holding the file (a second copy of the game, a backup
+    // tool) is waited for this long before we give up on it.
+    sqlite3_busy_timeout(db.get(), busyTimeoutMs_);
     // The file may come from anywhere: no writing to the schema through SQL.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     problem = CheckIntegrity(db.get());
@@ -299,8 +331,15 @@ Settings::OpenResult Settings::TryOpen(bool load, std::string& why) {
   }
   if (problem) {
     why = problem->why;
-    // A file we were creating is not damaged, it just could not be made.
-    return !existed || IsTransient(problem->code) ? OpenResult::Failed : OpenResult::Damaged;
+    if (IsTransient(problem->code)) return existed ? OpenResult::Busy : OpenResult::Failed;
+    // Only a file that held data is damaged; a new or empty one just could
+    // not be written.
+    if (existed && problem->damage && !IsEmptyFile(path_)) return OpenResult::Damaged;
+    db.reset();
+    // What we created holds nothing: leave no empty file for the next start.
+    std::error_code ignored;
+    if (!existed && IsEmptyFile(path_)) fs::remove(path_, ignored);
+    return OpenResult::Failed;
   }
   if (load) values_ = std::move(loaded);
   db_ = db.release();
@@ -310,20 +349,43 @@ Settings::OpenResult Settings::TryOpen(bool load, std::string& why) {
 // A journal left beside the damaged file needs nothing from us: SQLite has
 // already played it back or dropped it while trying to open the file, and it
 // never plays one into the new, empty store.
+// The copy gets the number after the highest one there, and only the newest
+// kDamagedCopiesKept copies stay, so damage that keeps coming back cannot
+// fill the folder.
 std::string Settings::MoveAside() {
-  std::string aside;
-  for (int n = 1;; ++n) {
-    aside = path_ + ".damaged-" + std::to_string(n);
-    if (!Exists(aside)) break;
-  }
+  const fs::path file(path_);
+  const std::string prefix = file.filename().string() + ".damaged-";
+  std::vector<long long> numbers;
   std::error_code ec;
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= prefix.size() || name.size() > prefix.size() + 12 || name.rfind(prefix, 0) != 0) continue;
+    const std::string digits = name.substr(prefix.size());
+    if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      numbers.push_back(std::stoll(digits));
+  }
+  std::sort(numbers.begin(), numbers.end());
+  auto copy = [&](long long n) { return path_ + ".damaged-" + std::to_string(n); };
+  long long next = numbers.empty() ? 1 : numbers.back() + 1;
+  while (Exists(copy(next))) ++next;
+  const std::string aside = copy(next);
   fs::rename(path_, aside, ec);
-  return ec ? "" : aside;
+  if (ec) return "";
+  numbers.push_back(next);
+  for (size_t i = 0; i + kDamagedCopiesKept < numbers.size(); ++i) {
+    std::error_code removeError;
+    if (fs::remove(copy(numbers[i]), removeError))
+      Log::Info("settings: removed the old copy " + copy(numbers[i]) + "; the newest " +
+                std::to_string(kDamagedCopiesKept) + " are kept");
+  }
+  return aside;
 }
 
-bool Settings::WriteChanges(std::string& error) {
+bool Settings::WriteChanges(std::string& error, int& code) {
   if (!Exec(db_, "BEGIN IMMEDIATE")) {
     error = ErrorText(db_);
+    code = sqlite3_extended_errcode(db_);
     return false;
   }
   Statement upsert(db_, "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)");
@@ -367,6 +429,7 @@ bool Settings::WriteChanges(std::string& error) {
   if (ok) ok = Exec(db_, "COMMIT");
   if (!ok) {
     error = ErrorText(db_);
+    code = sqlite3_extended_errcode(db_);
     if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
   }
   return ok;
@@ -378,15 +441,26 @@ bool Settings::Save() {
     rewriteAll_ = false;
     return true;
   }
+  if (savingDisabled_) {
+    if (!refusalLogged_)
+      Log::Error("settings: not saving to " + path_ +
+                 ": it was locked when the game started and its progress was not read; this run saves nothing");
+    refusalLogged_ = true;
+    return false;
+  }
   if (!rewriteAll_ && changed_.empty()) return true;
-  if (!db_ && !Open(/*load=*/false)) return false;  // Open logged why
+  if (!db_ && Open(/*load=*/false) != OpenResult::Ok) return false;  // Open logged why
   std::string error;
-  if (WriteChanges(error)) {
+  int code = SQLITE_ERROR;
+  if (WriteChanges(error, code)) {
     changed_.clear();
     rewriteAll_ = false;
     return true;
   }
   Log::Error("settings: could not save " + path_ + ": " + error + "; the changes are kept for the next save");
+  // Locked: the file is still the one we read, and others may have written
+  // to it since; the next try writes just these changes again.
+  if (IsTransient(code)) return false;
   // The file may be gone or replaced: the next try opens it afresh and
   // writes the whole store, which memory holds.
   Close();

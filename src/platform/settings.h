@@ -5,7 +5,8 @@
 // the last flush on disk in one SQLite transaction, so a crash loses at most
 // the unflushed writes and never damages what was flushed. Nothing is
 // flushed on destruction: the game saves on pause and on quit itself.
-// Not thread-safe; one process at a time.
+// Not thread-safe. Another program holding the file locked is waited for,
+// and a store it kept locked through the open is never written over.
 #include <functional>
 #include <map>
 #include <set>
@@ -18,11 +19,20 @@ namespace engine {
 
 class Settings {
  public:
+  /// How long opening or flushing waits for a store that another program
+  /// (a second copy of the game, a backup tool) holds locked.
+  static constexpr int kBusyTimeoutMs = 2000;
+  /// Copies of damaged stores kept beside the store; older ones are removed.
+  static constexpr int kDamagedCopiesKept = 3;
+
   /// Opens (or creates, with its folder) the store at `path`; an empty path
-  /// keeps the store in memory only. A damaged or unreadable file is moved
-  /// aside to `<path>.damaged-<N>` and logged, and the store starts empty,
-  /// so the game starts from its defaults instead of failing.
-  explicit Settings(std::string path);
+  /// keeps the store in memory only. A damaged file (one that held data we
+  /// cannot use) is moved aside to `<path>.damaged-<N>` and logged, and the
+  /// store starts empty, so the game starts from its defaults instead of
+  /// failing; a missing or empty file is simply a new store. A file that
+  /// stays locked for `busyTimeoutMs` is not read, and then not written
+  /// either: see savingDisabled().
+  explicit Settings(std::string path, int busyTimeoutMs = kBusyTimeoutMs);
   ~Settings();
   Settings(const Settings&) = delete;
   Settings& operator=(const Settings&) = delete;
@@ -43,9 +53,15 @@ class Settings {
   void DeleteAll();
 
   /// Flushes every change since the last flush in one transaction. On
-  /// failure (the disk, the file gone...) it logs SQLite's message, returns
-  /// false and keeps the changes pending, so a later Save() can retry.
+  /// failure (the disk, the file gone, the file locked...) it logs SQLite's
+  /// message, returns false and keeps the changes pending, so a later Save()
+  /// can retry. With saving disabled it writes nothing and returns false.
   bool Save();
+
+  /// True when the store's file was there but could not be read when the
+  /// store opened (it stayed locked): this run holds only what it set itself
+  /// and never writes to the file, whose rows it has not read.
+  bool savingDisabled() const { return savingDisabled_; }
 
   /// The store's file; empty when it lives in memory only.
   const std::string& path() const { return path_; }
@@ -57,24 +73,29 @@ class Settings {
   using ValueMap = std::map<std::string, Value, std::less<>>;
 
  private:
-  enum class OpenResult { Ok, Damaged, Failed };
+  // Busy: the file is there but stayed locked (or could not be read for
+  // another passing reason); it says nothing about the file's bytes.
+  enum class OpenResult { Ok, Damaged, Busy, Failed };
 
   void Set(const std::string& key, Value value);
   // Opens the file, moving it aside when damaged; `load` fills values_ from it.
-  bool Open(bool load);
+  OpenResult Open(bool load);
   OpenResult TryOpen(bool load, std::string& why);
   std::string MoveAside();
-  bool WriteChanges(std::string& error);
+  bool WriteChanges(std::string& error, int& code);
   void Close();
 
   std::string path_;
+  int busyTimeoutMs_;
   std::string movedAsideTo_;
+  bool savingDisabled_ = false;
+  bool refusalLogged_ = false;
   sqlite3* db_ = nullptr;
   ValueMap values_;
   std::set<std::string, std::less<>> changed_;  // keys set or deleted since the last flush
   // The next flush replaces the whole file with values_: after DeleteAll, and
   // whenever the file may not hold what was flushed (a failed flush, a store
-  // that could not be opened).
+  // that could not be created).
   bool rewriteAll_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -18,7 +19,9 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <thread>
 #include <variant>
+#include <vector>
 
 #include "platform/log.h"
 
@@ -89,6 +92,120 @@ void EmptyTheKeyIndex(const std::string& path) {
   page[6] = static_cast<char>(pageSize & 0xff);
   bytes.replace(static_cast<size_t>(root - 1) * pageSize, page.size(), page);
   WriteFile(path, bytes);
+}
+
+// Another program holding the store locked, as a second copy of the game or a
+// backup tool would: an exclusive transaction on its own connection, so
+// nobody else can read the file or write to it until it ends. `Release()`
+// ends it early; it may be called from another thread.
+class StoreLock {
+ public:
+  explicit StoreLock(const std::string& path) {
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
+  }
+  ~StoreLock() { Release(); }
+  StoreLock(const StoreLock&) = delete;
+  StoreLock& operator=(const StoreLock&) = delete;
+  // Ends the transaction, keeping what it wrote, and closes the connection.
+  void Release() {
+    if (!db_) return;
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+  sqlite3* db() const { return db_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// A full disk, as SQLite meets it: files can still be created and read, but
+// every write fails with SQLITE_FULL while `full` is set. It wraps SQLite's
+// default file system and takes its place while it lives.
+class FullDisk {
+ public:
+  FullDisk() {
+    base_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *base_;
+    vfs_.zName = "plumtuck-full-disk";
+    vfs_.szOsFile = static_cast<int>(sizeof(File)) + base_->szOsFile;
+    vfs_.pAppData = this;
+    vfs_.xOpen = &FullDisk::Open;
+    vfs_.pNext = nullptr;
+    sqlite3_vfs_register(&vfs_, /*makeDflt=*/1);
+  }
+  ~FullDisk() {
+    sqlite3_vfs_unregister(&vfs_);
+    sqlite3_vfs_register(base_, /*makeDflt=*/1);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+  bool full = true;
+
+ private:
+  // Our file handle, followed in memory by the real one.
+  struct File {
+    sqlite3_file header;
+    FullDisk* disk;
+    sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+  };
+  static File* Of(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
+  static sqlite3_file* Real(sqlite3_file* f) { return Of(f)->Real(); }
+
+  static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    auto* disk = static_cast<FullDisk*>(vfs->pAppData);
+    File* ours = Of(file);
+    ours->disk = disk;
+    const int rc = disk->base_->xOpen(disk->base_, name, ours->Real(), flags, outFlags);
+    ours->header.pMethods = ours->Real()->pMethods ? &kMethods : nullptr;
+    return rc;
+  }
+  static int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
+  static int Read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
+    return Real(f)->pMethods->xRead(Real(f), buffer, amount, offset);
+  }
+  static int Write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
+    if (Of(f)->disk->full) return SQLITE_FULL;
+    return Real(f)->pMethods->xWrite(Real(f), buffer, amount, offset);
+  }
+  static int Truncate(sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); }
+  static int Sync(sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); }
+  static int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); }
+  static int Lock(sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); }
+  static int Unlock(sqlite3_file* f, int level) { return Real(f)->pMethods->xUnlock(Real(f), level); }
+  static int CheckReservedLock(sqlite3_file* f, int* out) {
+    return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
+  }
+  static int FileControl(sqlite3_file* f, int op, void* arg) {
+    return Real(f)->pMethods->xFileControl(Real(f), op, arg);
+  }
+  static int SectorSize(sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); }
+  static int DeviceCharacteristics(sqlite3_file* f) {
+    return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
+  }
+  // Version 1: no shared memory and no memory mapping, which the store's
+  // rollback journal never needs.
+  static constexpr sqlite3_io_methods kMethods = {
+      1,     &Close,       &Read,       &Write,       &Truncate,         &Sync,
+      &FileSize, &Lock,    &Unlock,     &CheckReservedLock, &FileControl, &SectorSize,
+      &DeviceCharacteristics, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+  sqlite3_vfs* base_ = nullptr;
+  sqlite3_vfs vfs_{};
+};
+
+// The copies of damaged stores beside `path`, by name.
+std::vector<std::string> DamagedCopies(const std::string& path) {
+  std::vector<std::string> names;
+  const fs::path file(path);
+  for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(file.filename().string() + ".damaged-", 0) == 0) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 bool KilledBySigkill(int status) { return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL; }
@@ -420,16 +537,29 @@ TEST_F(SettingsTest, ADamagedFileIsMovedAsideAndTheGameStartsFromDefaults) {
   }
 }
 
-TEST_F(SettingsTest, MovingAsideNeverOverwritesAnEarlierCopy) {
+TEST_F(SettingsTest, MovingAsideKeepsTheNewestFewCopiesAndNeverOverwritesOne) {
   fs::create_directories(data_);
-  WriteFile(path_, "first damaged file");
+  WriteFile(path_, "damaged file 1");
   { Settings s(path_); }
-  WriteFile(path_, "second damaged file");
+  WriteFile(path_, "damaged file 2");
   WriteFile(path_ + "-journal", "its journal");  // left beside it by a crash
   { Settings s(path_); }
-  EXPECT_EQ(ReadFile(path_ + ".damaged-1"), "first damaged file");
-  EXPECT_EQ(ReadFile(path_ + ".damaged-2"), "second damaged file");
+  EXPECT_EQ(ReadFile(path_ + ".damaged-1"), "damaged file 1");
+  EXPECT_EQ(ReadFile(path_ + ".damaged-2"), "damaged file 2");
   EXPECT_FALSE(fs::exists(path_ + "-journal")) << "a stale journal must not be played into the new store";
+
+  // Damage that comes back at every start keeps only the newest copies.
+  for (int n = 3; n <= 6; ++n) {
+    WriteFile(path_, "damaged file " + std::to_string(n));
+    Log::Clear();
+    Settings s(path_);
+    EXPECT_TRUE(Log::Contains(path_ + ".damaged-" + std::to_string(n)));
+  }
+  EXPECT_EQ(DamagedCopies(path_),
+            (std::vector<std::string>{"settings.db.damaged-4", "settings.db.damaged-5", "settings.db.damaged-6"}));
+  for (int n = 4; n <= 6; ++n) {
+    EXPECT_EQ(ReadFile(path_ + ".damaged-" + std::to_string(n)), "damaged file " + std::to_string(n));
+  }
 }
 
 // Whatever a byte or two of damage (or a cut) does to a store, opening it
@@ -520,6 +650,148 @@ TEST_F(SettingsTest, AStoreThatCannotBeCreatedYetSavesOnceItCan) {
   EXPECT_TRUE(s.Save());
   Settings reopened(path_);
   EXPECT_EQ(reopened.GetInt("Gems"), 7);
+}
+
+// Another copy of the game or a backup tool holds the store through the
+// start: the store waits for it, then gives up without reading, and from then
+// on this run never writes, even once the lock is gone.
+TEST_F(SettingsTest, AStoreLockedThroughTheStartIsNeverWrittenOver) {
+  {
+    Settings s(path_);
+    s.SetInt("Lauched", 1);
+    s.SetInt("Gems", 1234);
+    s.SetInt("Level.001.StarsCount", 3);
+    s.SetInt("Score1", 5000);
+    ASSERT_TRUE(s.Save());
+  }
+  Log::Clear();
+  {
+    StoreLock lock(path_);
+    Settings s(path_, /*busyTimeoutMs=*/50);
+    EXPECT_TRUE(s.savingDisabled());
+    EXPECT_FALSE(s.HasKey("Gems")) << "nothing could be read";
+    EXPECT_TRUE(Log::Contains(path_ + " stayed locked"));
+    EXPECT_TRUE(Log::Contains("saves nothing"));
+    // What a first launch does on a store it found empty.
+    s.SetInt("Gems", 20);
+    s.SetInt("Lauched", 1);
+    EXPECT_FALSE(s.Save());
+    lock.Release();
+    s.SetInt("Lifes", 4);
+    EXPECT_FALSE(s.Save()) << "nor once the lock is gone: the rows are still unread";
+    s.DeleteAll();
+    EXPECT_FALSE(s.Save());
+    EXPECT_TRUE(Log::Contains("not saving to " + path_));
+  }
+  EXPECT_TRUE(DamagedCopies(path_).empty()) << "a locked store is not damaged";
+  Log::Clear();
+  Settings reopened(path_);
+  EXPECT_FALSE(reopened.savingDisabled());
+  EXPECT_EQ(reopened.GetInt("Gems"), 1234);
+  EXPECT_EQ(reopened.GetInt("Level.001.StarsCount"), 3);
+  EXPECT_EQ(reopened.GetInt("Score1"), 5000);
+  EXPECT_FALSE(reopened.HasKey("Lifes"));
+  EXPECT_TRUE(Log::Lines().empty());
+}
+
+TEST_F(SettingsTest, ALockReleasedWhileTheStartWaitsIsReadAsUsual) {
+  {
+    Settings s(path_);
+    s.SetInt("Gems", 1234);
+    ASSERT_TRUE(s.Save());
+  }
+  StoreLock lock(path_);
+  std::thread release([&lock] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    lock.Release();
+  });
+  Settings s(path_, /*busyTimeoutMs=*/60000);
+  release.join();
+  EXPECT_FALSE(s.savingDisabled());
+  EXPECT_EQ(s.GetInt("Gems"), 1234);
+  s.SetInt("Lifes", 5);
+  EXPECT_TRUE(s.Save());
+}
+
+// A flush that finds the store locked keeps its changes and writes just those
+// later: whatever the other program wrote meanwhile stays.
+TEST_F(SettingsTest, AFlushThatFindsTheStoreLockedKeepsWhatOthersWroteMeanwhile) {
+  Settings s(path_, /*busyTimeoutMs=*/50);
+  s.SetInt("Gems", 1);
+  ASSERT_TRUE(s.Save());
+  s.SetInt("Lifes", 5);
+  {
+    StoreLock other(path_);
+    ASSERT_EQ(sqlite3_exec(other.db(), "INSERT INTO settings VALUES ('Boosters', 'int', 3)", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    Log::Clear();
+    EXPECT_FALSE(s.Save());
+    EXPECT_TRUE(Log::Contains("could not save " + path_));
+  }
+  EXPECT_TRUE(s.Save());
+  Settings reopened(path_);
+  EXPECT_EQ(reopened.GetInt("Gems"), 1);
+  EXPECT_EQ(reopened.GetInt("Lifes"), 5);
+  EXPECT_EQ(reopened.GetInt("Boosters"), 3);
+}
+
+// Three runs on a full disk, each trying to save, from each way a folder can
+// start: nothing already stored is lost, nothing is called damaged, no empty
+// store is left behind, and the first run after space is freed saves.
+TEST_F(SettingsTest, AFullDiskLosesNothingAndIsNotTakenForDamage) {
+  struct Case {
+    const char* name;
+    std::function<void()> prepare;
+    bool hasProgress;
+  };
+  const Case cases[] = {
+      {"no store yet", [] {}, false},
+      {"an empty file", [&] { WriteFile(path_, ""); }, false},
+      {"a store with progress",
+       [&] {
+         Settings s(path_);
+         s.SetInt("Gems", 1234);
+         s.SetInt("Lauched", 1);
+         ASSERT_TRUE(s.Save());
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ec;
+    fs::remove_all(data_, ec);
+    fs::create_directories(data_);
+    c.prepare();
+    const bool hadFile = fs::exists(path_);
+    {
+      FullDisk disk;
+      for (int run = 0; run < 3; ++run) {
+        Log::Clear();
+        Settings s(path_);
+        EXPECT_EQ(s.GetInt("Gems", -1), c.hasProgress ? 1234 : -1);
+        s.SetInt("Gems", 20);
+        s.SetInt("Lauched", 1);
+        EXPECT_FALSE(s.Save());
+        EXPECT_FALSE(s.Save());
+        EXPECT_FALSE(Log::Lines().empty()) << "the failure is logged";
+      }
+      EXPECT_TRUE(DamagedCopies(path_).empty());
+      EXPECT_EQ(fs::exists(path_), hadFile) << "no empty store is left behind";
+      EXPECT_FALSE(fs::exists(path_ + "-journal"));
+      disk.full = false;
+      Settings s(path_);
+      EXPECT_EQ(s.GetInt("Gems", -1), c.hasProgress ? 1234 : -1);
+      s.SetInt("Lifes", 5);
+      EXPECT_TRUE(s.Save());
+    }
+    Log::Clear();
+    Settings reopened(path_);
+    EXPECT_EQ(reopened.GetInt("Lifes"), 5);
+    EXPECT_EQ(reopened.GetInt("Gems", -1), c.hasProgress ? 1234 : -1);
+    EXPECT_TRUE(DamagedCopies(path_).empty());
+    EXPECT_TRUE(Log::Lines().empty());
+  }
 }
 
 TEST_F(SettingsTest, AnEmptyPathKeepsTheStoreInMemory) {
