@@ -73,6 +73,15 @@ void InitScript::Awake() {
         label->text = "Your saved progress could not be read.\nIt was kept aside and the game starts afresh.";
     messageWindow->SetActive(true);
   }
+  // The save was held by another program: nothing of it was read, and
+  // nothing of this run will be written over it.
+  if (settings.savingDisabled() && messageWindow) {
+    if (auto* text = messageWindow->transform().Find("Text"))
+      if (auto* label = text->GetComponent<engine::TextLabel>())
+        label->text = "Your saved progress is in use by another program.\nThis game will not be saved: "
+                      "close that program and start the game again.";
+    messageWindow->SetActive(true);
+  }
 }
 
 void InitScript::OnDestroy() {
