@@ -6,13 +6,15 @@
 // one row of two-digit cell codes. The first bad line stops the load: one log
 // line names the level, the line (counting every line of the file from 1) and
 // the reason. A failing line changes nothing; the lines before it keep what
-// they set.
+// they set. Once the last line is read, the level as the load leaves it must
+// be playable (board/level_checks.h), or the load fails all the same.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "board/level_checks.h"
 #include "board/square.h"
 #include "game/level_manager.h"
 #include "platform/engine.h"
@@ -156,17 +158,19 @@ class LevelText {
 
   bool Load(std::string_view text) {
     gridRow_ = 0;
-    int lineNumber = 0;
+    lineNumber_ = 0;
+    lines_ = {};
     size_t start = 0;
     while (start < text.size()) {
       size_t end = text.find('\n', start);
       if (end == std::string_view::npos) end = text.size();
-      ++lineNumber;
+      ++lineNumber_;
       const std::string_view line = text.substr(start, end - start);
       start = end + 1;
       if (line.empty()) continue;
-      if (auto reason = Apply(line)) return Fail(lm_, level_, lineNumber, *reason);
+      if (auto reason = Apply(line)) return Fail(lm_, level_, lineNumber_, *reason);
     }
+    if (auto fault = FindLevelFault(lm_, lines_)) return Fail(lm_, level_, fault->line, fault->reason);
     return true;
   }
 
@@ -187,8 +191,16 @@ class LevelText {
     if (!k) return ApplyGrid(line);
     const std::string text = ValueText(line, k->name);
     switch (k->kind) {
-      case LineKind::Mode: return One(*k, text, [&](int v) { lm_.target = static_cast<Target>(v); });
-      case LineKind::ColorLimit: return One(*k, text, [&](int v) { lm_.colorLimit = v; });
+      case LineKind::Mode:
+        return One(*k, text, [&](int v) {
+          lm_.target = static_cast<Target>(v);
+          lines_.mode = lineNumber_;
+        });
+      case LineKind::ColorLimit:
+        return One(*k, text, [&](int v) {
+          lm_.colorLimit = v;
+          lines_.colorLimit = lineNumber_;
+        });
       case LineKind::CollectScore: return One(*k, text, [&](int v) { lm_.targetScore = v; });
       case LineKind::Size: return ApplySize(*k, text);
       case LineKind::Limit: {
@@ -196,6 +208,7 @@ class LevelText {
         if (auto r = Several(*k, text, 2, 2, v)) return r;
         lm_.limitType = static_cast<LIMIT>(v[0]);
         lm_.Limit = v[1];
+        lines_.limit = lineNumber_;
         return std::nullopt;
       }
       case LineKind::Stars: {
@@ -210,6 +223,7 @@ class LevelText {
         lm_.star1 = v[0];
         lm_.star2 = v[1];
         lm_.star3 = v[2];
+        lines_.stars = lineNumber_;
         if (ProgressBarScript::Instance) ProgressBarScript::Instance->InitBar();
         return std::nullopt;
       }
@@ -217,6 +231,7 @@ class LevelText {
         std::vector<int32_t> v;
         if (auto r = Several(*k, text, 0, 2, v)) return r;
         for (size_t j = 0; j < v.size(); ++j) lm_.ingrCountTarget[j] = v[j];
+        lines_.collectCount = lineNumber_;
         return std::nullopt;
       }
       case LineKind::CollectItems: {
@@ -231,6 +246,7 @@ class LevelText {
             lm_.ingrTarget[j] = static_cast<Ingredients>(v[j]);
           }
         }
+        lines_.collectItems = lineNumber_;
         return std::nullopt;
       }
       case LineKind::Grid: break;
@@ -278,6 +294,7 @@ class LevelText {
     lm_.maxRows = v[1];
     lm_.squaresArray = std::vector<engine::Ref<Square>>(static_cast<size_t>(cells));
     lm_.levelSquaresFile = std::vector<SquareBlocks>(static_cast<size_t>(cells));
+    lines_.size = lineNumber_;
     return std::nullopt;
   }
 
@@ -322,6 +339,8 @@ class LevelText {
   LevelManager& lm_;
   int level_;
   int64_t gridRow_ = 0;
+  int lineNumber_ = 0;  // of the line being read, counting every line from 1
+  LevelLines lines_;    // where this file set the values the last checks look at
 };
 
 }  // namespace

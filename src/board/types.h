@@ -25,5 +25,10 @@ enum class Target : int32_t { SCORE = 0, COLLECT = 1, INGREDIENT = 2, BLOCKS = 3
 /// What the level's limit counts.
 enum class LIMIT : int32_t { MOVES = 0, TIME = 1 };
 enum class Ingredients : int32_t { None = 0, Ingredient1 = 1, Ingredient2 = 2 };
+/// How many piece colours a level may have. Below three colours the fill can
+/// never lay a board without a ready line; above six there is no piece art.
+constexpr int kFewestColours = 3;
+constexpr int kPieceColours = 6;
+
 /// A colour to collect: value k stands for piece colour k - 1.
 enum class CollectItems : int32_t { None = 0, Item1, Item2, Item3, Item4, Item5, Item6 };

@@ -1,9 +1,20 @@
 // The piece fill of a level start and of a reshuffle, and the refill's
 // recolouring: pieces are recoloured until no ready line remains.
+#include <string>
+
 #include "board/square.h"
 #include "game/level_manager.h"
 #include "pieces/item.h"
 #include "platform/engine.h"
+#include "platform/log.h"
+
+namespace {
+
+// On a board the loader accepts the recolouring settles within a few rounds. The bound keeps
+// any other board (too few colours for its shape) from holding the game inside one step.
+constexpr int kMostRecolourRounds = 100;
+
+}  // namespace
 
 void LevelManager::ReGenLevel() {
   SetDragBlocked(true);
@@ -30,7 +41,14 @@ engine::Routine LevelManager::RegenMatches(bool onlyFallingPieces) {
   co_await engine::FixedStep();
 
   // New pieces choose their colour at their start; recolouring works on the chosen ones.
+  int rounds = 0;
   for (auto lines = GetMatches(FindSeparating::NONE, 3); !lines.empty(); lines = GetMatches(FindSeparating::NONE, 3)) {
+    if (++rounds > kMostRecolourRounds) {
+      engine::Log::Warning("Recolouring gave up after " + std::to_string(kMostRecolourRounds) + " rounds with " +
+                           std::to_string(lines.size()) + " ready lines left (level " + std::to_string(currentLevel) +
+                           ", " + std::to_string(colorLimit) + " colours)");
+      break;
+    }
     for (auto& line : lines) {
       int k = 0;
       for (Item* piece : line) {

@@ -105,7 +105,8 @@ void Item::GenColor(int exceptColor, bool onlyNONEType) {
   }
 
   // Ingredient spawning, slot 0 first; the conditions are tested in this order, so the draw
-  // is made only when the goal and the slot allow an ingredient at all.
+  // is made only when the goal and the slot allow an ingredient at all. A chosen slot spawns
+  // the kind it names, in whichever slot a level writes it, with that kind's picture.
   if (lm && sq) {
     for (int d = 0; d < 2; ++d) {
       const int kind = static_cast<int>(lm->ingrTarget[static_cast<size_t>(d)]);
@@ -113,17 +114,13 @@ void Item::GenColor(int exceptColor, bool onlyNONEType) {
       if (random.Range(0, lm->Limit) != 0) continue;
       if (sq->row + 1 >= lm->maxRows || onlyNONEType) continue;
       if (static_cast<int>(lm->GetIngredients(d).size()) >= lm->ingrCountTarget[static_cast<size_t>(d)]) continue;
-      // The slot is chosen; it spawns only when it holds its own kind (slot 0 Ingredient1, slot 1 Ingredient2).
-      if (kind == d + 1) {
-        BeginFall();
-        currentType = ItemsTypes::INGREDIENT;
-        COLOR = kind + kIngredientColorBase;
-        setSprite(At(ingredientItems, d));
-        gameObject()->name = "ingredient_" + std::to_string(COLOR);
-        if (anim) anim->SetBool("package_idle", true);
-        return;
-      }
-      break;
+      BeginFall();
+      currentType = ItemsTypes::INGREDIENT;
+      COLOR = kind + kIngredientColorBase;
+      setSprite(At(ingredientItems, kind - 1));
+      gameObject()->name = "ingredient_" + std::to_string(COLOR);
+      if (anim) anim->SetBool("package_idle", true);
+      return;
     }
   }
   BeginFall();

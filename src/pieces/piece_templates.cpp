@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "board/types.h"
 #include "pieces/item.h"
 #include "pieces/piece_animations.h"
 #include "platform/collider2d.h"
 #include "platform/engine.h"
 
 namespace {
-constexpr int kColours = 6;  // the art has six piece colours
 
 engine::GameObject* MakePiece(engine::Engine& e) {
   auto* o = e.CreateObject("Item", nullptr, false);  // GenItem shows it once it is placed
@@ -19,7 +19,7 @@ engine::GameObject* MakePiece(engine::Engine& e) {
   collider->radius = 0.95f;
   SetUpPieceAnimator(*o->AddComponent<engine::Animator>());
   auto* item = o->AddComponent<Item>();
-  for (int c = 0; c < kColours; ++c) {
+  for (int c = 0; c < kPieceColours; ++c) {
     const std::string n = std::to_string(c);
     item->items.push_back("item_" + n);
     item->stripedItems.push_back({"striped_h_" + n, "striped_v_" + n});

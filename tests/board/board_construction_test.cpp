@@ -16,6 +16,7 @@
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
+#include "support/board_fixture.h"
 #include "support/test_support.h"
 
 namespace {
@@ -77,8 +78,10 @@ class BoardConstructionTest : public GameTest {
   }
   /// Reads the level and builds its cells and frame, as a level start does before the fill.
   void Build(const std::vector<std::string>& rows, const std::string& goal = "MODE 0\n") {
-    PutLevel(kLevel, LevelText(rows, goal));
+    // A playable level with the goal, then the cells under test, which may be too few to play on.
+    PutLevel(kLevel, LevelText(Grid(3, 2), goal));
     ASSERT_TRUE(LM().LoadDataFromLocal(kLevel)) << LM().lastLoadError.reason;
+    SetCellTable(LM(), rows);
     LM().GenerateLevel();
     LM().GenerateOutline();
   }
@@ -288,7 +291,6 @@ TEST_F(BoardConstructionTest, IngredientLevelsMarkEveryBottomCellOnce) {
   struct Case { std::string goal; bool arrows; };
   for (const Case& c : {Case{kIngredientGoal, true},
                         Case{"MODE 2\nCOLLECT COUNT 0/3\nCOLLECT ITEMS 0/2\n", true},
-                        Case{"MODE 2\nCOLLECT COUNT 3/3\nCOLLECT ITEMS 3/4\n", false},
                         Case{"MODE 1\nCOLLECT COUNT 3/3\nCOLLECT ITEMS 1/2\n", false}}) {
     SCOPED_TRACE(c.goal);
     ASSERT_NO_FATAL_FAILURE(StartLevel(Grid(3, 3, {{1, 2, "00"}}), c.goal));

@@ -56,6 +56,16 @@ const char* const kExample =
     "10 10 16 17 10 10\n"
     "10 10 10 10 10 10\n";
 
+// A playable level that sets every value but the goal slots: 3x3 plain cells,
+// 20 moves, four colours. Cases that are about other lines load it first.
+const char* const kPlayable =
+    "MODE 0\n"
+    "SIZE 3/3\n"
+    "LIMIT 0/30\n"
+    "COLOR LIMIT 4\n"
+    "STARS 100/200/300\n"
+    "COLLECT SCORE 500\n";
+
 std::string WithCrLf(const std::string& text) {
   std::string out;
   for (char c : text) {
@@ -112,7 +122,7 @@ TEST_F(LevelLoaderTest, ExampleFileFillsEveryField) {
   EXPECT_EQ(lm.CountBlockLayers(), 2 * 1 + 2 * 2);
 }
 
-// Each case starts from a fresh controller (9x9, Limit 30, everything else 0).
+// Each case starts from a controller that has loaded kPlayable.
 struct RuleCase {
   const char* name;
   std::string text;
@@ -121,9 +131,9 @@ struct RuleCase {
 
 TEST_F(LevelLoaderTest, FormatRules) {
   const std::vector<RuleCase> cases = {
-      {"keywords need no blank after them", "MODE2\nLIMIT1/60",
+      {"keywords need no blank after them", "MODE3\nLIMIT1/60",
        [](auto& lm) {
-         EXPECT_EQ(lm.target, Target::INGREDIENT);
+         EXPECT_EQ(lm.target, Target::BLOCKS);
          EXPECT_EQ(lm.limitType, LIMIT::TIME);
          EXPECT_EQ(lm.Limit, 60);
        }},
@@ -139,17 +149,17 @@ TEST_F(LevelLoaderTest, FormatRules) {
          EXPECT_EQ(lm.target, Target::BLOCKS);
          EXPECT_EQ(lm.star3, 3);
        }},
-      {"signs and white space around values", "COLLECT SCORE \t+1500 \nCOLOR LIMIT -2\nSIZE  3 / 2 ",
+      {"signs and white space around values", "COLLECT SCORE \t+1500 \nCOLLECT COUNT -2\nSIZE  3 / 2 ",
        [](auto& lm) {
          EXPECT_EQ(lm.targetScore, 1500);
-         EXPECT_EQ(lm.colorLimit, -2);
+         EXPECT_EQ(lm.ingrCountTarget[0], -2);
          EXPECT_EQ(lm.maxCols, 3);
          EXPECT_EQ(lm.maxRows, 2);
        }},
-      {"the 32-bit extremes are integers", "COLLECT SCORE -2147483648\nCOLOR LIMIT 2147483647",
+      {"the 32-bit extremes are integers", "COLLECT SCORE -2147483648\nCOLLECT COUNT 2147483647",
        [](auto& lm) {
          EXPECT_EQ(lm.targetScore, INT32_MIN);
-         EXPECT_EQ(lm.colorLimit, INT32_MAX);
+         EXPECT_EQ(lm.ingrCountTarget[0], INT32_MAX);
        }},
       {"empty pieces between slashes are dropped", "STARS /10//20/30/\nSIZE 4//2",
        [](auto& lm) {
@@ -165,12 +175,12 @@ TEST_F(LevelLoaderTest, FormatRules) {
        }},
       {"one collect count fills slot 0 only", "COLLECT COUNT 4/7\nCOLLECT COUNT 12",
        [](auto& lm) { EXPECT_EQ(lm.ingrCountTarget, (std::array{12, 7})); }},
-      {"collect items go to the colours on a COLLECT level", "MODE 1\nCOLLECT ITEMS 3/6",
+      {"collect items go to the colours on a COLLECT level", "MODE 1\nCOLOR LIMIT 6\nCOLLECT ITEMS 3/6",
        [](auto& lm) {
          EXPECT_EQ(lm.collectItems, (std::array{CollectItems::Item3, CollectItems::Item6}));
          EXPECT_EQ(lm.ingrTarget, (std::array{Ingredients::None, Ingredients::None}));
        }},
-      {"collect items go to the ingredients on an INGREDIENT level", "MODE 2\nCOLLECT ITEMS 2",
+      {"collect items go to the ingredients on an INGREDIENT level", "MODE 2\nCOLLECT COUNT 1\nCOLLECT ITEMS 2",
        [](auto& lm) {
          EXPECT_EQ(lm.ingrTarget, (std::array{Ingredients::Ingredient2, Ingredients::None}));
          EXPECT_EQ(lm.collectItems, (std::array{CollectItems::None, CollectItems::None}));
@@ -186,9 +196,13 @@ TEST_F(LevelLoaderTest, FormatRules) {
          EXPECT_EQ(lm.target, Target::COLLECT);
          EXPECT_EQ(lm.collectItems, (std::array{CollectItems::None, CollectItems::None}));
        }},
-      {"collect lines with no values change nothing", "COLLECT COUNT 5/6\nCOLLECT COUNT  /\nMODE 1\nCOLLECT ITEMS ",
-       [](auto& lm) { EXPECT_EQ(lm.ingrCountTarget, (std::array{5, 6})); }},
-      {"grid rows count on across keyword lines", "SIZE 2/3\n20 20\nCOLOR LIMIT 4\n50 50\nMODE 1\n16 17",
+      {"collect lines with no values change nothing",
+       "MODE 1\nCOLLECT COUNT 5/6\nCOLLECT ITEMS 1/2\nCOLLECT COUNT  /\nCOLLECT ITEMS ",
+       [](auto& lm) {
+         EXPECT_EQ(lm.ingrCountTarget, (std::array{5, 6}));
+         EXPECT_EQ(lm.collectItems, (std::array{CollectItems::Item1, CollectItems::Item2}));
+       }},
+      {"grid rows count on across keyword lines", "SIZE 3/3\n20 20 20\nCOLOR LIMIT 4\n50 50 50\nMODE 1\n16 17",
        [](auto& lm) {
          EXPECT_EQ(Cell(lm, 1, 0), std::make_pair(2, 0));
          EXPECT_EQ(Cell(lm, 0, 1), std::make_pair(5, 0));
@@ -199,13 +213,13 @@ TEST_F(LevelLoaderTest, FormatRules) {
          EXPECT_EQ(Cell(lm, 0, 1), std::make_pair(1, 0));
          EXPECT_EQ(Cell(lm, 0, 2), std::make_pair(5, 0));
        }},
-      {"blank runs, leading and trailing blanks, extra characters", "SIZE 3/1\n   31x   41\x01   77777  ",
+      {"blank runs, leading and trailing blanks, extra characters", "SIZE 3/2\n   31x   41\x01   77777  ",
        [](auto& lm) {
          EXPECT_EQ(Cell(lm, 0, 0), std::make_pair(3, 1));
          EXPECT_EQ(Cell(lm, 1, 0), std::make_pair(4, 1));
          EXPECT_EQ(Cell(lm, 2, 0), std::make_pair(7, 7));
        }},
-      {"digits 8 and 9 are kept as read", "SIZE 2/1\n89 98",
+      {"digits 8 and 9 are kept as read", "SIZE 3/2\n89 98",
        [](auto& lm) {
          EXPECT_EQ(Cell(lm, 0, 0), std::make_pair(8, 9));
          EXPECT_EQ(Cell(lm, 1, 0), std::make_pair(9, 8));
@@ -232,8 +246,12 @@ TEST_F(LevelLoaderTest, FormatRules) {
        }},
       {"the largest board allowed", "SIZE 100/100\n20",
        [](auto& lm) { EXPECT_EQ(lm.levelSquaresFile.size(), 10000u); }},
-      {"an empty file changes nothing", "", [](auto& lm) { EXPECT_EQ(lm.maxCols, 9); }},
-      {"empty lines are dropped", "\n\n\nSIZE 1/2\n\n\n20\n\n50\n\n",
+      {"an empty file changes nothing", "",
+       [](auto& lm) {
+         EXPECT_EQ(lm.maxCols, 3);
+         EXPECT_EQ(lm.colorLimit, 4);
+       }},
+      {"empty lines are dropped", "\n\n\nSIZE 2/3\n\n\n20\n\n50\n\n",
        [](auto& lm) {
          EXPECT_EQ(Cell(lm, 0, 0), std::make_pair(2, 0));
          EXPECT_EQ(Cell(lm, 0, 1), std::make_pair(5, 0));
@@ -242,6 +260,7 @@ TEST_F(LevelLoaderTest, FormatRules) {
   for (const RuleCase& c : cases) {
     SCOPED_TRACE(c.name);
     lm_ = NewController();
+    ASSERT_TRUE(Load(kPlayable));
     ASSERT_TRUE(Load(c.text)) << LM().lastLoadError.reason;
     c.check(LM());
   }
@@ -320,10 +339,105 @@ TEST_F(LevelLoaderTest, FailureKeepsEarlierLinesAndChangesNothingElse) {
   EXPECT_EQ(LM().limitType, LIMIT::MOVES);
   ASSERT_FALSE(Load("SIZE 20000/20000"));
   EXPECT_EQ(LM().levelSquaresFile.size(), 16u);
-  ASSERT_TRUE(Load("STARS 10/20/30"));
+  ASSERT_TRUE(Load("MODE 0\nSTARS 10/20/30"));
   ASSERT_FALSE(Load("STARS 300/200/100"));
   EXPECT_EQ((std::array{LM().star1, LM().star2, LM().star3}), (std::array{10, 20, 30})) << "refused stars were kept";
   EXPECT_EQ(LM().maxCols * LM().maxRows, 16);
+}
+
+// The level as a load leaves it must be playable: checked once the whole file
+// is read, so a value may come from any line, from a later line that corrects
+// it, or from the level before. Each case is read after kPlayable, as the next
+// level of a run (goal slots cleared), or with `fresh` as the first of a run.
+struct PlayableCase {
+  const char* name;
+  std::string text;
+  int line;            // 0: no line of the file set the value at fault
+  std::string reason;  // empty: the file loads
+  bool fresh = false;
+};
+
+TEST_F(LevelLoaderTest, ALevelThatCannotBePlayedFailsAtTheEndOfTheLoad) {
+  const std::string carried = " (the file has no ";
+  const std::vector<PlayableCase> cases = {
+      // Colours: fewer than three never settle, more than six have no pictures.
+      {"two colours", "COLOR LIMIT 2", 1, "colour count 2 is outside 3\u20266"},
+      {"one colour", "MODE 0\nCOLOR LIMIT 1", 2, "colour count 1 is outside 3\u20266"},
+      {"no colours", "COLOR LIMIT 0", 1, "colour count 0 is outside"},
+      {"a negative count", "COLOR LIMIT -3", 1, "colour count -3 is outside"},
+      {"seven colours", "COLOR LIMIT 7", 1, "colour count 7 is outside 3\u20266"},
+      {"the last line counts", "COLOR LIMIT 5\nCOLOR LIMIT 2", 2, "colour count 2"},
+      {"an empty file opening a run", "", 0, "colour count 0 is outside 3\u20266" + carried + "\"COLOR LIMIT\" line",
+       true},
+      {"no COLOR LIMIT line opening a run", "MODE 0\nSIZE 3/3\nLIMIT 0/20\nSTARS 1/2/3", 0,
+       "colour count 0 is outside 3\u20266" + carried + "\"COLOR LIMIT\" line", true},
+      {"three colours", "COLOR LIMIT 3", 0, ""},
+      {"six colours", "COLOR LIMIT 6", 0, ""},
+      {"a colour line after the grid", "SIZE 3/2\n10 10 10\n10 10 10\nCOLOR LIMIT 5", 0, ""},
+      {"a bad count put right by a later line", "COLOR LIMIT 9\nCOLOR LIMIT 5", 0, ""},
+      // Stars and the limit.
+      {"no STARS line opening a run", "MODE 0\nSIZE 3/3\nLIMIT 0/20\nCOLOR LIMIT 4", 0,
+       "star scores 0/0/0 do not rise to a third above 0" + carried + "\"STARS\" line", true},
+      {"a limit kind that is neither", "LIMIT 5/30", 1, "limit kind 5 is neither moves (0) nor time (1)"},
+      {"a negative limit kind", "LIMIT -1/30", 1, "limit kind -1 is neither"},
+      {"no moves", "LIMIT 0/0", 1, "limit 0 is below 1"},
+      {"negative seconds", "LIMIT 1/-5", 1, "limit -5 is below 1"},
+      {"one second", "LIMIT 1/1", 0, ""},
+      {"a goal that is none of the four", "MODE 7", 1, "goal 7 is none of"},
+      // Boards with no room for a move.
+      {"one cell", "SIZE 1/1", 1, "the board has no room for a move"},
+      {"three in a row and nothing beside", "SIZE 3/1", 1, "no room for a move"},
+      {"four cells without a line", "SIZE 2/2", 1, "no room for a move"},
+      {"all holes", "SIZE 3/2\n00 00 00\n00 00 00", 1, "no room for a move"},
+      {"blocks that hold no piece", "SIZE 3/3\n14 14 14\n16 16 16\n17 17 17", 1, "no room for a move"},
+      {"wired pieces cannot swap", "SIZE 3/2\n13 13 13\n00 10 00", 1, "no room for a move"},
+      {"no table opening a run", "COLOR LIMIT 4\nSTARS 1/2/3", 0, carried + "\"SIZE\" line",
+       true},
+      {"four in a row", "SIZE 4/1", 0, ""},
+      {"a line of wired pieces and one to swap in", "SIZE 3/2\n13 10 13\n00 10 00", 0, ""},
+      // Collect goals.
+      {"a count without a colour", "MODE 1\nCOLLECT COUNT 5", 2, "goal slot 1 asks for 5 pieces but names no colour"},
+      {"the second slot without a colour", "MODE 1\nCOLLECT COUNT 5/5\nCOLLECT ITEMS 1", 3,
+       "goal slot 2 asks for 5 pieces but names no colour"},
+      {"a colour past the level's", "MODE 1\nCOLLECT COUNT 5\nCOLLECT ITEMS 5", 3,
+       "goal slot 1 colour 5 is outside the level's 4 colours (1\u20264)"},
+      {"a negative colour", "MODE 1\nCOLLECT COUNT 0/5\nCOLLECT ITEMS 1/-1", 3, "goal slot 2 colour -1 is outside"},
+      {"a colour on a slot with no count", "MODE 1\nCOLLECT COUNT 5\nCOLLECT ITEMS 4/9", 0, ""},
+      // Ingredient goals.
+      {"nothing to bring down", "MODE 2", 0, "an ingredient level with no ingredient to bring down"},
+      {"a count without an ingredient", "MODE 2\nCOLLECT COUNT 0/3\nCOLLECT ITEMS 1", 3,
+       "goal slot 2 asks for 3 ingredients but its kind 0 is not an ingredient (1 or 2)"},
+      {"a kind that is no ingredient", "MODE 2\nCOLLECT COUNT 3\nCOLLECT ITEMS 3", 3, "its kind 3 is not"},
+      {"no row above the bottom", "MODE 2\nSIZE 4/1\nCOLLECT COUNT 1\nCOLLECT ITEMS 1", 2,
+       "no ingredient can appear"},
+      {"kinds in the other order", "MODE 2\nCOLLECT COUNT 1/1\nCOLLECT ITEMS 2/1", 0, ""},
+      {"the second kind alone in slot 1", "MODE 2\nCOLLECT COUNT 1\nCOLLECT ITEMS 2/0", 0, ""},
+      {"the first kind alone in slot 2", "MODE 2\nCOLLECT COUNT 0/1\nCOLLECT ITEMS 0/1", 0, ""},
+  };
+  for (const PlayableCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    lm_ = NewController();
+    LM().currentLevel = 7;
+    if (!c.fresh) {
+      ASSERT_TRUE(Load(kPlayable));
+    }
+    LM().ResetGoalSlots();
+    engine::Log::Clear();
+    const bool loaded = Load(c.text);
+    if (c.reason.empty()) {
+      EXPECT_TRUE(loaded) << LM().lastLoadError.reason;
+      continue;
+    }
+    if (loaded) {
+      ADD_FAILURE() << "the level loaded";
+      continue;
+    }
+    EXPECT_EQ(LM().lastLoadError.line, c.line) << LM().lastLoadError.reason;
+    EXPECT_NE(LM().lastLoadError.reason.find(c.reason), std::string::npos) << LM().lastLoadError.reason;
+    ASSERT_EQ(engine::Log::Lines().size(), 1u);
+    const std::string where = c.line > 0 ? "Level 7, line " + std::to_string(c.line) : "Level 7";
+    EXPECT_EQ(engine::Log::Lines()[0], where + ": " + LM().lastLoadError.reason);
+  }
 }
 
 TEST_F(LevelLoaderTest, ValuesCarryOverFromThePreviousFile) {
@@ -344,9 +458,10 @@ TEST_F(LevelLoaderTest, ValuesCarryOverFromThePreviousFile) {
   EXPECT_EQ(LM().collectItems, (std::array{CollectItems::None, CollectItems::None}));
 
   // With the goal the previous file left, COLLECT ITEMS before MODE fills the ingredients.
-  ASSERT_TRUE(Load("MODE 2\n"));
-  ASSERT_TRUE(Load("COLLECT ITEMS 1/2\nMODE 1\n"));
-  EXPECT_EQ(LM().ingrTarget, (std::array{Ingredients::Ingredient1, Ingredients::Ingredient2}));
+  ASSERT_TRUE(Load("MODE 2\nCOLLECT COUNT 1/1\nCOLLECT ITEMS 1/2\n"));
+  LM().ResetGoalSlots();
+  ASSERT_TRUE(Load("COLLECT ITEMS 2/1\nMODE 1\n"));
+  EXPECT_EQ(LM().ingrTarget, (std::array{Ingredients::Ingredient2, Ingredients::Ingredient1}));
   EXPECT_EQ(LM().collectItems, (std::array{CollectItems::None, CollectItems::None}));
 }
 
@@ -369,8 +484,8 @@ TEST_F(LevelLoaderTest, CrLfFileAndSecondLoadGiveTheSameValues) {
 }
 
 TEST_F(LevelLoaderTest, LoadLevelReadsTheOpenLevel) {
-  E().resources.PutText("Levels/1", "COLOR LIMIT 4");
-  E().resources.PutText("Levels/3", "COLOR LIMIT 6");
+  E().resources.PutText("Levels/1", std::string(kPlayable) + "COLOR LIMIT 4");
+  E().resources.PutText("Levels/3", std::string(kPlayable) + "COLOR LIMIT 6");
   struct Case {
     std::optional<int> openLevel;
     int level, colorLimit;
@@ -405,7 +520,9 @@ TEST_F(LevelLoaderTest, LoadDataFromLocalNamesTheLevelItReads) {
 }
 
 TEST_F(LevelLoaderTest, ResetGoalSlotsClearsOnlyTheGoalSlots) {
-  ASSERT_TRUE(Load("MODE 2\nCOLLECT COUNT 3/4\nCOLLECT ITEMS 1/2\nMODE 1\nCOLLECT ITEMS 5/6\nCOLLECT SCORE 900"));
+  ASSERT_TRUE(Load(kPlayable));
+  ASSERT_TRUE(Load("MODE 2\nCOLLECT COUNT 3/4\nCOLLECT ITEMS 1/2\nMODE 1\nCOLOR LIMIT 6\nCOLLECT ITEMS 5/6\n"
+                   "COLLECT SCORE 900"));
   LM().TargetBlocks = 12;
   LM().ResetGoalSlots();
   EXPECT_EQ(LM().ingrCountTarget, (std::array{0, 0}));
@@ -417,7 +534,8 @@ TEST_F(LevelLoaderTest, ResetGoalSlotsClearsOnlyTheGoalSlots) {
 }
 
 TEST_F(LevelLoaderTest, CountBlockLayersCountsOneOrTwoPerBlockCell) {
-  ASSERT_TRUE(Load("SIZE 4/2\n20 50 27 57\n30 00 10 25"));
+  ASSERT_TRUE(Load(kPlayable));
+  ASSERT_TRUE(Load("SIZE 4/3\n20 50 27 57\n30 00 10 25"));
   EXPECT_EQ(LM().CountBlockLayers(), 1 + 2 + 1 + 2 + 0 + 0 + 0 + 1);
 }
 
@@ -435,8 +553,8 @@ TEST_F(LevelLoaderTest, ShippedLevelsLoadWithTheirGoals) {
                         {4, Target::BLOCKS, LIMIT::MOVES},
                         {5, Target::COLLECT, LIMIT::TIME}};
   const std::string odd =
-      "MODE 2\nSIZE 3/2\nLIMIT 1/3\nCOLOR LIMIT 9\nSTARS 7/8/9\nCOLLECT COUNT 9/9\nCOLLECT ITEMS 2/2\n"
-      "MODE 1\nCOLLECT ITEMS 6/6\n99 99 99\n99 99 99";
+      "MODE 2\nSIZE 3/2\nLIMIT 1/3\nCOLOR LIMIT 3\nSTARS 7/8/9\nCOLLECT COUNT 9/9\nCOLLECT ITEMS 2/2\n"
+      "MODE 1\nCOLLECT ITEMS 3/3\n99 99 99\n99 99 99";
   std::vector<SquareTypes> seen;
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level));
@@ -496,8 +614,8 @@ TEST_F(LevelLoaderTest, ShippedLevelsLoadWithTheirGoals) {
 }
 
 // Damaged copies of the shipped levels: the loader never crashes, never
-// leaves the board size and its tables out of step, and a failure always
-// points at a line of the file.
+// leaves the board size and its tables out of step, and a failure points at
+// a line of the file, or at none when no line set the value at fault.
 TEST_F(LevelLoaderTest, DamagedFilesNeverCrash) {
   std::vector<std::string> samples;
   for (int n = 1; n <= 5; ++n) samples.push_back(ReadAsset("Levels/" + std::to_string(n) + ".txt"));
@@ -537,7 +655,7 @@ TEST_F(LevelLoaderTest, DamagedFilesNeverCrash) {
     if (!ok) {
       ++failures;
       const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-      ASSERT_GE(lm.lastLoadError.line, 1) << text;
+      ASSERT_GE(lm.lastLoadError.line, 0) << text;
       ASSERT_LE(lm.lastLoadError.line, lines) << text;
       ASSERT_FALSE(lm.lastLoadError.reason.empty());
       ASSERT_EQ(engine::Log::Lines().size(), 1u);

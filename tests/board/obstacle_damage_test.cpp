@@ -10,6 +10,7 @@
 #include "game/level_manager.h"
 #include "pieces/item.h"
 #include "platform/engine.h"
+#include "support/board_fixture.h"
 #include "support/test_support.h"
 
 namespace {
@@ -34,8 +35,10 @@ class ObstacleDamageTest : public BoardTest {
   void Build(const std::vector<std::string>& rows) {
     LM().StopAllRoutines();
     ShowBoardView();  // the last board goes
-    PutLevel(kLevel, LevelText(rows));
+    // A playable level, then the cells under test, which may be too few to play on.
+    PutLevel(kLevel, LevelText({"10 10 10", "10 10 10"}));
     ASSERT_TRUE(LM().LoadDataFromLocal(kLevel)) << LM().lastLoadError.reason;
+    SetCellTable(LM(), rows);
     LM().GenerateLevel();
     LM().GenerateNewItems(false);
     RunGame(0.3);

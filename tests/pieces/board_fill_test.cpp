@@ -5,6 +5,8 @@
 #include "game/scenes.h"
 #include "game/scripted_play.h"
 #include "pieces/item.h"
+#include "platform/log.h"
+#include "support/board_fixture.h"
 #include "support/test_support.h"
 
 class BoardFillTest : public GameTest, public ::testing::WithParamInterface<std::tuple<int, uint64_t>> {};
@@ -53,4 +55,19 @@ TEST_F(GameTest, TheSameSeedFillsTheSameBoard) {
   const std::string a = fill(9);
   EXPECT_EQ(a, fill(9));
   EXPECT_NE(a, fill(10));
+}
+
+// With one colour every recolouring gives the same line back. The fill must still
+// end, say so in the log, and free the board, rather than hold the game in one step.
+TEST_F(BoardTest, ARecolouringThatCannotSettleGivesUp) {
+  HandBoard board = BuildHandBoard(LM(), {"...", "..."});
+  LM().colorLimit = 1;
+  LM().SetDragBlocked(true);
+  engine::Log::Clear();
+  LM().StartRoutine(LM().RegenMatches(false));
+  RunFrames(10);
+  EXPECT_FALSE(LM().DragBlocked()) << "the fill did not end";
+  EXPECT_TRUE(engine::Log::Contains("Recolouring gave up after 100 rounds with 2 ready lines left"));
+  EXPECT_FALSE(LM().GetMatches(FindSeparating::NONE, 3).empty()) << "the lines are still there; only the fill ended";
+  ClearHandBoard(board);
 }

@@ -1,5 +1,8 @@
 // Pieces: where a new one stands, how it picks its colour, ingredients, kind changes.
+#include <array>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "board/square.h"
 #include "game/level_manager.h"
@@ -114,15 +117,42 @@ TEST_F(ItemTest, IngredientsSpawnOnlyWhereTheGoalAllows) {
   Item* plain = board_.PieceAt(2, 0);
   plain->GenColor(-1, true);
   EXPECT_EQ(plain->currentType, ItemsTypes::NONE) << "not when only plain pieces are wanted";
+}
 
-  // A slot holding the other slot's kind spawns nothing; the piece is an ordinary one.
-  LM().ingrTarget = {Ingredients::Ingredient2, Ingredients::None};
-  E().Destroy(board_.PieceAt(0, 0)->gameObject());
-  board_.At(0, 0)->item.reset();
-  RunFrames(1);
-  Item* other = Spawn(0, 0);
-  EXPECT_EQ(other->currentType, ItemsTypes::NONE);
-  EXPECT_LT(other->COLOR, LM().colorLimit);
+// A slot spawns the kind it names, whichever slot it is, with that kind's picture;
+// slot 0 is tried first, and a full slot leaves the turn to the other.
+TEST_F(ItemTest, EachIngredientSlotSpawnsTheKindItNames) {
+  using I = Ingredients;
+  struct Case {
+    std::array<I, 2> kinds;
+    std::array<int, 2> counts;
+    std::vector<int> spawned;  // the colours of the pieces made left to right in the top row
+  };
+  const Case cases[] = {
+      {{I::Ingredient1, I::Ingredient2}, {1, 1}, {1001, 1002, -1}},
+      {{I::Ingredient2, I::Ingredient1}, {1, 1}, {1002, 1001, -1}},
+      {{I::Ingredient2, I::None}, {1, 0}, {1002, -1}},
+      {{I::None, I::Ingredient1}, {0, 1}, {1001, -1}},
+  };
+  LM().target = Target::INGREDIENT;
+  LM().Limit = 0;  // the draw over an empty range always says yes
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.kinds[0])) + "/" + std::to_string(static_cast<int>(c.kinds[1])));
+    ClearHandBoard(board_);
+    LM().ingrTarget = c.kinds;
+    LM().ingrCountTarget = c.counts;
+    board_ = BuildHandBoard(LM(), {"___", "___"});
+    for (size_t k = 0; k < c.spawned.size(); ++k) {
+      Item* piece = Spawn(static_cast<int>(k), 0);
+      if (c.spawned[k] < 0) {
+        EXPECT_EQ(piece->currentType, ItemsTypes::NONE) << "piece " << k << ": both slots are full";
+        continue;
+      }
+      EXPECT_EQ(piece->currentType, ItemsTypes::INGREDIENT) << "piece " << k;
+      EXPECT_EQ(piece->COLOR, c.spawned[k]) << "piece " << k;
+      EXPECT_EQ(piece->sprRenderer->sprite, "ingredient_" + std::to_string(c.spawned[k] - 1000)) << "piece " << k;
+    }
+  }
 }
 
 TEST_F(ItemTest, APieceMadeForASpecialKindKeepsItsColourAndShowsIt) {

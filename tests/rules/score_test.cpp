@@ -19,7 +19,8 @@ class ScoreTest : public GameTest {
     ASSERT_NE(ProgressBarScript::Instance, nullptr);
     bar_ = ProgressBarScript::Instance;
     bar_->gameObject()->GetComponent<engine::Image>()->size.x = 300;
-    ASSERT_TRUE(LM().ProcessGameDataFromString("STARS 500/1000/1500"));
+    ASSERT_TRUE(LM().ProcessGameDataFromString("MODE 0\nSIZE 3/2\nLIMIT 0/20\nCOLOR LIMIT 4\nSTARS 500/1000/1500"))
+        << LM().lastLoadError.reason;
   }
   float Fill() { return bar_->gameObject()->GetComponent<engine::Image>()->fillAmount; }
   int StarSounds() {

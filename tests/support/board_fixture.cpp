@@ -1,5 +1,7 @@
 #include "support/board_fixture.h"
 
+#include <sstream>
+
 #include "platform/collider2d.h"
 #include "platform/engine.h"
 
@@ -65,5 +67,25 @@ void PaintPieces(HandBoard& b, const std::vector<std::string>& rows) {
       else if (ch == 'H') kind(ItemsTypes::HORIZONTAL_STRIPPED, 0);
       else if (ch == 'V') kind(ItemsTypes::VERTICAL_STRIPPED, 0);
       else if (ch == 'P') kind(ItemsTypes::PACKAGE, 0);
+    }
+}
+
+void SetCellTable(LevelManager& lm, const std::vector<std::string>& rows) {
+  std::vector<std::vector<std::string>> codes;
+  for (const std::string& row : rows) {
+    std::istringstream in(row);
+    codes.emplace_back();
+    for (std::string code; in >> code;) codes.back().push_back(code);
+  }
+  lm.maxRows = static_cast<int>(codes.size());
+  lm.maxCols = codes.empty() ? 0 : static_cast<int>(codes[0].size());
+  const size_t cells = static_cast<size_t>(lm.maxCols) * static_cast<size_t>(lm.maxRows);
+  lm.squaresArray.assign(cells, nullptr);
+  lm.levelSquaresFile.assign(cells, SquareBlocks{});
+  for (size_t r = 0; r < codes.size(); ++r)
+    for (size_t c = 0; c < codes[r].size() && c < static_cast<size_t>(lm.maxCols); ++c) {
+      SquareBlocks& record = lm.levelSquaresFile[r * static_cast<size_t>(lm.maxCols) + c];
+      record.block = static_cast<SquareTypes>(codes[r][c][0] - '0');
+      record.obstacle = static_cast<SquareTypes>(codes[r][c][1] - '0');
     }
 }

@@ -26,3 +26,8 @@ HandBoard BuildHandBoard(LevelManager& lm, const std::vector<std::string>& rows)
 /// 'H'/'V' striped and 'P' package of colour 0, 'B' colour bomb, 'I' ingredient 1;
 /// any other character leaves the piece as it is.
 void PaintPieces(HandBoard& board, const std::vector<std::string>& rows);
+
+/// Puts rows of level-file cell codes ("10 20 14", one string a row) in the controller's
+/// cell table and board size, as SIZE and grid lines would, leaving the rest of the loaded
+/// level as it is: for boards too small to be a playable level of their own.
+void SetCellTable(LevelManager& lm, const std::vector<std::string>& rows);

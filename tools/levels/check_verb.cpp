@@ -50,7 +50,10 @@ int CheckVerb(const std::string& dir) {
     lm.ResetGoalSlots();
     if (!lm.LoadDataFromLocal(level)) {
       ++failed;
-      std::cout << level << ".txt: line " << lm.lastLoadError.line << ": " << lm.lastLoadError.reason << '\n';
+      // Line 0: the level as a whole fails, on a value no line of this file set.
+      std::cout << level << ".txt: ";
+      if (lm.lastLoadError.line > 0) std::cout << "line " << lm.lastLoadError.line << ": ";
+      std::cout << lm.lastLoadError.reason << '\n';
     }
   }
   std::cout << levels.size() << " level files checked, " << failed << " failed\n";
