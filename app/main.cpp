@@ -81,7 +81,13 @@ int RunScriptedMoves(engine::Engine& e, const Options& opt) {
   if (opt.dump) std::cout << MoveJson(0, nullptr, false, *LevelManager::THIS) << "\n";
   int k = 0;
   for (const ScriptedMove& m : *moves) {
-    RunUntilPlayable(e, 30);  // the last move's resolution, if any, has ended
+    const LevelManager* lm = LevelManager::THIS;
+    if (!lm || lm->gameStatus() != GameState::Playing) {
+      // The level has ended (or waits for the player in a window): a drag now would land on that window.
+      std::cerr << "plumtuck: the level is " << (lm ? GameStateName(lm->gameStatus()) : "gone") << " after move " << k
+                << "; the other " << moves->size() - static_cast<size_t>(k) << " moves were not played\n";
+      break;
+    }
     const bool accepted = PlayScriptedMove(e, m);
     if (!LevelManager::THIS) break;
     std::cout << MoveJson(++k, &m, accepted, *LevelManager::THIS) << "\n";
