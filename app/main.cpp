@@ -127,6 +127,7 @@ int RunWindow(const Options& opt, engine::Engine::Config config, SteadyClock::ti
   settings.width = opt.windowWidth;
   settings.height = opt.windowHeight;
   settings.spritesDir = GeneratedDir() + "/sprites";
+  settings.needsDisplay = opt.screenshot.empty();  // a screenshot needs no one to look at the window
   std::string error;
   auto backend = engine::SdlBackend::Create(settings, error);
   if (!backend) {
