@@ -107,6 +107,7 @@ TEST(PlumtuckCli, MovesAfterTheLastOneOfTheLevelAreNotPlayed) {
 
 TEST(PlumtuckCli, BadCommandLinesAreRefusedWithAClearError) {
   TempDir dir;
+  std::ofstream(dir.File("a-file")) << "not a folder\n";
   struct Case {
     std::string args;
     int status;
@@ -115,6 +116,13 @@ TEST(PlumtuckCli, BadCommandLinesAreRefusedWithAClearError) {
   const std::vector<Case> cases = {
       {"--level 1 --moves \"0,0>2,0\"", 2, "a move goes to a neighbouring cell"},
       {"--moves \"0,0>1,0\"", 2, "go with --headless and --level N"},
+      {"--data-dir ''", 2, "--data-dir needs a folder name"},
+      {"--levels ''", 2, "--levels needs a folder name"},
+      {"--level 1 --seconds 0", 1, "level 1 was not prepared"},
+      {"--level 1 --levels " + ShellQuote(dir.File("nowhere")), 1,
+       "cannot read the levels folder " + dir.File("nowhere") + ": it does not exist"},
+      {"--level 1 --levels " + ShellQuote(dir.File("a-file")), 1,
+       "cannot read the levels folder " + dir.File("a-file") + ": it is not a folder"},
   };
   for (const Case& c : cases) {
     const CommandRun run = Plumtuck(c.args, dir);
