@@ -19,6 +19,7 @@
 #include "options.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/resources.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_backend.h"
 #include "services/analytics.h"
@@ -50,9 +51,21 @@ void PrintState(const LevelManager* lm) {
             << ",\"Score\":" << LevelManager::Score << "}\n";
 }
 
-// The level asked for with --level could not be loaded: the game fell back to the map.
-bool LevelFailed(const Options& opt) {
-  return opt.level > 0 && LevelManager::THIS && LevelManager::THIS->gameStatus() == GameState::Map;
+// With --level: false, and says why, when the level asked for is not being played: its file
+// could not be loaded (the game fell back to the map), or the run ended before it was prepared.
+bool LevelStarted(const Options& opt) {
+  if (opt.level < 1) return true;
+  const LevelManager* lm = LevelManager::THIS;
+  if (!lm) {
+    std::cerr << "plumtuck: level " << opt.level << " was not prepared: the " << opt.seconds
+              << " s of play asked for ended before it was loaded (give --seconds more time)\n";
+    return false;
+  }
+  if (lm->gameStatus() == GameState::Map) {
+    std::cerr << "plumtuck: level " << opt.level << " could not be loaded (the log says why)\n";
+    return false;
+  }
+  return true;
 }
 
 void StartGame(engine::Engine& e, const Options& opt) {
@@ -81,7 +94,13 @@ int RunScriptedMoves(engine::Engine& e, const Options& opt) {
   if (opt.dump) std::cout << MoveJson(0, nullptr, false, *LevelManager::THIS) << "\n";
   int k = 0;
   for (const ScriptedMove& m : *moves) {
-    RunUntilPlayable(e, 30);  // the last move's resolution, if any, has ended
+    const LevelManager* lm = LevelManager::THIS;
+    if (!lm || lm->gameStatus() != GameState::Playing) {
+      // The level has ended (or waits for the player in a window): a drag now would land on that window.
+      std::cerr << "plumtuck: the level is " << (lm ? GameStateName(lm->gameStatus()) : "gone") << " after move " << k
+                << "; the other " << moves->size() - static_cast<size_t>(k) << " moves were not played\n";
+      break;
+    }
     const bool accepted = PlayScriptedMove(e, m);
     if (!LevelManager::THIS) break;
     std::cout << MoveJson(++k, &m, accepted, *LevelManager::THIS) << "\n";
@@ -110,10 +129,10 @@ int RunHeadless(const Options& opt, engine::Engine::Config config) {
   }
   e.RunFor(opt.seconds);
   PrintState(LevelManager::THIS);
-  const bool failed = LevelFailed(opt);
+  const bool started = LevelStarted(opt);
   e.Quit();
   e.settings().Save();
-  return failed ? 1 : 0;
+  return started ? 0 : 1;
 }
 
 int RunWindow(const Options& opt, engine::Engine::Config config, SteadyClock::time_point started) {
@@ -121,6 +140,7 @@ int RunWindow(const Options& opt, engine::Engine::Config config, SteadyClock::ti
   settings.width = opt.windowWidth;
   settings.height = opt.windowHeight;
   settings.spritesDir = GeneratedDir() + "/sprites";
+  settings.needsDisplay = opt.screenshot.empty();  // a screenshot needs no one to look at the window
   std::string error;
   auto backend = engine::SdlBackend::Create(settings, error);
   if (!backend) {
@@ -171,7 +191,8 @@ int RunWindow(const Options& opt, engine::Engine::Config config, SteadyClock::ti
       std::cerr << "plumtuck: the window was closed before the screenshot\n";
       status = 1;
     }
-    if (LevelFailed(opt)) status = 1;
+    // A window the player closed before the level was prepared is no failure.
+    if ((timed || LevelManager::THIS) && !LevelStarted(opt)) status = 1;
     e.Quit();
     e.settings().Save();
   }
@@ -195,6 +216,12 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (!opt.levelsDir.empty()) {
+    if (const std::string why = engine::FolderReadError(opt.levelsDir); !why.empty()) {
+      std::cerr << "plumtuck: cannot read the levels folder " << opt.levelsDir << ": " << why << "\n";
+      return 1;
+    }
+  }
   const std::string dataDir = opt.dataDir.empty() ? DefaultDataDir() : opt.dataDir;
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);

@@ -75,6 +75,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (arg == "--levels") {
       const char* v = value("--levels");
       if (!v) return std::nullopt;
+      if (!*v) {
+        error = "--levels needs a folder name";
+        return std::nullopt;
+      }
       o.levelsDir = v;
     } else if (arg == "--seed") {
       const char* v = value("--seed");
@@ -87,6 +91,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     } else if (arg == "--data-dir") {
       const char* v = value("--data-dir");
       if (!v) return std::nullopt;
+      if (!*v) {
+        error = "--data-dir needs a folder name";
+        return std::nullopt;
+      }
       o.dataDir = v;
     } else if (arg == "--moves") {
       const char* v = value("--moves");

@@ -32,8 +32,10 @@ void LevelManager::PrepareGame() {
   const bool spentLife = lifeSpentOnPlay;
   lifeSpentOnPlay = false;
   if (!LoadLevel()) {
-    // Not left on an empty board: back to the map, with the life Play took.
+    // Not left on an empty board: back to the map, with the life Play took. A level that was
+    // never prepared is not counted either, so the rate prompt cannot open over the message.
     engine::Log::Error("Level " + std::to_string(currentLevel) + " was not started: its file could not be loaded");
+    if (passLevelCounter > 0) --passLevelCounter;
     InitScript* profile = InitScript::Instance;
     if (profile && spentLife) profile->AddLife(1);
     if (profile) profile->ShowLevelError(currentLevel);

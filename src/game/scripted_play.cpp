@@ -36,6 +36,13 @@ engine::Vector2 ScreenOf(const Square& s) {
   return {p.x, p.y};
 }
 
+// States that pass on by themselves: the board is being built, reshuffled, or the level's
+// end is on its way (the victory sequence, the grace before the continue offer).
+bool Passing(GameState s) {
+  return s == GameState::PrepareGame || s == GameState::WaitForPopup || s == GameState::RegenLevel ||
+         s == GameState::PreWinAnimations || s == GameState::WaitForFailed;
+}
+
 bool RunUntil(engine::Engine& e, double timeout, const std::function<bool()>& done) {
   const double until = e.time.realtimeSinceStartup() + timeout;
   while (!done()) {
@@ -91,14 +98,16 @@ bool PlayScriptedMove(engine::Engine& e, const ScriptedMove& move, double timeou
   e.Frame();
   e.input.QueuePointerUp(ScreenOf(*to));
   e.Frame();
-  if (started) {
-    // Input is free again, or the swap has ended (its piece let go of its partner).
-    RunUntil(e, timeout, [&] {
-      LevelManager* now = LevelManager::THIS;
-      return !now || !now->DragBlocked() || !dragged || (!dragged->neighborSquare && !dragged->dragThis);
-    });
-  }
+  // The swap, and when it was taken its whole resolution: until the board has settled.
+  if (started) RunUntil(e, timeout, [] { return !LevelManager::THIS || Settled(*LevelManager::THIS); });
   return LevelManager::THIS && LevelManager::THIS->moveID > movesBefore;
+}
+
+bool Settled(const LevelManager& lm) {
+  const GameState s = lm.gameStatus();
+  if (Passing(s)) return false;
+  if (s == GameState::Playing && lm.DragBlocked()) return false;
+  return lm.IsAllItemsFallDown() && lm.IsAllDestoyFinished();
 }
 
 std::string BoardJson(const LevelManager& lm) {

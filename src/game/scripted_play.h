@@ -20,9 +20,15 @@ std::optional<std::vector<ScriptedMove>> ParseMoves(const std::string& text, std
 /// Runs frames until the controller is Playing and input is free; false after `timeout` seconds.
 bool RunUntilPlayable(engine::Engine& e, double timeout = 30);
 
-/// Drags from the move's first cell onto the second and waits until input is free again or the
-/// swap has ended. True when the move was taken (the move count grew).
+/// Drags from the move's first cell onto the second and runs until the board has settled (or
+/// `timeout` seconds have passed). True when the move was taken (the move count grew).
 bool PlayScriptedMove(engine::Engine& e, const ScriptedMove& move, double timeout = 30);
+
+/// The board is at rest: nothing falls, nothing is being cleared, and either input is free again
+/// or the level has come to a stop that waits for the player (the continue offer, the
+/// level-complete or level-failed window). A board being built or reshuffled, the victory
+/// sequence and the grace before the continue offer are not at rest.
+bool Settled(const LevelManager& lm);
 
 /// The board, rows from the top: [[{"type":…,"layers":…,"piece":null|{"color":…,"kind":…}},…],…].
 std::string BoardJson(const LevelManager& lm);

@@ -1,5 +1,6 @@
 #include "platform/resources.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -23,6 +24,19 @@ bool SafeName(const std::string& name) {
 }
 
 }  // namespace
+
+std::string FolderReadError(const std::string& dir) {
+  namespace fs = std::filesystem;
+  if (dir.empty()) return "no folder named";
+  std::error_code ec;
+  const fs::file_status status = fs::status(dir, ec);
+  if (status.type() == fs::file_type::not_found) return "it does not exist";
+  if (ec) return ec.message();
+  if (!fs::is_directory(status)) return "it is not a folder";
+  fs::directory_iterator listing(dir, ec);  // opening the folder is what its permissions refuse
+  if (ec) return ec.message();
+  return {};
+}
 
 std::optional<std::string> Resources::LoadText(const std::string& name) const {
   if (auto it = memory_.find(name); it != memory_.end()) return it->second;

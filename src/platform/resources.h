@@ -12,6 +12,10 @@ namespace engine {
 class Engine;
 class GameObject;
 
+/// Why `dir` cannot serve files ("it does not exist", "it is not a folder", the system's reason
+/// it cannot be read), or empty when it is a folder whose files can be listed.
+std::string FolderReadError(const std::string& dir);
+
 class Resources {
  public:
   using Factory = std::function<GameObject*(Engine&)>;

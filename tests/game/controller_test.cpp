@@ -168,6 +168,23 @@ TEST_F(ControllerTest, RatePromptEveryThirdPreparedLevel) {
   EXPECT_FALSE(InitScript::Instance->rate->activeSelf());
 }
 
+TEST_F(ControllerTest, ALevelThatFailsToLoadIsNotCountedForTheRatePrompt) {
+  E().resources.RegisterTemplate("Prefabs/Rate", [](engine::Engine& e) { return e.CreateObject("Rate"); });
+  LoadGame();
+  InitScript::Instance->ShowRateEvery = 3;
+  for (int i = 0; i < 2; ++i) {
+    Play(3);
+    LM().SetGameStatus(GameState::Map);
+  }
+  Play(44);  // no such file: back on the map with the message
+  EXPECT_EQ(LM().gameStatus(), GameState::Map);
+  EXPECT_TRUE(E().Find("Message")->activeSelf());
+  EXPECT_FALSE(InitScript::Instance->rate->activeSelf()) << "the rate prompt opened over the error message";
+  Play(3);
+  LM().SetGameStatus(GameState::Map);
+  EXPECT_TRUE(InitScript::Instance->rate->activeSelf()) << "the third level really played";
+}
+
 TEST_F(ControllerTest, EverySecondLevelEndAsksForAnInterstitial) {
   LoadGame();
   auto& ads = static_cast<OfflineVideoAds&>(*Services::Get().ads);

@@ -54,11 +54,18 @@ TEST_F(ScriptedPlayTest, AScriptedSwapIsADragThatCountsAMove) {
   auto move = FindMove();
   ASSERT_TRUE(move);
   const int limit = LM().Limit;
-  Item* dragged = LM().GetSquare(move->fromCol, move->fromRow)->item.get();
+  engine::Ref<Item> dragged = LM().GetSquare(move->fromCol, move->fromRow)->item;
   EXPECT_TRUE(PlayScriptedMove(E(), *move));
   EXPECT_EQ(LM().Limit, limit - 1);
   EXPECT_EQ(LM().moveID, 1);
-  EXPECT_EQ(dragged->square.get(), LM().GetSquare(move->toCol, move->toRow));
+  if (dragged) {  // or cleared in its line
+    EXPECT_EQ(dragged->square.get(), LM().GetSquare(move->toCol, move->toRow));
+  }
+  // It returns once the resolution has settled: the line is gone and scored.
+  EXPECT_TRUE(Settled(LM()));
+  EXPECT_FALSE(LM().DragBlocked());
+  EXPECT_TRUE(LM().GetMatches(FindSeparating::NONE, 3).empty());
+  EXPECT_GT(LevelManager::Score, 0);
   const std::string line = MoveJson(1, &*move, true, LM());
   EXPECT_NE(line.find("\"accepted\":true"), std::string::npos);
   EXPECT_NE(line.find("\"state\":\"Playing\""), std::string::npos);

@@ -13,6 +13,7 @@
 #include <vector>
 #include <sstream>
 
+#include "support/board_json.h"
 #include "window_fixture.h"
 
 namespace {
@@ -44,63 +45,6 @@ Outcome Shell(const std::string& command, const std::string& logPath) {
 constexpr const char* kChildEnv =
     "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ";
 
-// A swap on the board that makes a line, read from the headless dump of the same level and
-// seed: "c1 r1 c2 r2", or empty when there is none. Cells are {"type":…,"piece":{"color":…}}.
-std::string FindLineMove(const std::string& dumpLine, int& cols, int& rows) {
-  // Pull the colours out of the board JSON, row by row (-1: no piece, a wire, a special piece).
-  std::vector<std::vector<int>> board;
-  size_t at = dumpLine.find("\"board\":[");
-  if (at == std::string::npos) return {};
-  at += 8;  // at the board's opening bracket
-  int depth = 0;
-  std::vector<int> row;
-  for (size_t i = at; i < dumpLine.size(); ++i) {
-    const char ch = dumpLine[i];
-    if (ch == '[') {
-      ++depth;
-      if (depth == 2) row.clear();
-    } else if (ch == ']') {
-      if (depth == 2) board.push_back(row);
-      if (--depth == 0) break;
-    } else if (ch == '{' && depth == 2) {
-      const size_t end = dumpLine.find('}', dumpLine.find("\"piece\"", i));
-      const std::string cell = dumpLine.substr(i, end - i + 1);
-      int colour = -1;
-      const size_t c = cell.find("\"color\":");
-      const bool wire = cell.find("\"type\":3") != std::string::npos;
-      const bool plain = cell.find("\"kind\":0") != std::string::npos;
-      if (c != std::string::npos && !wire && plain) colour = std::atoi(cell.c_str() + c + 8);
-      row.push_back(colour);
-      i = end;
-    }
-  }
-  rows = static_cast<int>(board.size());
-  cols = rows ? static_cast<int>(board[0].size()) : 0;
-  auto at2 = [&](int c, int r) { return c < 0 || r < 0 || c >= cols || r >= rows ? -1 : board[r][c]; };
-  auto lineThrough = [&](int c, int r) {
-    const int k = at2(c, r);
-    if (k < 0) return false;
-    int h = 1, v = 1;
-    for (int d = 1; at2(c - d, r) == k; ++d) ++h;
-    for (int d = 1; at2(c + d, r) == k; ++d) ++h;
-    for (int d = 1; at2(c, r - d) == k; ++d) ++v;
-    for (int d = 1; at2(c, r + d) == k; ++d) ++v;
-    return h >= 3 || v >= 3;
-  };
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c)
-      for (auto [dc, dr] : {std::pair{1, 0}, std::pair{0, 1}}) {
-        if (at2(c, r) < 0 || at2(c + dc, r + dr) < 0) continue;
-        std::swap(board[r][c], board[r + dr][c + dc]);
-        const bool line = lineThrough(c, r) || lineThrough(c + dc, r + dr);
-        std::swap(board[r][c], board[r + dr][c + dc]);
-        if (line)
-          return std::to_string(c) + " " + std::to_string(r) + " " + std::to_string(c + dc) + " " +
-                 std::to_string(r + dr);
-      }
-  return {};
-}
-
 // Where a cell's centre is in a 540 x 960 window: the board camera (size 6.63 at this shape) and the
 // settled field (at x = -cols / 2.75, y = rows / 2.75, scaled so nine columns fit).
 std::pair<int, int> CellOnScreen(int col, int row, int cols, int rows) {
@@ -122,14 +66,14 @@ TEST(WindowEndToEnd, LevelOneOpensTakesAClickAndSavesItsScreenshot) {
   const Outcome dump = Shell(std::string(kChildEnv) + "'" + kBinary + "' --headless --level 1 --seed 3 --data-dir '" +
                                  dir.File("dump") + "' --dump --moves ''",
                              dir.File("dump.txt"));
-  int cols = 0, rows = 0;
-  const std::string move = FindLineMove(dump.output.substr(dump.output.find("{\"move\":0")), cols, rows);
-  ASSERT_FALSE(move.empty()) << "no swap found on the board:\n" << dump.output;
-  std::istringstream m(move);
-  int c1, r1, c2, r2;
-  m >> c1 >> r1 >> c2 >> r2;
-  const auto [x1, y1] = CellOnScreen(c1, r1, cols, rows);
-  const auto [x2, y2] = CellOnScreen(c2, r2, cols, rows);
+  const auto board = board_json::ReadBoard(dump.output.substr(dump.output.find("{\"move\":0")));
+  ASSERT_TRUE(board && !board->empty()) << dump.output;
+  const auto swap = board_json::FindLineMove(*board);
+  ASSERT_TRUE(swap) << "no swap found on the board:\n" << dump.output;
+  const std::string move = swap->Text();
+  const int rows = static_cast<int>(board->size()), cols = static_cast<int>((*board)[0].size());
+  const auto [x1, y1] = CellOnScreen(swap->c1, swap->r1, cols, rows);
+  const auto [x2, y2] = CellOnScreen(swap->c2, swap->r2, cols, rows);
 
   // In the window: once the board is in play, drag the piece onto its neighbour with the mouse.
   std::ofstream(script) << "set -u\n"
@@ -180,6 +124,31 @@ TEST(WindowEndToEnd, WithoutADisplayTheGameSaysSoAndFails) {
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("plumtuck: no display to open a window on ("), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("use --headless to run without one"), std::string::npos) << run.output;
+}
+
+TEST(WindowEndToEnd, WithNoDisplayAtAllOnlyAScreenshotOrAChosenDriverRuns) {
+  ASSERT_TRUE(std::filesystem::exists(kBinary)) << "build the plumtuck target first: " << kBinary;
+  TempDir dir;
+  // No X, no Wayland, no driver named: SDL would fall back to its invisible offscreen driver.
+  const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='" +
+                                dir.path() + "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ";
+  const std::string game = "'" + kBinary + "' --data-dir '" + dir.File("data") + "' --level 1 --seconds 0.5 ";
+  struct Case {
+    std::string command;
+    int status;
+    const char* output;  // a part of what it prints
+  };
+  const Case cases[] = {
+      {noDisplay + game, 1, "plumtuck: no display to open a window on (no display was found"},
+      {noDisplay + game + "--screenshot '" + dir.File("shot.png") + "'", 0, "{\"state\":"},
+      {noDisplay + "SDL_VIDEODRIVER=offscreen " + game, 0, "{\"state\":"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Shell(c.command, dir.File("log.txt"));
+    EXPECT_EQ(run.status, c.status) << c.command << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.output), std::string::npos) << c.command << "\n" << run.output;
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir.File("shot.png"))) << "a screenshot needs no display";
 }
 
 TEST(WindowEndToEnd, BadWindowOptionsAreUsageErrors) {

@@ -6,6 +6,9 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <thread>
 
 #include "platform/camera.h"
@@ -34,6 +37,28 @@ void KeepFrameBuffersAllocated() {
 #endif
 }
 
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// Whether SDL_VIDEODRIVER (one name, or several separated by commas) names `driver`.
+bool DriverChosen(std::string_view driver) {
+  const char* env = SDL_getenv("SDL_VIDEODRIVER");
+  std::string_view list = env ? env : "";
+  while (!list.empty()) {
+    const size_t comma = list.find(',');
+    if (SameName(list.substr(0, comma), driver)) return true;
+    if (comma == std::string_view::npos) break;
+    list.remove_prefix(comma + 1);
+  }
+  return false;
+}
+
+// SDL's drivers that draw into memory only: a window on them is seen by no one.
+bool Windowless(std::string_view driver) { return SameName(driver, "offscreen") || SameName(driver, "dummy"); }
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowSettings& settings, std::string& error) {
@@ -47,6 +72,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowSettings& settings, s
     return nullptr;
   }
   b->videoStarted_ = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (settings.needsDisplay && driver && Windowless(driver) && !DriverChosen(driver)) {
+    error = std::string("no display was found, and a window on SDL's ") + driver +
+            " driver would be invisible";
+    return nullptr;
+  }
   b->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 settings.width, settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!b->window_) {

@@ -33,6 +33,11 @@ struct WindowSettings {
   /// A frame that would draw exactly what the last one drew is not drawn
   /// again (a still board costs next to nothing); benchmarks draw every frame.
   bool skipUnchangedFrames = true;
+  /// The window is for a person to look at: when SDL finds no display and would fall back to
+  /// its invisible offscreen or dummy driver, opening fails instead, unless that driver was
+  /// asked for by name in SDL_VIDEODRIVER. Off for screenshots and benchmarks, which draw
+  /// on those drivers on purpose.
+  bool needsDisplay = false;
 };
 
 class SdlBackend : public Backend {
