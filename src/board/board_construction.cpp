@@ -93,8 +93,9 @@ void LevelManager::CreateSquare(int col, int row, bool chessColor) {
         layer->transform().SetParent(cell);
         layer->transform().localPosition = {0, 0, kBlockDepth};
         square->block.push_back(layer);
-        // The first of a double block carries its own picture and covers the second.
-        if (layers == 2 && i == 0) {
+        // The top layer of a double block (the last, which the first hit takes) carries its
+        // own picture over the plain one under it.
+        if (layers == 2 && i == 1) {
           if (auto* r = layer->GetComponent<engine::SpriteRenderer>()) {
             r->sprite = doubleBlock;
             r->sortingOrder = kUpperBlockOrder;

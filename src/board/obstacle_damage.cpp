@@ -42,7 +42,7 @@ void Square::DestroyBlock() {
 
   switch (type) {
     case SquareTypes::BLOCK:
-      if (engine::GameObject* picture = transform().Find("Block")) lm->CheckCollectedTarget(picture);
+      lm->CheckCollectedTarget(top);  // the copy shows the layer broken
       lm->PopupScore(lm->scoreForBlock, at, 0);
       --lm->TargetBlocks;
       top->SetActive(false);

@@ -275,7 +275,10 @@ class LevelManager : public engine::Component {
   std::string targetBlockClip = "TargetArrive";
   engine::ObjRef completeLevelObject;  // shown while the moves left are fired
   engine::ObjRef preCompleteBanner;    // shown just before the level-complete window
-  /// Counts slot `i` down at once, then flies the copy `item` into the goal panel.
+  /// The slot of a broken block layer's copy: it counts no slot and flies to the blocks.
+  static constexpr int kBlockCopy = -1;
+  /// Counts slot `i` down at once, then flies the copy `item` into the goal panel: to the
+  /// slot's icon, or to the blocks for kBlockCopy.
   engine::Routine StartAnimateIngredient(engine::ObjRef item, int i);
   /// One win-or-loss decision; several may be pending (see rules/goals.cpp for the guard).
   engine::Routine CheckingWinOrLoss();

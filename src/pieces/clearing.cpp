@@ -43,10 +43,12 @@ void Item::DestroyItem(bool showScore, bool explEffect) {
   if (destroying || gameObject()->destroyed() || !isActiveAndEnabled()) return;
   destroying = true;
   StopRoutine(idlePulse);
-  // Its cell is free for gravity at once. A swap under way may have linked it to the
-  // neighbouring cell it is moving into: that cell lets it go too.
+  // Its cell is free for gravity at once, unless it still has a special piece to leave
+  // there: then the cell stays its own until that piece is made, so nothing falls or
+  // slides into it meanwhile. A swap under way may have linked it to the neighbouring cell
+  // it is moving into: that cell lets it go.
   if (Square* cell = square.get()) {
-    if (cell->item.get() == this) cell->item.reset();
+    if (cell->item.get() == this && nextType == ItemsTypes::NONE) cell->item.reset();
     for (Square* n : cell->GetAllNeghbors())
       if (n->item.get() == this) n->item.reset();
   }
@@ -137,7 +139,8 @@ engine::Routine Item::DestroyCor(bool showScore, bool explEffect) {
   // 8. A swap's mark is spent with the bomb.
   isColorBombWithStripedorWrappedCandy = false;
 
-  // 9. The special piece its group asked for, in the same cell.
+  // 9. The special piece its group asked for, in the same cell. The cell is let go now.
+  if (Square* cell = square.get(); cell && cell->item.get() == this) cell->item.reset();
   if (nextType != ItemsTypes::NONE && square) {
     Square* cell = square.get();
     Item* taker = cell->item.get();
@@ -147,9 +150,9 @@ engine::Routine Item::DestroyCor(bool showScore, bool explEffect) {
         made->SetColor(COLOR);
         made->ChangeType();
       }
-    } else if (taker != this && taker->currentType == ItemsTypes::NONE && !taker->destroying) {
-      // Another resolution's gravity already moved a plain piece in: it becomes the special
-      // piece, so the cell never holds two pieces and the special piece is not lost.
+    } else if (taker->currentType == ItemsTypes::NONE && !taker->destroying) {
+      // The piece lost its cell before it knew it would leave a special piece, and a plain
+      // piece moved in: that piece becomes the special piece, so the cell never holds two.
       taker->SetColor(COLOR);
       taker->nextType = nextType;
       taker->ChangeType();

@@ -32,7 +32,11 @@ Combine* CombineManager::NewCombine() {
   return pool_.back().get();
 }
 
-bool CombineManager::IsSquareNotNull(const Square* square) const { return square && square->item; }
+// A piece being cleared may still hold its cell until it has left its special piece; it
+// stands in no new group.
+bool CombineManager::IsSquareNotNull(const Square* square) const {
+  return square && square->item && !square->item->destroying;
+}
 
 bool CombineManager::CheckColor(const Item* item, const Item* nextItem) const {
   if (!item || !nextItem) return false;

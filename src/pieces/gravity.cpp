@@ -6,7 +6,8 @@
 void Square::FallOut() {
   Item* piece = item.get();
   LevelManager* lm = LevelManager::THIS;
-  if (!piece || !lm) return;
+  // A piece being cleared that still holds its cell (to leave a special piece there) stays.
+  if (!piece || piece->destroying || !lm) return;
   Square* target = GetNeighborBottom();
   if (!target) return;
   if (target->IsNone()) {
@@ -28,7 +29,7 @@ void Item::CheckNeedToFall(Square* target) {
 
 bool Item::GetNearEmptySquares() {
   LevelManager* lm = LevelManager::THIS;
-  if (!lm || !square) return false;
+  if (!lm || !square || destroying) return false;
   bool moved = false;
   auto slideInto = [&](int col, int row) {
     Square* d = lm->GetSquare(col, row, true);

@@ -50,7 +50,9 @@ void LevelManager::SpreadThriving() {
       Square* s = GetSquare(col, row);
       if (!s || s->type != SquareTypes::THRIVING) continue;
       for (Square* n : s->GetAllNeghbors()) {
-        if (n->type != SquareTypes::EMPTY || !n->item || n->item->currentType != ItemsTypes::NONE) continue;
+        if (n->type != SquareTypes::EMPTY || !n->item || n->item->currentType != ItemsTypes::NONE ||
+            n->item->destroying)
+          continue;
         CreateObstacles(n->col, n->row, n, SquareTypes::THRIVING);
         return;  // at most one cell spreads per resolution
       }

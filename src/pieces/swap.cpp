@@ -70,6 +70,9 @@ engine::Routine Item::Switching() {
   engine::Ref<Item> other = switchItem;
   engine::Ref<Square> ownCell = square;
   engine::Ref<Square> nextCell = neighborSquare;
+  // Input may already be blocked by another sequence (the victory's cascade): then it is
+  // that sequence's to free, not this swap's.
+  const bool blockedHere = !lm->DragBlocked();
   lm->SetDragBlocked(true);
 
   // Try the exchange on the board's links only, to count the lines it would make.
@@ -100,7 +103,13 @@ engine::Routine Item::Switching() {
     if (!other || !nextCell || !ownCell) break;  // the board went away meanwhile
   }
   if (!other || !nextCell || !ownCell) {
-    lm->SetDragBlocked(false);
+    // The other piece (or the board) went away: the dragged piece goes back to its own cell.
+    if (nextCell && nextCell->item == self) nextCell->item = other;
+    if (ownCell) {
+      ownCell->item = self;
+      transform().SetPosition(startPos);
+    }
+    if (blockedHere) lm->SetDragBlocked(false);
     ResetDrag();
     co_return;
   }
@@ -123,7 +132,7 @@ engine::Routine Item::Switching() {
       co_await engine::FixedStep();
       if (!other) break;
     }
-    lm->SetDragBlocked(false);
+    if (blockedHere) lm->SetDragBlocked(false);
     ResetDrag();
     co_return;
   }

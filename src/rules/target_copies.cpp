@@ -73,16 +73,20 @@ void LevelManager::CheckCollectedTarget(engine::GameObject* obj) {
     if (counts) sendCopy(obj->transform().position(), CopyPicture(*piece), slot);
   }
 
-  if (TargetBlocks > 0 && IsBlockPicture(*obj)) sendCopy(obj->transform().position(), PictureOf(obj), 0);
+  // A block layer counts for the blocks alone (its breaking lowers that count); its copy
+  // takes no colour or ingredient with it.
+  if (TargetBlocks > 0 && IsBlockPicture(*obj)) sendCopy(obj->transform().position(), PictureOf(obj), kBlockCopy);
 }
 
 engine::Routine LevelManager::StartAnimateIngredient(engine::ObjRef item, int i) {
+  const bool block = i == kBlockCopy;
   const size_t slot = i == 1 ? 1 : 0;
-  if (ingrCountTarget[slot] > 0) --ingrCountTarget[slot];
+  if (!block && ingrCountTarget[slot] > 0) --ingrCountTarget[slot];
   ingredientFly = true;
 
+  // Each copy flies to the count it belongs to.
   engine::GameObject* destination = nullptr;
-  if (TargetBlocks > 0) {
+  if (block) {
     destination = blocksObject.get();
   } else if (ingrObject) {
     destination = ingrObject->transform().Find(slot == 0 ? "Circle1/Ingr1" : "Circle2/Ingr2");

@@ -171,13 +171,13 @@ TEST_F(BoardConstructionTest, CellCodesGiveKindsAndLayers) {
       {"83", SquareTypes::EMPTY, {}},        // an unknown cell digit: plain, and no wire
       {"18", SquareTypes::EMPTY, {}},        // an unknown obstacle digit
       {"20", SquareTypes::BLOCK, {block}},
-      {"50", SquareTypes::BLOCK, {"block_double 1 (0.000, 0.000, -0.010)", block}},
+      {"50", SquareTypes::BLOCK, {block, "block_double 1 (0.000, 0.000, -0.010)"}},  // the double picture on top
       {"23", SquareTypes::WIREBLOCK, {block, "wire 3 (0.000, 0.000, -0.500)"}},
       {"13", SquareTypes::WIREBLOCK, {"wire 3 (0.000, 0.000, -0.500)"}},
       {"14", SquareTypes::SOLIDBLOCK, {"solid 3 (0.000, 0.000, -0.500)"}},
       {"16", SquareTypes::UNDESTROYABLE, {"undestroyable 3 (0.000, 0.000, -0.500)"}},
       {"17", SquareTypes::THRIVING, {"thriving 3 (0.000, 0.000, -0.500)"}},
-      {"54", SquareTypes::SOLIDBLOCK, {"block_double 1 (0.000, 0.000, -0.010)", block, "solid 3 (0.000, 0.000, -0.500)"}},
+      {"54", SquareTypes::SOLIDBLOCK, {block, "block_double 1 (0.000, 0.000, -0.010)", "solid 3 (0.000, 0.000, -0.500)"}},
   };
   std::vector<std::tuple<int, int, std::string>> codes;
   for (size_t i = 0; i < cases.size(); ++i) codes.emplace_back(static_cast<int>(i), 1, cases[i].code);

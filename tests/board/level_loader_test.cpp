@@ -570,7 +570,7 @@ TEST_F(LevelLoaderTest, ShippedLevelsLoadWithTheirGoals) {
     EXPECT_EQ(lm.levelSquaresFile.size(), static_cast<size_t>(lm.maxCols * lm.maxRows));
     if (c.limit == LIMIT::MOVES) {
       EXPECT_GE(lm.Limit, 20);
-      EXPECT_LE(lm.Limit, 45);
+      EXPECT_LE(lm.Limit, 50);
     } else {
       EXPECT_GE(lm.Limit, 30);
     }

@@ -10,6 +10,7 @@
 #include "game/level_manager.h"
 #include "pieces/item.h"
 #include "platform/engine.h"
+#include "platform/sprite_renderer.h"
 #include "support/board_fixture.h"
 #include "support/test_support.h"
 
@@ -102,6 +103,25 @@ TEST_F(ObstacleDamageTest, EveryKindOfCellTakesItsHits) {
     for (size_t k = 0; k < layers.size(); ++k)
       EXPECT_EQ(static_cast<bool>(layers[k]), k < layers.size() - removed) << c.name << ", layer " << k;
   }
+}
+
+TEST_F(ObstacleDamageTest, ADoubleBlockShowsTheSingleBlockAfterItsFirstHitAndNothingAfterItsSecond) {
+  Build({"50"});
+  Square* cell = Cell(0, 0);
+  // The picture in front: the shown layer drawn last.
+  auto shown = [&] {
+    const engine::SpriteRenderer* front = nullptr;
+    for (const engine::ObjRef& layer : cell->block)
+      if (layer && layer->activeInHierarchy())
+        if (auto* r = layer->GetComponent<engine::SpriteRenderer>(); r && (!front || r->sortingOrder >= front->sortingOrder))
+          front = r;
+    return front ? front->sprite : std::string("nothing");
+  };
+  EXPECT_EQ(shown(), LM().doubleBlock);
+  cell->DestroyBlock();
+  EXPECT_EQ(shown(), "block") << "the first hit takes the double layer off";
+  cell->DestroyBlock();
+  EXPECT_EQ(shown(), "nothing");
 }
 
 TEST_F(ObstacleDamageTest, ACellPassesItsHitToTheSolidAndThrivingBlocksBesideIt) {

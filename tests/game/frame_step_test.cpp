@@ -48,14 +48,18 @@ TEST_F(FrameStepTest, PressOnAPieceStartsItsDrag) {
 }
 
 TEST_F(FrameStepTest, NoDragOnEmptyAreasHolesWiresOrABusyBoard) {
-  const engine::Vector2 nowhere{5, 5};
-  const engine::Vector2 targets[] = {nowhere, ScreenOf(1, 0), ScreenOf(1, 1)};
-  for (auto at : targets) {
-    Press(at);
-    Release(at);
+  struct Case {
+    const char* name;
+    engine::Vector2 at;
+  };
+  const Case cases[] = {{"off the board", {5, 5}}, {"a hole", ScreenOf(1, 0)}, {"a wired piece", ScreenOf(1, 1)}};
+  for (const Case& c : cases) {
+    Press(c.at);
+    // A release ends any drag, so the press alone must have been refused.
+    for (Item* piece : LM().LivePieces()) EXPECT_FALSE(piece->dragThis) << c.name;
+    Release(c.at);
   }
   EXPECT_EQ(startPlay_, 3) << "the press is announced all the same";
-  EXPECT_FALSE(board_.PieceAt(1, 1)->dragThis);
 
   LM().SetDragBlocked(true);
   Press(ScreenOf(0, 0));

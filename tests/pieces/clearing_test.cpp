@@ -154,23 +154,60 @@ TEST_F(ClearingTest, APieceWithoutAnimationOfItsOwnIsLetGoByItsSplash) {
   EXPECT_FALSE(piece) << "the splash ended and let it go";
 }
 
-TEST_F(ClearingTest, APieceLeavesTheSpecialPieceItsGroupAskedForInItsCell) {
-  for (bool takenMeanwhile : {false, true}) {
-    Board({"...", "..."}, {"012", "340"});
-    Item* piece = At(1, 1);
+TEST_F(ClearingTest, APieceLeavesTheSpecialPieceItsGroupAskedForInItsCellWhichNothingTakesMeanwhile) {
+  // The piece at (1, 1) is cleared and leaves a package; meanwhile another resolution moves
+  // pieces, refills, looks for groups or lets a thriving block spread.
+  struct Case {
+    const char* name;
+    Grid cells, pieces;
+    std::function<void(Item& clearing)> meanwhile;
+    std::pair<int, int> intruder;  // a piece that tries to move in ({-1, -1}: none)
+  };
+  const Grid plain = {"...", "...", "..."};
+  const Case cases[] = {
+      {"nothing happens", plain, {"012", "340", "123"}, [](Item&) {}, {-1, -1}},
+      {"a plain piece falls", plain, {"012", "340", "123"}, [this](Item&) { board_.At(1, 0)->FallOut(); }, {1, 0}},
+      {"an ingredient falls", plain, {"0I2", "340", "123"}, [this](Item&) { board_.At(1, 0)->FallOut(); }, {1, 0}},
+      {"a striped piece slides", plain, {"H12", "340", "123"}, [this](Item&) { At(0, 0)->GetNearEmptySquares(); }, {0, 0}},
+      {"the refill", {"._.", "...", "..."}, {"0_2", "340", "123"}, [this](Item&) { LM().GenerateNewItems(true); },
+       {-1, -1}},
+      {"gravity under it", {"...", "...", "._."}, {"012", "340", "1_3"},
+       [this](Item&) { board_.At(1, 1)->FallOut(); }, {-1, -1}},
+      {"a slide from it", {"...", "...", "_.."}, {"012", "340", "_13"},
+       [](Item& clearing) { EXPECT_FALSE(clearing.GetNearEmptySquares()); }, {-1, -1}},
+      {"the group finder", plain, {"012", "444", "123"},
+       [this](Item&) { EXPECT_TRUE(LM().combineManager->GetCombine().empty()) << "it stands in no new group"; },
+       {-1, -1}},
+      {"a thriving block spreads", {"STS", "...", "..."}, {"_0_", "340", "123"},
+       [this](Item&) { LM().SpreadThriving(); }, {-1, -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Board(c.cells, c.pieces);
+    Square* cell = board_.At(1, 1);
+    engine::Ref<Item> piece = At(1, 1);
+    engine::Ref<Item> intruder = c.intruder.first < 0 ? nullptr : At(c.intruder.first, c.intruder.second);
+    const ItemsTypes intruderKind = intruder ? intruder->currentType : ItemsTypes::NONE;
     piece->nextType = ItemsTypes::PACKAGE;
     piece->DestroyItem(true, false);
-    Item* fallen = At(1, 0);
-    if (takenMeanwhile) fallen->CheckNeedToFall(board_.At(1, 1));  // another resolution's gravity
+    c.meanwhile(*piece);
+    EXPECT_EQ(cell->item.get(), piece.get()) << "the cell is not free until the package is made";
+    EXPECT_EQ(cell->type, SquareTypes::EMPTY);
     RunGame(0.5);
-    Item* special = board_.PieceAt(1, 1);
+    EXPECT_FALSE(piece);
+    Item* special = cell->item.get();
     ASSERT_NE(special, nullptr);
-    EXPECT_EQ(special == fallen, takenMeanwhile) << "the piece that moved in becomes it";
-    EXPECT_EQ(special->square.get(), board_.At(1, 1));
+    EXPECT_EQ(special->square.get(), cell);
     EXPECT_EQ(special->currentType, ItemsTypes::PACKAGE);
     EXPECT_EQ(special->COLOR, 4) << "in the cleared piece's colour";
+    if (intruder) {
+      ASSERT_TRUE(intruder) << "the piece that tried to move in is not lost";
+      EXPECT_NE(intruder.get(), special);
+      EXPECT_EQ(intruder->currentType, intruderKind);
+      EXPECT_EQ(intruder->square.get(), board_.At(c.intruder.first, c.intruder.second));
+    }
     int inCell = 0;
-    for (Item* i : LM().LivePieces()) inCell += i->square.get() == board_.At(1, 1);
+    for (Item* i : LM().LivePieces()) inCell += i->square.get() == cell;
     EXPECT_EQ(inCell, 1) << "one piece in the cell";
   }
 }

@@ -194,3 +194,41 @@ TEST_F(SwapTest, APressWhileTheBoardIsBusyIsIgnored) {
   E().input.QueuePointerUp(ScreenOf(0, 2));
   RunFrames(1);
 }
+
+TEST_F(SwapTest, ASwapCutShortOrUndonePutsTheCellsBackAndLeavesABlockItDidNotSet) {
+  struct Case {
+    const char* name;
+    bool cutShort;       // the other piece goes during the exchange, else the swap makes no line
+    bool blockedBefore;  // something else (the victory's cascade) blocked input after the press
+  };
+  const Case cases[] = {
+      {"cut short", true, false},
+      {"cut short while input is blocked by another sequence", true, true},
+      {"undone while input is blocked by another sequence", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Board({"....", "....", "...."}, {"1023", "2345", "3452"});
+    engine::Ref<Item> dragged = board_.PieceAt(0, 0);
+    engine::Ref<Item> other = board_.PieceAt(1, 0);
+    const engine::Vector3 home = dragged->transform().position();
+    E().input.QueuePointerDown(ScreenOf(0, 0));
+    RunFrames(1);
+    if (c.blockedBefore) LM().SetDragBlocked(true);
+    E().input.QueuePointerMove(ScreenOf(1, 0));
+    RunFrames(4);
+    ASSERT_TRUE(dragged->neighborSquare) << "the exchange is under way";
+    ASSERT_GT(dragged->transform().position().x, home.x + 0.1f) << "on its way";
+    if (c.cutShort) E().Destroy(other->gameObject());
+    for (int i = 0; i < 60 && dragged->neighborSquare; ++i) RunFrames(1);
+    EXPECT_FALSE(dragged->neighborSquare) << "the swap ended";
+    EXPECT_EQ(board_.At(0, 0)->item.get(), dragged.get());
+    EXPECT_EQ(dragged->square.get(), board_.At(0, 0));
+    EXPECT_EQ(board_.At(1, 0)->item.get(), c.cutShort ? nullptr : other.get());
+    EXPECT_NEAR(dragged->transform().position().x, home.x, 1e-4) << "back in its cell";
+    EXPECT_EQ(LM().DragBlocked(), c.blockedBefore);
+    E().input.QueuePointerUp(ScreenOf(1, 0));
+    RunFrames(1);
+    ClearBoard();
+  }
+}

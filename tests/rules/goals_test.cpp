@@ -23,13 +23,10 @@ const std::vector<std::string> kStill = {"01234", "12340", "23401", "34012"};
 
 }  // namespace
 
-class GoalsTest : public GameTest {
+class GoalsTest : public BoardTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    LoadGame();
-    LM().EnableMap(false);
-    LM().GameField->SetActive(true);
+    BoardTest::SetUp();
     LM().colorLimit = 5;
     E().time.SetTimeScale(1);
   }
@@ -61,6 +58,19 @@ class GoalsTest : public GameTest {
     int n = 0;
     for (auto& ev : E().audio().history()) n += ev.clip == clip;
     return n;
+  }
+  /// Follows the one flying copy until it lands; its last place.
+  engine::Vector3 FollowCopy() {
+    engine::Ref<engine::GameObject> copy;
+    for (auto& o : E().objects())
+      if (o->name == "TargetCopy" && !o->destroyed()) copy = o.get();
+    engine::Vector3 last{};
+    for (int frame = 0; copy && frame < 300; ++frame) {
+      last = copy->transform().position();
+      RunFrames(1);
+    }
+    EXPECT_FALSE(copy) << "the copy never landed";
+    return last;
   }
   engine::GameObject* Icon(int slot) { return LM().ingrObject->transform().Find(slot == 0 ? "Circle1/Ingr1" : "Circle2/Ingr2"); }
   HandBoard board_;
@@ -204,6 +214,59 @@ TEST_F(GoalsTest, IngredientsCountByKindAndBlocksSendACopyEach) {
   }
 }
 
+TEST_F(GoalsTest, ABrokenBlockLowersNoColourOrIngredientCountOnAnyLevel) {
+  struct Case {
+    const char* name;
+    Target target;
+    std::array<int, 2> counts;
+  };
+  const Case cases[] = {
+      {"collect", Target::COLLECT, {5, 4}},
+      {"ingredients", Target::INGREDIENT, {2, 1}},
+      {"blocks", Target::BLOCKS, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    board_ = BuildHandBoard(LM(), {".B."});
+    RunFrames(1);
+    board_.At(1, 0)->block.back()->AddComponent<engine::SpriteRenderer>("block", 0);  // as a built layer
+    SetState(GameState::Playing);
+    LM().Limit = 10;
+    LM().target = c.target;
+    LM().collectItems = {CollectItems::Item1, CollectItems::Item2};
+    LM().ingrTarget = {Ingredients::Ingredient1, Ingredients::Ingredient2};
+    LM().ingrCountTarget = c.counts;
+    LM().TargetBlocks = 3;
+    LM().InitTargets();
+    board_.At(1, 0)->DestroyBlock();
+    EXPECT_EQ(LM().ingrCountTarget, c.counts);
+    EXPECT_EQ(LM().TargetBlocks, 2);
+    ASSERT_EQ(Copies(), 1);
+    const engine::Vector3 last = FollowCopy();
+    const engine::Vector3 group = WorldPositionOf(*LM().blocksObject);
+    EXPECT_NEAR(last.x, group.x, 1e-3) << "the block's copy flies to the blocks group";
+    EXPECT_NEAR(last.y, group.y, 1e-3);
+    EXPECT_EQ(LM().ingrCountTarget, c.counts) << "nor does its landing count";
+    ClearHandBoard(board_);
+  }
+
+  // Beside blocks, a piece of a goal colour still flies to its own icon.
+  Board({"012"});
+  SetState(GameState::Playing);
+  LM().Limit = 10;
+  LM().target = Target::COLLECT;
+  LM().collectItems = {CollectItems::Item1, CollectItems::Item2};
+  LM().ingrCountTarget = {5, 4};
+  LM().TargetBlocks = 3;
+  LM().InitTargets();
+  const engine::Vector3 icon = WorldPositionOf(*Icon(1));  // before the panel's landing bounce
+  LM().CheckCollectedTarget(board_.PieceAt(1, 0)->gameObject());  // colour 1: slot 1
+  EXPECT_EQ(LM().ingrCountTarget, (std::array{5, 3}));
+  const engine::Vector3 last = FollowCopy();
+  EXPECT_NEAR(last.x, icon.x, 1e-3);
+  EXPECT_NEAR(last.y, icon.y, 1e-3);
+}
+
 TEST_F(GoalsTest, ACopyFliesToItsIconShrinkingAndItsLandingDecides) {
   Board({"012", "201"});
   SetState(GameState::Playing);
@@ -287,6 +350,7 @@ TEST_F(GoalsTest, TheDecisionForEachGoalWithMovesAndWithTime) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetState(GameState::Playing);
+    LM().Limit = 10;
     LM().target = c.target;
     LM().limitType = c.limit;
     LM().Limit = c.left;
