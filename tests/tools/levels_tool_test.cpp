@@ -115,7 +115,7 @@ TEST_F(LevelsToolTest, CheckReportsEachBadLevelInNumericOrder) {
   Write(levels + "/1.txt", "MODE 0\nSIZE 3/2\nLIMIT 0/20\nCOLOR LIMIT 4\nSTARS 1/2/3\nCOLLECT SCORE 1\n10 10 10\n");
   Write(levels + "/2.txt", "MODE 0\nSIZE 3/2\n10 10 10\n10 10 10\n10 10 10\n");
   Write(levels + "/10.txt", "STARS 1/2\n");
-  Write(levels + "/3.txt", "MODE 3\n");
+  Write(levels + "/3.txt", "MODE 3\nSIZE 3/2\nLIMIT 0/20\nCOLOR LIMIT 4\nSTARS 1/2/3\n20 10 10\n10 10 10\n");
   Write(levels + "/notes.txt", "not a level\n");
   Write(levels + "/04.txt", "not a level either: the game never asks for Levels/04\n");
   const ToolRun run = RunTool(dir_, {"check", levels});
@@ -130,6 +130,13 @@ TEST_F(LevelsToolTest, CheckReportsEachBadLevelInNumericOrder) {
   std::filesystem::remove(levels + "/2.txt");
   std::filesystem::remove(levels + "/10.txt");
   EXPECT_EQ(RunTool(dir_, {"check", levels}).status, 0);
+
+  // Each file stands alone: no colours or stars carried over from the level before.
+  Write(levels + "/2.txt", "MODE 0\nSIZE 3/2\nLIMIT 0/20\nCOLLECT SCORE 1\n10 10 10\n10 10 10\n");
+  const ToolRun alone = RunTool(dir_, {"check", levels});
+  EXPECT_EQ(alone.status, 1);
+  ASSERT_EQ(alone.lines.size(), 2u);
+  EXPECT_EQ(alone.lines[0].rfind("2.txt: colour count 0 is outside 3", 0), 0u) << alone.lines[0];
 
   const std::string empty = dir_.File("empty");
   std::filesystem::create_directories(empty);

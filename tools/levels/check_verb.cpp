@@ -42,11 +42,14 @@ int CheckVerb(const std::string& dir) {
     std::cout << "no level files (N.txt) in " << dir << '\n';
     return 1;
   }
-  LevelSession session;
-  session.engine().resources.MapFolder("Levels", dir);
-  LevelManager& lm = session.controller();
   int failed = 0;
   for (int level : levels) {
+    // Each file on its own, as the first level a run opens: a file that leans
+    // on a value the file before it set would be refused by a game that opens
+    // it first, so the check refuses it too.
+    LevelSession session;
+    session.engine().resources.MapFolder("Levels", dir);
+    LevelManager& lm = session.controller();
     lm.ResetGoalSlots();
     if (!lm.LoadDataFromLocal(level)) {
       ++failed;
