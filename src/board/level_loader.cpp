@@ -345,9 +345,8 @@ class LevelText {
 
 }  // namespace
 
-bool LevelManager::LoadLevel() {
+bool LevelManager::LoadStoredLevel(int level) {
   if (!engine::Engine::Exists()) return LevelText::Fail(*this, currentLevel, 0, "no engine to read the level from");
-  int level = engine::Engine::Get().settings().GetInt("OpenLevel", 0);
   if (level == 0) level = 1;
   currentLevel = level;
   return LoadDataFromLocal(level);

@@ -151,6 +151,8 @@ class LevelManager : public engine::Component {
   void InitLevel();
   void EnableMap(bool enable);
   void ShowAd();
+  /// The won level's best stars and score, stored (the records only ever grow).
+  void SaveLevelRecords();
   void SetAdCounterToOne() { adCounter = 1; }
   void MenuPlayEvent() { OnMenuPlay.Raise(); }
   /// Set by the level-start window's Play when it spends a life for the level
@@ -163,7 +165,10 @@ class LevelManager : public engine::Component {
     std::string reason;
   };
   LoadError lastLoadError;  // the last failed load's error
+  /// The level the map opened last (stored under the profile's key).
   bool LoadLevel();
+  /// Level `level` (0 meaning the first).
+  bool LoadStoredLevel(int level);
   bool LoadDataFromLocal(int level);
   bool ProcessGameDataFromString(const std::string& mapText);
 
