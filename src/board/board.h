@@ -1,0 +1,63 @@
+#pragma once
+// The board: the level's data, its cells in reading order, and the building of
+// the cells, their layers and the outline on screen. Cells find their
+// neighbours through the board they were made for.
+#include <string>
+#include <vector>
+
+#include "board/level_data.h"
+#include "board/square.h"
+#include "platform/game_object.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+
+class Board : public LevelData {
+ public:
+  Board() = default;
+  Board(const Board&) = delete;
+  Board& operator=(const Board&) = delete;
+
+  std::vector<engine::Ref<Square>> squaresArray = std::vector<engine::Ref<Square>>(81);
+  float squareWidth = 1.2f;
+  float squareHeight = 1.2f;
+  engine::Vector2 firstSquarePosition;
+
+  engine::ObjRef GameField;  // parent of every cell, layer and piece
+
+  // Templates (by name) and pictures (sprite names) the board is built from.
+  std::string squarePrefab = "Prefabs/Square";
+  std::string squareSprite1 = "square_alt";
+  std::string blockPrefab = "Prefabs/Block";
+  std::string wireBlockPrefab = "Prefabs/WireBlock";
+  std::string solidBlockPrefab = "Prefabs/SolidBlock";
+  std::string undesroyableBlockPrefab = "Prefabs/UndestroyableBlock";
+  std::string thrivingBlockPrefab = "Prefabs/ThrivingBlock";
+  std::string doubleBlock = "block_double";
+  std::string outline1 = "outline1", outline2 = "outline2", outline3 = "outline3";
+
+  /// The one cell lookup: with `safe` the position is clamped to the board,
+  /// without it a position off the board gives none.
+  Square* GetSquare(int col, int row, bool safe = false) const;
+  std::vector<Item*> GetRow(int row) const;
+  std::vector<Item*> GetColumn(int col) const;
+  std::vector<Square*> GetRowSquaresObstacles(int row) const;
+  std::vector<Square*> GetColumnSquaresObstacles(int col) const;
+  std::vector<Item*> GetItemsAround(const Square& square) const;
+  std::vector<Item*> GetItems() const;
+  std::vector<Square*> GetBottomRow() const;
+
+  // Board construction.
+  void GenerateLevel();
+  void CreateSquare(int col, int row, bool chessColor);
+  /// One obstacle layer on a cell: `type`, or the level file's obstacle digit when NONE.
+  void CreateObstacles(int col, int row, Square* square, SquareTypes type);
+  void AnimateField(engine::Vector3 pos);
+  void GenerateOutline();
+  void SetOutline(int col, int row, float zRot);
+  engine::GameObject* CreateOutline(Square* square);
+
+ protected:
+  ~Board() = default;
+  /// A spreading block takes `square`: its piece fades away without being cleared.
+  virtual void FadeOutPiece(Square& square) = 0;
+};
