@@ -60,4 +60,10 @@ class Board : public LevelData {
   ~Board() = default;
   /// A spreading block takes `square`: its piece fades away without being cleared.
   virtual void FadeOutPiece(Square& square) = 0;
+
+ public:
+  /// A hit removed the top layer `layer` of `cell` (of kind `kind`, at world position `at`):
+  /// the game pays its points, counts it for the goal, and plays its sound. A block layer
+  /// makes no sound; it is hidden once reported.
+  virtual void OnLayerBroken(Square& cell, SquareTypes kind, engine::GameObject* layer, engine::Vector3 at) = 0;
 };

@@ -127,11 +127,14 @@ void BuildGameScene(engine::Engine& e) {
   auto* field = e.CreateObject("GameField", nullptr, false);
   field->transform().localScale = {kFieldScale, kFieldScale, 1};
   field->AddComponent<engine::Animation>();
-  field->AddComponent<GameFieldAnim>();
+  auto* fieldAnim = field->AddComponent<GameFieldAnim>();
 
   auto* controllerObject = e.CreateObject("LevelManager", nullptr, false);
   auto* controller = controllerObject->AddComponent<LevelManager>();
   controller->GameField = field;
+  fieldAnim->onSettled = [] {
+    if (LevelManager* lm = LevelManager::THIS) lm->SetGameStatus(GameState::Playing);
+  };
   controller->Level = level;
   controller->LevelsMap = levelsMap;
   controller->InGameBoosts = {boostMoves->GetComponent<BoostIcon>(), boostTime->GetComponent<BoostIcon>()};

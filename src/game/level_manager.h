@@ -279,6 +279,11 @@ class LevelManager : public engine::Component, public Board {
  protected:
   void FadeOutPiece(Square& square) override;
 
+ public:
+  void OnLayerBroken(Square& cell, SquareTypes kind, engine::GameObject* layer, engine::Vector3 at) override;
+
+ protected:
+
  private:
   void OnEnterMap();
   void OnEnterPrepareGame();
