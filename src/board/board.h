@@ -2,6 +2,7 @@
 // The board: the level's data, its cells in reading order, and the building of
 // the cells, their layers and the outline on screen. Cells find their
 // neighbours through the board they were made for.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,21 @@ class Board : public LevelData {
   std::vector<Item*> GetItemsAround(const Square& square) const;
   std::vector<Item*> GetItems() const;
   std::vector<Square*> GetBottomRow() const;
+
+  // The level file. Each returns false when the load failed (the reason is logged).
+  struct LoadError {
+    int line = 0;        // 1-based, counting every line of the file; 0 when no line is at fault
+    std::string reason;
+  };
+  LoadError lastLoadError;  // the last failed load's error
+  /// Told as soon as a file's STARS line is read (the score bar follows the thresholds).
+  std::function<void()> onStarsRead;
+  /// Level `level` (0 meaning the first).
+  bool LoadStoredLevel(int level);
+  bool LoadDataFromLocal(int level);
+  bool ProcessGameDataFromString(const std::string& mapText);
+  /// Block layers of the loaded level: 1 per cell of block digit 2, 2 per cell of digit 5.
+  int CountBlockLayers() const;
 
   // Board construction.
   void GenerateLevel();

@@ -130,23 +130,12 @@ class LevelManager : public engine::Component, public Board {
   /// about to be prepared; a level that then fails to load gives it back.
   bool lifeSpentOnPlay = false;
 
-  // The level file. Each returns false when the load failed (the reason is logged).
-  struct LoadError {
-    int line = 0;        // 1-based, counting every line of the file; 0 when no line is at fault
-    std::string reason;
-  };
-  LoadError lastLoadError;  // the last failed load's error
+  // The level file (the loading itself is the board's). False when the load failed.
   /// The level the map opened last (stored under the profile's key).
   bool LoadLevel();
-  /// Level `level` (0 meaning the first).
-  bool LoadStoredLevel(int level);
-  bool LoadDataFromLocal(int level);
-  bool ProcessGameDataFromString(const std::string& mapText);
 
   /// Both goal slots of every goal array back to 0, and no block layers counted (before a load).
   void ResetGoalSlots();
-  /// Block layers of the loaded level: 1 per cell of block digit 2, 2 per cell of digit 5.
-  int CountBlockLayers() const;
 
   // The pieces on the board.
   std::vector<Item*> GetIngredients(int i) const;

@@ -14,6 +14,13 @@ void SetShown(const engine::ObjRef& o, bool shown) {
 }
 }  // namespace
 
+void LevelManager::ResetGoalSlots() {
+  ingrCountTarget = {};
+  collectItems = {};
+  ingrTarget = {};
+  TargetBlocks = 0;
+}
+
 bool LevelManager::LoadLevel() {
   const int level = engine::Engine::Exists() ? engine::Engine::Get().settings().GetInt(StoredKeys::OpenLevel, 0) : 0;
   return LoadStoredLevel(level);
