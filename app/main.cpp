@@ -16,6 +16,7 @@
 #include "game/scenes.h"
 #include "game/scripted_play.h"
 #include "game/view_sizes.h"
+#include "meta/stored_keys.h"
 #include "options.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -72,8 +73,8 @@ void StartGame(engine::Engine& e, const Options& opt) {
   if (!opt.levelsDir.empty()) e.resources.MapFolder("Levels", opt.levelsDir);
   RegisterScenes(e);
   if (opt.level > 0) {  // straight into the level, through the level-testing shortcut
-    e.settings().SetInt("OpenLevel", opt.level);
-    e.settings().SetInt("OpenLevelTest", opt.level);
+    e.settings().SetInt(StoredKeys::OpenLevel, opt.level);
+    e.settings().SetInt(StoredKeys::OpenLevelTest, opt.level);
   }
   e.LoadScene(opt.level > 0 ? "game" : "main");
 }

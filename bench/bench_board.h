@@ -23,6 +23,7 @@ class BenchBoard {
     for (int r = 0; r < size; ++r)
       for (int c = 0; c < size; ++c) {
         auto* square = engine_.CreateObject("Square")->AddComponent<Square>();
+        square->board = lm_;
         square->col = c;
         square->row = r;
         auto* piece = engine_.CreateObject("Item")->AddComponent<Item>();

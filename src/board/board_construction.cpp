@@ -4,8 +4,7 @@
 #include <string>
 
 #include "board/square.h"
-#include "game/level_manager.h"
-#include "pieces/item.h"
+#include "board/board.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -36,7 +35,7 @@ void SetOrder(engine::GameObject* layer, int order) {
 
 }  // namespace
 
-void LevelManager::GenerateLevel() {
+void Board::GenerateLevel() {
   const size_t cells = static_cast<size_t>(maxCols) * static_cast<size_t>(maxRows);
   if (squaresArray.size() != cells) squaresArray.assign(cells, nullptr);
 
@@ -53,7 +52,7 @@ void LevelManager::GenerateLevel() {
   AnimateField(p);
 }
 
-void LevelManager::CreateSquare(int col, int row, bool chessColor) {
+void Board::CreateSquare(int col, int row, bool chessColor) {
   auto& e = engine::Engine::Get();
   engine::GameObject* cell = e.resources.Instantiate(e, squarePrefab);
   if (!cell) return;  // the missing template is logged
@@ -72,6 +71,7 @@ void LevelManager::CreateSquare(int col, int row, bool chessColor) {
 
   const size_t index = static_cast<size_t>(col + row * maxCols);
   if (index < squaresArray.size()) squaresArray[index] = square;
+  square->board = this;
   square->row = row;
   square->col = col;
   square->type = SquareTypes::EMPTY;
@@ -111,7 +111,7 @@ void LevelManager::CreateSquare(int col, int row, bool chessColor) {
   CreateObstacles(col, row, square, SquareTypes::NONE);
 }
 
-void LevelManager::CreateObstacles(int col, int row, Square* square, SquareTypes type) {
+void Board::CreateObstacles(int col, int row, Square* square, SquareTypes type) {
   if (!square) return;
   SquareTypes kind = type;
   if (kind == SquareTypes::NONE) {
@@ -134,7 +134,7 @@ void LevelManager::CreateObstacles(int col, int row, Square* square, SquareTypes
   if (kind == SquareTypes::THRIVING) {
     // A spreading block takes the cell: the piece standing there fades away. It is not cleared
     // (no points, no goal, and no hit on the block now growing in its cell).
-    if (Item* piece = square->item.get()) piece->SmoothDestroy();
+    if (square->item) FadeOutPiece(*square);
     square->item.reset();
   }
   if (engine::GameObject* layer = e.resources.Instantiate(e, *prefab)) {
@@ -146,7 +146,7 @@ void LevelManager::CreateObstacles(int col, int row, Square* square, SquareTypes
   square->type = kind;
 }
 
-void LevelManager::AnimateField(engine::Vector3 pos) {
+void Board::AnimateField(engine::Vector3 pos) {
   const float d = target == Target::INGREDIENT ? kIngredientLift : 0.0f;
   engine::AnimationClip clip;
   clip.SetCurve(engine::AnimProperty::PositionX,

@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "board/square.h"
-#include "game/level_manager.h"
+#include "board/board.h"
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
 
@@ -26,7 +26,7 @@ void Shape(engine::GameObject* piece, const std::string& picture, float rotation
 
 }  // namespace
 
-engine::GameObject* LevelManager::CreateOutline(Square* square) {
+engine::GameObject* Board::CreateOutline(Square* square) {
   if (!square) return nullptr;
   auto& e = engine::Engine::Get();
   engine::GameObject* piece = e.CreateObject("outline");
@@ -36,7 +36,7 @@ engine::GameObject* LevelManager::CreateOutline(Square* square) {
   return piece;
 }
 
-void LevelManager::GenerateOutline() {
+void Board::GenerateOutline() {
   const int C = maxCols;
   const int R = maxRows;
   for (int row = 0; row < R; ++row) SetOutline(0, row, 0);
@@ -47,7 +47,7 @@ void LevelManager::GenerateOutline() {
     for (int col = 1; col < C - 1; ++col) SetOutline(col, row, 0);
 }
 
-void LevelManager::SetOutline(int col, int row, float zRot) {
+void Board::SetOutline(int col, int row, float zRot) {
   Square* square = GetSquare(col, row, true);
   if (!square) return;
   // Beyond the board's edge the lookup gives the nearest edge cell.

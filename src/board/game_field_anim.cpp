@@ -1,9 +1,7 @@
 #include "board/game_field_anim.h"
 
-#include "game/level_manager.h"
-
 void GameFieldAnim::EndAnimGamField() {
-  if (LevelManager* lm = LevelManager::THIS) lm->SetGameStatus(GameState::Playing);
+  if (onSettled) onSettled();
 }
 
 bool GameFieldAnim::OnMessage(std::string_view message) {

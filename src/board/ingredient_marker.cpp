@@ -1,7 +1,7 @@
 // The arrows under the bottom row of an ingredient level, where ingredients
 // leave the board.
 #include "board/square.h"
-#include "game/level_manager.h"
+#include "board/board.h"
 #include "platform/engine.h"
 
 namespace {
@@ -14,7 +14,7 @@ bool IsIngredientKind(Ingredients i) { return i == Ingredients::Ingredient1 || i
 }  // namespace
 
 void Square::Start() {
-  const LevelManager* lm = LevelManager::THIS;
+  const Board* lm = board;
   if (!lm || lm->target != Target::INGREDIENT) return;
   if (!IsIngredientKind(lm->ingrTarget[0]) && !IsIngredientKind(lm->ingrTarget[1])) return;
   if (row != lm->maxRows - 1) return;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "board/types.h"
-#include "game/level_manager.h"
+#include "board/level_data.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ std::string Carried(const char* keyword, int line) {
   return std::string(" (the file has no \"") + keyword + "\" line and keeps the value from before)";
 }
 
-Fault CheckColours(const LevelManager& lm, const LevelLines& lines) {
+Fault CheckColours(const LevelData& lm, const LevelLines& lines) {
   // Fewer colours and the fill's recolouring never runs out of ready lines;
   // more and the pieces past the sixth have no picture of their own.
   if (lm.colorLimit >= kFewestColours && lm.colorLimit <= kPieceColours) return std::nullopt;
@@ -29,13 +29,13 @@ Fault CheckColours(const LevelManager& lm, const LevelLines& lines) {
 
 // A STARS line is checked as it is read; this catches thresholds no line set,
 // such as the 0/0/0 a run starts with, which would give three stars for any score.
-Fault CheckStars(const LevelManager& lm, const LevelLines& lines) {
+Fault CheckStars(const LevelData& lm, const LevelLines& lines) {
   if (lm.star3 > 0 && lm.star1 < lm.star2 && lm.star2 < lm.star3) return std::nullopt;
   return LevelFault{lines.stars, "star scores " + Str(lm.star1) + "/" + Str(lm.star2) + "/" + Str(lm.star3) +
                                      " do not rise to a third above 0" + Carried("STARS", lines.stars)};
 }
 
-Fault CheckLimit(const LevelManager& lm, const LevelLines& lines) {
+Fault CheckLimit(const LevelData& lm, const LevelLines& lines) {
   if (lm.limitType != LIMIT::MOVES && lm.limitType != LIMIT::TIME)
     return LevelFault{lines.limit, "limit kind " + Str(static_cast<int>(lm.limitType)) +
                                        " is neither moves (0) nor time (1)" + Carried("LIMIT", lines.limit)};
@@ -44,7 +44,7 @@ Fault CheckLimit(const LevelManager& lm, const LevelLines& lines) {
   return std::nullopt;
 }
 
-Fault CheckMode(const LevelManager& lm, const LevelLines& lines) {
+Fault CheckMode(const LevelData& lm, const LevelLines& lines) {
   const int mode = static_cast<int>(lm.target);
   if (mode >= static_cast<int>(Target::SCORE) && mode <= static_cast<int>(Target::BLOCKS)) return std::nullopt;
   return LevelFault{lines.mode, "goal " + Str(mode) + " is none of score (0), collect (1), ingredient (2), blocks (3)" +
@@ -75,7 +75,7 @@ Holds CellHolds(const SquareBlocks& r) {
 // The level's cells as the file leaves them.
 class FileBoard {
  public:
-  explicit FileBoard(const LevelManager& lm)
+  explicit FileBoard(const LevelData& lm)
       : lm_(lm), cols_(lm.maxCols > 0 ? lm.maxCols : 0),
         rows_(cols_ > 0 ? static_cast<int>(lm.levelSquaresFile.size() / static_cast<size_t>(cols_)) : 0) {}
 
@@ -126,11 +126,11 @@ class FileBoard {
     return false;
   }
 
-  const LevelManager& lm_;
+  const LevelData& lm_;
   int cols_, rows_;
 };
 
-Fault CheckBoard(const LevelManager& lm, const LevelLines& lines) {
+Fault CheckBoard(const LevelData& lm, const LevelLines& lines) {
   if (FileBoard(lm).HasRoomForAMove()) return std::nullopt;
   return LevelFault{lines.size,
                     "the board has no room for a move: a move needs three cells in a line that hold pieces and a "
@@ -140,7 +140,7 @@ Fault CheckBoard(const LevelManager& lm, const LevelLines& lines) {
 }
 
 // Goal slots are numbered from 1 in messages, as a designer counts them.
-Fault CheckCollect(const LevelManager& lm, const LevelLines& lines) {
+Fault CheckCollect(const LevelData& lm, const LevelLines& lines) {
   const int line = lines.collectItems > 0 ? lines.collectItems : lines.collectCount;
   for (size_t j = 0; j < 2; ++j) {
     const int count = lm.ingrCountTarget[j];
@@ -155,7 +155,7 @@ Fault CheckCollect(const LevelManager& lm, const LevelLines& lines) {
   return std::nullopt;
 }
 
-Fault CheckIngredients(const LevelManager& lm, const LevelLines& lines) {
+Fault CheckIngredients(const LevelData& lm, const LevelLines& lines) {
   const int line = lines.collectItems > 0 ? lines.collectItems : lines.collectCount;
   bool wanted = false;
   for (size_t j = 0; j < 2; ++j) {
@@ -178,7 +178,7 @@ Fault CheckIngredients(const LevelManager& lm, const LevelLines& lines) {
 
 }  // namespace
 
-std::optional<LevelFault> FindLevelFault(const LevelManager& lm, const LevelLines& lines) {
+std::optional<LevelFault> FindLevelFault(const LevelData& lm, const LevelLines& lines) {
   for (auto check : {CheckColours, CheckStars, CheckLimit, CheckMode, CheckBoard})
     if (Fault f = check(lm, lines)) return f;
   if (lm.target == Target::COLLECT) return CheckCollect(lm, lines);

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-class LevelManager;
+struct LevelData;
 
 /// The line of the file being loaded that last set each value; 0 when no line
 /// of this file set it.
@@ -24,4 +24,4 @@ struct LevelFault {
 };
 
 /// The first fault of the level the controller holds, or nothing when it can be played.
-std::optional<LevelFault> FindLevelFault(const LevelManager& lm, const LevelLines& lines);
+std::optional<LevelFault> FindLevelFault(const LevelData& lm, const LevelLines& lines);

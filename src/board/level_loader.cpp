@@ -1,4 +1,4 @@
-// Reading a level file into the controller: the goal, the limit, the colours,
+// Reading a level file into the board: the goal, the limit, the colours,
 // the star thresholds and the table of cell records the board is built from.
 //
 // A file is text split at LF; every non-empty line is a keyword line (matched
@@ -16,10 +16,9 @@
 
 #include "board/level_checks.h"
 #include "board/square.h"
-#include "game/level_manager.h"
+#include "board/board.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "rules/progress_bar_script.h"
 
 namespace {
 
@@ -151,10 +150,10 @@ const char* CountWord(size_t n) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// One file's parse into the controller; `level` names the level in messages.
+// One file's parse into the board; `level` names the level in messages.
 class LevelText {
  public:
-  LevelText(LevelManager& lm, int level) : lm_(lm), level_(level) {}
+  LevelText(Board& lm, int level) : lm_(lm), level_(level) {}
 
   bool Load(std::string_view text) {
     gridRow_ = 0;
@@ -174,8 +173,8 @@ class LevelText {
     return true;
   }
 
-  /// Logs the failure, keeps it on the controller and returns false.
-  static bool Fail(LevelManager& lm, int level, int line, const std::string& reason) {
+  /// Logs the failure, keeps it on the board and returns false.
+  static bool Fail(Board& lm, int level, int line, const std::string& reason) {
     std::string where = "Level " + std::to_string(level);
     if (line > 0) where += ", line " + std::to_string(line);
     engine::Log::Error(where + ": " + reason);
@@ -224,7 +223,7 @@ class LevelText {
         lm_.star2 = v[1];
         lm_.star3 = v[2];
         lines_.stars = lineNumber_;
-        if (ProgressBarScript::Instance) ProgressBarScript::Instance->InitBar();
+        if (lm_.onStarsRead) lm_.onStarsRead();
         return std::nullopt;
       }
       case LineKind::CollectCount: {
@@ -336,7 +335,7 @@ class LevelText {
     return std::nullopt;
   }
 
-  LevelManager& lm_;
+  Board& lm_;
   int level_;
   int64_t gridRow_ = 0;
   int lineNumber_ = 0;  // of the line being read, counting every line from 1
@@ -345,15 +344,14 @@ class LevelText {
 
 }  // namespace
 
-bool LevelManager::LoadLevel() {
+bool Board::LoadStoredLevel(int level) {
   if (!engine::Engine::Exists()) return LevelText::Fail(*this, currentLevel, 0, "no engine to read the level from");
-  int level = engine::Engine::Get().settings().GetInt("OpenLevel", 0);
   if (level == 0) level = 1;
   currentLevel = level;
   return LoadDataFromLocal(level);
 }
 
-bool LevelManager::LoadDataFromLocal(int level) {
+bool Board::LoadDataFromLocal(int level) {
   const std::string name = "Levels/" + std::to_string(level);
   if (!engine::Engine::Exists()) return LevelText::Fail(*this, level, 0, "no engine to read " + Named(name) + " from");
   const std::optional<std::string> text = engine::Engine::Get().resources.LoadText(name);
@@ -361,18 +359,11 @@ bool LevelManager::LoadDataFromLocal(int level) {
   return LevelText(*this, level).Load(*text);
 }
 
-bool LevelManager::ProcessGameDataFromString(const std::string& mapText) {
+bool Board::ProcessGameDataFromString(const std::string& mapText) {
   return LevelText(*this, currentLevel).Load(mapText);
 }
 
-void LevelManager::ResetGoalSlots() {
-  ingrCountTarget = {};
-  collectItems = {};
-  ingrTarget = {};
-  TargetBlocks = 0;
-}
-
-int LevelManager::CountBlockLayers() const {
+int Board::CountBlockLayers() const {
   int layers = 0;
   for (const SquareBlocks& record : levelSquaresFile) {
     if (record.block == SquareTypes::BLOCK) layers += 1;

@@ -2,22 +2,21 @@
 // in one hit (a double block is two layers), an undestroyable block never
 // goes, and a cleared piece's cell passes the hit to the solid and thriving
 // blocks beside it. Each layer removed pays its points.
+#include "board/board.h"
+#include "board/layer_clips.h"
 #include "board/square.h"
-#include "game/level_manager.h"
-#include "pieces/effects/effect_clips.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
-#include "services/sound_base.h"
 
 namespace {
 
-/// The break of an obstacle layer, played on the layer itself before it is removed.
+/// The break of an obstacle layer, played on the layer itself before it is removed
+/// (its sound has been asked for as the layer was reported broken).
 void PlayBreak(engine::GameObject* layer, const std::string& state) {
-  if (SoundBase* s = SoundBase::Instance) s->PlayShot(s->block_destroy);
   if (!layer) return;
   auto* animation = layer->GetComponent<engine::Animation>();
   if (!animation) animation = layer->AddComponent<engine::Animation>();
-  animation->AddClip(effect_anim::LayerBreakClip(state), state);
+  animation->AddClip(layer_anim::LayerBreakClip(state), state);
   animation->Play(state);
 }
 
@@ -28,8 +27,7 @@ bool PassesHitsOn(SquareTypes t) {
 }  // namespace
 
 void Square::DestroyBlock() {
-  LevelManager* lm = LevelManager::THIS;
-  if (!lm || type == SquareTypes::UNDESTROYABLE) return;
+  if (!board || type == SquareTypes::UNDESTROYABLE) return;
 
   if (PassesHitsOn(type))
     for (Square* n : GetAllNeghbors())
@@ -42,22 +40,19 @@ void Square::DestroyBlock() {
 
   switch (type) {
     case SquareTypes::BLOCK:
-      lm->CheckCollectedTarget(top);  // the copy shows the layer broken
-      lm->PopupScore(lm->scoreForBlock, at, 0);
-      --lm->TargetBlocks;
+      board->OnLayerBroken(*this, type, top, at);  // the goal's copy shows the layer broken
       top->SetActive(false);
       break;
     case SquareTypes::WIREBLOCK:
-      lm->PopupScore(lm->scoreForWireBlock, at, 0);
+      board->OnLayerBroken(*this, type, top, at);
       PlayBreak(top, "wireblock_try");
       break;
     case SquareTypes::SOLIDBLOCK:
-      lm->PopupScore(lm->scoreForSolidBlock, at, 0);
+      board->OnLayerBroken(*this, type, top, at);
       PlayBreak(top, "solidBlockBreak");
       break;
     case SquareTypes::THRIVING:
-      lm->PopupScore(lm->scoreForThrivingBlock, at, 0);
-      lm->thrivingBlockDestroyed = true;
+      board->OnLayerBroken(*this, type, top, at);
       PlayBreak(top, "Thriving_Disappear");
       break;
     default:
@@ -65,7 +60,7 @@ void Square::DestroyBlock() {
   }
 
   // The kind changes at once; the layer's picture goes a little later.
-  gameObject()->engine().Destroy(top, effect_anim::kLayerRemoval);
+  gameObject()->engine().Destroy(top, layer_anim::kLayerRemoval);
   if (block.size() > 1) type = SquareTypes::BLOCK;
   block.pop_back();
   if (block.empty()) type = SquareTypes::EMPTY;

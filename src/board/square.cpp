@@ -1,6 +1,6 @@
 #include "board/square.h"
 
-#include "game/level_manager.h"
+#include "board/board.h"
 
 bool IsSolidKind(SquareTypes type) {
   return type == SquareTypes::SOLIDBLOCK || type == SquareTypes::UNDESTROYABLE || type == SquareTypes::THRIVING;
@@ -9,9 +9,8 @@ bool IsSolidKind(SquareTypes type) {
 bool Square::CanGoInto() const { return type != SquareTypes::NONE && !IsSolidKind(type); }
 
 bool Square::IsHaveSolidAbove() const {
-  const LevelManager* lm = LevelManager::THIS;
   for (int r = row; r >= 0; --r) {
-    const Square* s = lm ? lm->GetSquare(col, r) : (r == row ? this : nullptr);
+    const Square* s = board ? board->GetSquare(col, r) : (r == row ? this : nullptr);
     if (s && IsSolidKind(s->type)) return true;
   }
   return false;
@@ -19,17 +18,17 @@ bool Square::IsHaveSolidAbove() const {
 
 Square* Square::GetNeighborLeft(bool safe) const {
   if (!safe && col == 0) return nullptr;
-  return LevelManager::THIS->GetSquare(col - 1, row, safe);
+  return board->GetSquare(col - 1, row, safe);
 }
 
-Square* Square::GetNeighborRight(bool safe) const { return LevelManager::THIS->GetSquare(col + 1, row, safe); }
+Square* Square::GetNeighborRight(bool safe) const { return board->GetSquare(col + 1, row, safe); }
 
 Square* Square::GetNeighborTop(bool safe) const {
   if (!safe && row == 0) return nullptr;
-  return LevelManager::THIS->GetSquare(col, row - 1, safe);
+  return board->GetSquare(col, row - 1, safe);
 }
 
-Square* Square::GetNeighborBottom(bool safe) const { return LevelManager::THIS->GetSquare(col, row + 1, safe); }
+Square* Square::GetNeighborBottom(bool safe) const { return board->GetSquare(col, row + 1, safe); }
 
 std::vector<Square*> Square::GetAllNeghbors() const {
   std::vector<Square*> out;

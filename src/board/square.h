@@ -10,6 +10,7 @@
 #include "platform/game_object.h"
 #include "platform/ref.h"
 
+class Board;
 class Item;
 
 /// Which line a run search follows: NONE tries the vertical line first, then the horizontal.
@@ -21,6 +22,8 @@ using RunTable = std::map<int, engine::Ref<Item>>;
 class Square : public engine::Component {
  public:
   engine::Ref<Item> item;
+  /// The board the cell belongs to: where it finds its neighbours.
+  Board* board = nullptr;
   int row = 0;
   int col = 0;
   SquareTypes type = SquareTypes::EMPTY;

@@ -22,6 +22,7 @@
 #include "rules/boost_icon.h"
 #include "rules/goal_panel_builder.h"
 #include "services/events_listener.h"
+#include "meta/stored_keys.h"
 #include "services/music_base.h"
 #include "services/sound_base.h"
 
@@ -34,13 +35,18 @@ void EnsureSoundHolders(engine::Engine& e) {
   if (!SoundBase::Instance) {
     auto* o = e.CreateObject("Sound", nullptr, false);
     o->AddComponent<engine::AudioSource>();
-    o->AddComponent<SoundBase>()->UseDefaultClips();
+    auto* sound = o->AddComponent<SoundBase>();
+    sound->UseDefaultClips();
+    sound->switchKey = StoredKeys::Sound;
+    sound->launchedKey = StoredKeys::Lauched;
     o->SetActive(true);
   }
   if (!MusicBase::Instance) {
     auto* o = e.CreateObject("Music", nullptr, false);
     o->AddComponent<engine::AudioSource>()->loop = true;
-    o->AddComponent<MusicBase>();
+    auto* music = o->AddComponent<MusicBase>();
+    music->switchKey = StoredKeys::Music;
+    music->launchedKey = StoredKeys::Lauched;
     o->SetActive(true);
   }
 }
@@ -121,11 +127,14 @@ void BuildGameScene(engine::Engine& e) {
   auto* field = e.CreateObject("GameField", nullptr, false);
   field->transform().localScale = {kFieldScale, kFieldScale, 1};
   field->AddComponent<engine::Animation>();
-  field->AddComponent<GameFieldAnim>();
+  auto* fieldAnim = field->AddComponent<GameFieldAnim>();
 
   auto* controllerObject = e.CreateObject("LevelManager", nullptr, false);
   auto* controller = controllerObject->AddComponent<LevelManager>();
   controller->GameField = field;
+  fieldAnim->onSettled = [] {
+    if (LevelManager* lm = LevelManager::THIS) lm->SetGameStatus(GameState::Playing);
+  };
   controller->Level = level;
   controller->LevelsMap = levelsMap;
   controller->InGameBoosts = {boostMoves->GetComponent<BoostIcon>(), boostTime->GetComponent<BoostIcon>()};

@@ -1,6 +1,7 @@
 // The state machine: every change runs the entry action of the new state.
 #include "game/level_manager.h"
 #include "meta/init_script.h"
+#include "meta/stored_keys.h"
 #include "platform/engine.h"
 #include "rules/ai.h"
 #include "services/music_base.h"
@@ -68,7 +69,7 @@ void LevelManager::SetGameStatus(GameState value) {
         profile->Unlock_Acheievemnt(currentLevel);
       }
       auto& settings = e.settings();
-      if (settings.GetInt("UnlockLevel", 0) < currentLevel) settings.SetInt("UnlockLevel", currentLevel);
+      if (settings.GetInt(StoredKeys::UnlockLevel, 0) < currentLevel) settings.SetInt(StoredKeys::UnlockLevel, currentLevel);
       break;
     }
     case GameState::WaitForPopup:
@@ -83,14 +84,22 @@ void LevelManager::SetGameStatus(GameState value) {
   }
 }
 
+void LevelManager::SaveLevelRecords() {
+  auto& settings = gameObject()->engine().settings();
+  const std::string starsKey = StoredKeys::LevelStars(currentLevel), scoreKey = StoredKeys::LevelScore(currentLevel);
+  if (settings.GetInt(starsKey, 0) < stars) settings.SetInt(starsKey, stars);
+  if (settings.GetInt(scoreKey, 0) < Score) settings.SetInt(scoreKey, Score);
+  settings.Save();
+}
+
 void LevelManager::OnEnterMap() {
   auto& e = gameObject()->engine();
   auto& settings = e.settings();
-  if (settings.GetInt("OpenLevelTest", 0) > 0) {
+  if (settings.GetInt(StoredKeys::OpenLevelTest, 0) > 0) {
     // The level-testing shortcut: straight into the level stored under "OpenLevel".
     // The switch is cleared before the preparation, so a level that fails to
     // load and returns to the map does not start it again.
-    settings.SetInt("OpenLevelTest", 0);
+    settings.SetInt(StoredKeys::OpenLevelTest, 0);
     settings.Save();
     SetGameStatus(GameState::PrepareGame);
   } else {
@@ -100,6 +109,6 @@ void LevelManager::OnEnterMap() {
   }
   InitScript* profile = InitScript::Instance;
   const int every = profile ? profile->ShowRateEvery : 0;
-  if (passLevelCounter >= 1 && every >= 1 && passLevelCounter % every == 0 && settings.GetInt("Rated", 0) == 0)
+  if (passLevelCounter >= 1 && every >= 1 && passLevelCounter % every == 0 && settings.GetInt(StoredKeys::Rated, 0) == 0)
     profile->ShowRate();
 }

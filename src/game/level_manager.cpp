@@ -1,6 +1,7 @@
 #include "game/level_manager.h"
 
 #include "pieces/combine_manager.h"
+#include "rules/progress_bar_script.h"
 
 LevelManager* LevelManager::THIS = nullptr;
 LevelManager* LevelManager::Instance = nullptr;
@@ -14,7 +15,12 @@ engine::Event LevelManager::OnStartPlay;
 engine::Event LevelManager::OnWin;
 engine::Event LevelManager::OnLose;
 
-LevelManager::LevelManager() = default;
+LevelManager::LevelManager() {
+  // The score bar follows the thresholds from the moment a level file's STARS line is read.
+  onStarsRead = [] {
+    if (ProgressBarScript::Instance) ProgressBarScript::Instance->InitBar();
+  };
+}
 LevelManager::~LevelManager() = default;
 
 void LevelManager::Start() {

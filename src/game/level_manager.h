@@ -5,9 +5,9 @@
 //
 // The controller's operations live with the subsystem they serve:
 //   board/level_loader.cpp      LoadLevel, LoadDataFromLocal, ProcessGameDataFromString
-//   board/board_queries.cpp     GetSquare and the board-wide queries
-//   board/board_construction.cpp GenerateLevel, CreateSquare, CreateObstacles, AnimateField
-//   board/board_outline.cpp     GenerateOutline, SetOutline, CreateOutline
+//   board/board.h               Board: the level's values, GetSquare, the board-wide
+//                               queries, GenerateLevel and the outline
+//   game/piece_queries.cpp      the queries over live pieces (GetRandomItems, ...)
 //   pieces/board_fill.cpp       ReGenLevel and the fill that follows it
 //   game/game_states.cpp        the gameStatus setter and its entry actions
 //   game/level_start.cpp        PrepareGame, InitLevel
@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "board/board.h"
 #include "board/square.h"
 #include "board/types.h"
 #include "game/game_state.h"
@@ -44,7 +45,7 @@ class BoostIcon;
 class PopUpScoreText;
 class CombineManager;
 
-class LevelManager : public engine::Component {
+class LevelManager : public engine::Component, public Board {
  public:
   LevelManager();
   ~LevelManager() override;
@@ -78,43 +79,13 @@ class LevelManager : public engine::Component {
   engine::Ref<engine::Camera> camMain;
 
   // Scene objects set on the component.
-  engine::ObjRef GameField;  // parent of every cell, layer and piece
   engine::ObjRef Level;      // the in-game interface; its child "Canvas" is the in-game canvas
   engine::ObjRef LevelsMap;  // the level map
   std::vector<engine::Ref<BoostIcon>> InGameBoosts;  // [0] moves levels, [1] time levels
 
-  // ---- the level file's values ----------------------------------------------
-  int currentLevel = 1;
-  Target target = Target::SCORE;
-  int maxCols = 9;
-  int maxRows = 9;
-  LIMIT limitType = LIMIT::MOVES;
-  int Limit = 30;
-  int colorLimit = 0;
-  int star1 = 0, star2 = 0, star3 = 0;
-  std::array<int, 2> ingrCountTarget{};
-  std::array<CollectItems, 2> collectItems{};
-  std::array<Ingredients, 2> ingrTarget{};
-  int targetScore = 0;
-  // Before any level is loaded the table holds no records, so a grid line without a SIZE line fails.
-  std::vector<SquareBlocks> levelSquaresFile;
-
-  // ---- the board --------------------------------------------------------------
-  std::vector<engine::Ref<Square>> squaresArray = std::vector<engine::Ref<Square>>(81);
-  float squareWidth = 1.2f;
-  float squareHeight = 1.2f;
-  engine::Vector2 firstSquarePosition;
-
-  // Templates (by name) and pictures (sprite names) the board is built from.
-  std::string squarePrefab = "Prefabs/Square";
-  std::string squareSprite1 = "square_alt";
-  std::string blockPrefab = "Prefabs/Block";
-  std::string wireBlockPrefab = "Prefabs/WireBlock";
-  std::string solidBlockPrefab = "Prefabs/SolidBlock";
-  std::string undesroyableBlockPrefab = "Prefabs/UndestroyableBlock";
-  std::string thrivingBlockPrefab = "Prefabs/ThrivingBlock";
-  std::string doubleBlock = "block_double";
-  std::string outline1 = "outline1", outline2 = "outline2", outline3 = "outline3";
+  // ---- the board ----------------------------------------------------------------
+  // The level's values, the cells, their templates and the board's construction
+  // come from Board; the piece template is the controller's.
   std::string itemPrefab = "Prefabs/Item";
 
   // ---- match finding -------------------------------------------------------------
@@ -151,51 +122,28 @@ class LevelManager : public engine::Component {
   void InitLevel();
   void EnableMap(bool enable);
   void ShowAd();
+  /// The won level's best stars and score, stored (the records only ever grow).
+  void SaveLevelRecords();
   void SetAdCounterToOne() { adCounter = 1; }
   void MenuPlayEvent() { OnMenuPlay.Raise(); }
   /// Set by the level-start window's Play when it spends a life for the level
   /// about to be prepared; a level that then fails to load gives it back.
   bool lifeSpentOnPlay = false;
 
-  // The level file. Each returns false when the load failed (the reason is logged).
-  struct LoadError {
-    int line = 0;        // 1-based, counting every line of the file; 0 when no line is at fault
-    std::string reason;
-  };
-  LoadError lastLoadError;  // the last failed load's error
+  // The level file (the loading itself is the board's). False when the load failed.
+  /// The level the map opened last (stored under the profile's key).
   bool LoadLevel();
-  bool LoadDataFromLocal(int level);
-  bool ProcessGameDataFromString(const std::string& mapText);
 
   /// Both goal slots of every goal array back to 0, and no block layers counted (before a load).
   void ResetGoalSlots();
-  /// Block layers of the loaded level: 1 per cell of block digit 2, 2 per cell of digit 5.
-  int CountBlockLayers() const;
 
-  // The board.
-  Square* GetSquare(int col, int row, bool safe = false) const;
-  std::vector<Item*> GetRow(int row) const;
-  std::vector<Item*> GetColumn(int col) const;
-  std::vector<Square*> GetRowSquaresObstacles(int row) const;
-  std::vector<Square*> GetColumnSquaresObstacles(int col) const;
-  std::vector<Item*> GetItemsAround(const Square& square) const;
-  std::vector<Item*> GetItems() const;
-  std::vector<Square*> GetBottomRow() const;
+  // The pieces on the board.
   std::vector<Item*> GetIngredients(int i) const;
   std::vector<Item*> GetAllExtaItems() const;
   std::vector<Item*> GetRandomItems(int count) const;
   /// Every live piece, on the board or on its way to a cell.
   std::vector<Item*> LivePieces() const;
 
-  // Board construction.
-  void GenerateLevel();
-  void CreateSquare(int col, int row, bool chessColor);
-  /// One obstacle layer on a cell: `type`, or the level file's obstacle digit when NONE.
-  void CreateObstacles(int col, int row, Square* square, SquareTypes type);
-  void AnimateField(engine::Vector3 pos);
-  void GenerateOutline();
-  void SetOutline(int col, int row, float zRot);
-  engine::GameObject* CreateOutline(Square* square);
   /// The piece fill (a level start, a reshuffle).
   void ReGenLevel();
   /// Fills and recolours until no ready line remains; with onlyFalling only new pieces count.
@@ -316,6 +264,14 @@ class LevelManager : public engine::Component {
 
   /// Forgets the class-level values (a fresh game scene in tests and tools).
   static void ResetClassState();
+
+ protected:
+  void FadeOutPiece(Square& square) override;
+
+ public:
+  void OnLayerBroken(Square& cell, SquareTypes kind, engine::GameObject* layer, engine::Vector3 at) override;
+
+ protected:
 
  private:
   void OnEnterMap();

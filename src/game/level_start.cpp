@@ -3,6 +3,7 @@
 #include "board/square.h"
 #include "game/level_manager.h"
 #include "meta/init_script.h"
+#include "meta/stored_keys.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "rules/boost_icon.h"
@@ -12,6 +13,18 @@ void SetShown(const engine::ObjRef& o, bool shown) {
   if (o) o->SetActive(shown);
 }
 }  // namespace
+
+void LevelManager::ResetGoalSlots() {
+  ingrCountTarget = {};
+  collectItems = {};
+  ingrTarget = {};
+  TargetBlocks = 0;
+}
+
+bool LevelManager::LoadLevel() {
+  const int level = engine::Engine::Exists() ? engine::Engine::Get().settings().GetInt(StoredKeys::OpenLevel, 0) : 0;
+  return LoadStoredLevel(level);
+}
 
 void LevelManager::PrepareGame() {
   SetActivatedBoost(nullptr);

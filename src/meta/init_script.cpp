@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "meta/stored_keys.h"
 #include "platform/ui.h"
 #include "services/music_base.h"
 #include "services/services.h"
@@ -31,18 +32,18 @@ void InitScript::Awake() {
   e.app.targetFrameRate = 60;
   Instance = this;
 
-  RestLifeTimer = settings.GetFloat("RestLifeTimer", 0);
-  DateOfExit = settings.GetString("DateOfExit", "");
-  Gems = settings.GetInt("Gems", 0);
-  Lifes = settings.GetInt("Lifes", 0);
-  if (settings.GetInt("Lauched", 0) == 0) {  // first launch
+  RestLifeTimer = settings.GetFloat(StoredKeys::RestLifeTimer, 0);
+  DateOfExit = settings.GetString(StoredKeys::DateOfExit, "");
+  Gems = settings.GetInt(StoredKeys::Gems, 0);
+  Lifes = settings.GetInt(StoredKeys::Lifes, 0);
+  if (settings.GetInt(StoredKeys::Lauched, 0) == 0) {  // first launch
     Lifes = CapOfLife;
-    settings.SetInt("Lifes", Lifes);
+    settings.SetInt(StoredKeys::Lifes, Lifes);
     Gems = FirstGems;
-    settings.SetInt("Gems", Gems);
-    settings.SetInt("Music", 1);
-    settings.SetInt("Sound", 1);
-    settings.SetInt("Lauched", 1);
+    settings.SetInt(StoredKeys::Gems, Gems);
+    settings.SetInt(StoredKeys::Music, 1);
+    settings.SetInt(StoredKeys::Sound, 1);
+    settings.SetInt(StoredKeys::Lauched, 1);
     settings.Save();
   }
 
@@ -57,11 +58,11 @@ void InitScript::Awake() {
   }
 
   if (MusicBase::Instance && MusicBase::Instance->audioSource)
-    MusicBase::Instance->audioSource->SetVolume(static_cast<float>(settings.GetInt("Music", 0)));
+    MusicBase::Instance->audioSource->SetVolume(static_cast<float>(settings.GetInt(StoredKeys::Music, 0)));
   if (SoundBase::Instance && SoundBase::Instance->audioSource)
-    SoundBase::Instance->audioSource->SetVolume(static_cast<float>(settings.GetInt("Sound", 0)));
+    SoundBase::Instance->audioSource->SetVolume(static_cast<float>(settings.GetInt(StoredKeys::Sound, 0)));
 
-  canShowAds = settings.GetInt("RemoveAds", 0) == 0;
+  canShowAds = settings.GetInt(StoredKeys::RemoveAds, 0) == 0;
 
   if (menuCanvas)  // every window starts closed
     for (auto* child : menuCanvas->children()) child->SetActive(false);
@@ -92,7 +93,7 @@ int InitScript::GetLife() {
   if (Lifes > CapOfLife) {
     Lifes = CapOfLife;
     auto& settings = gameObject()->engine().settings();
-    settings.SetInt("Lifes", Lifes);
+    settings.SetInt(StoredKeys::Lifes, Lifes);
     settings.Save();
   }
   return Lifes;
@@ -101,7 +102,7 @@ int InitScript::GetLife() {
 void InitScript::AddLife(int count) {
   Lifes = std::min(Lifes + count, CapOfLife);
   auto& settings = gameObject()->engine().settings();
-  settings.SetInt("Lifes", Lifes);
+  settings.SetInt(StoredKeys::Lifes, Lifes);
   settings.Save();
 }
 
@@ -109,7 +110,7 @@ void InitScript::SpendLife(int count) {
   if (Lifes < 1) return;
   Lifes -= count;
   auto& settings = gameObject()->engine().settings();
-  settings.SetInt("Lifes", Lifes);
+  settings.SetInt(StoredKeys::Lifes, Lifes);
   settings.Save();
 }
 

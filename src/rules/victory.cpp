@@ -17,14 +17,6 @@ void SetShown(const engine::ObjRef& o, bool shown) {
   if (o) o->SetActive(shown);
 }
 
-std::string StarsKey(int level) {
-  char key[40];
-  std::snprintf(key, sizeof key, "Level.%03d.StarsCount", level);
-  return key;
-}
-
-std::string BestScoreKey(int level) { return "Score" + std::to_string(level); }
-
 }  // namespace
 
 engine::Routine LevelManager::PreWinAnimationsCor() {
@@ -67,10 +59,6 @@ engine::Routine LevelManager::PreWinAnimationsCor() {
   co_await engine::Wait(3.0);
 
   SetShown(preCompleteBanner, false);
-  auto& settings = e.settings();
-  // The records only ever grow.
-  if (settings.GetInt(StarsKey(currentLevel), 0) < stars) settings.SetInt(StarsKey(currentLevel), stars);
-  if (settings.GetInt(BestScoreKey(currentLevel), 0) < Score) settings.SetInt(BestScoreKey(currentLevel), Score);
-  settings.Save();
+  SaveLevelRecords();
   SetGameStatus(GameState::Win);
 }

@@ -18,8 +18,8 @@ void MusicBase::Awake() {
 void MusicBase::Start() {
   if (Instance != this || !audioSource || music.empty()) return;
   auto& settings = gameObject()->engine().settings();
-  const bool firstLaunch = settings.GetInt("Lauched", 0) == 0;
-  audioSource->SetVolume(firstLaunch || settings.GetInt("Music", 0) != 0 ? 1.0f : 0.0f);
+  const bool firstLaunch = settings.GetInt(launchedKey, 0) == 0;
+  audioSource->SetVolume(firstLaunch || settings.GetInt(switchKey, 0) != 0 ? 1.0f : 0.0f);
   audioSource->clip = music[0];
   audioSource->loop = true;
   audioSource->Play();

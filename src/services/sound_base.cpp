@@ -49,8 +49,8 @@ void SoundBase::Awake() {
   }
   Instance = this;
   if (audioSource) {
-    const bool firstLaunch = e.settings().GetInt("Lauched", 0) == 0;
-    audioSource->SetVolume(firstLaunch || e.settings().GetInt("Sound", 0) != 0 ? 1.0f : 0.0f);
+    const bool firstLaunch = e.settings().GetInt(launchedKey, 0) == 0;
+    audioSource->SetVolume(firstLaunch || e.settings().GetInt(switchKey, 0) != 0 ? 1.0f : 0.0f);
   }
 }
 

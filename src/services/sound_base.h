@@ -1,6 +1,7 @@
 #pragma once
 // The effects holder: one per process, kept across scene changes; every
 // effect of the game plays once on its single source.
+#include <string>
 #include <vector>
 
 #include "platform/audio.h"
@@ -15,6 +16,9 @@ class SoundBase : public engine::Component {
       colorBombExpl;
   std::vector<engine::AudioClip> swish, drop, star, gameOver, destroy, complete;
   engine::AudioSource* audioSource = nullptr;
+  /// The stored switch of the effects, and the key set once the first launch is done:
+  /// named by the profile's keys, handed over by the scene that makes the holder.
+  std::string switchKey, launchedKey;
 
   /// The clip names of the shipped sound bank ("click", "swish_0", ...).
   void UseDefaultClips();

@@ -22,6 +22,7 @@ HandBoard BuildHandBoard(LevelManager& lm, const std::vector<std::string>& rows)
       auto* cellObject = e.CreateObject("Square", field);
       cellObject->transform().localPosition = {lm.squareWidth * c, -lm.squareHeight * r, 0};
       auto* sq = cellObject->AddComponent<Square>();
+      sq->board = &lm;
       sq->col = c;
       sq->row = r;
       switch (ch) {

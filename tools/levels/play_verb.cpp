@@ -7,6 +7,7 @@
 #include "game/bot.h"
 #include "game/class_state.h"
 #include "game/scenes.h"
+#include "meta/stored_keys.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "verbs.h"
@@ -34,8 +35,8 @@ BotResult PlayOnce(const std::string& dir, int level, uint64_t seed) {
   engine::Engine e({"", PLUMTUCK_ASSETS_DIR, seed}, std::make_unique<engine::HeadlessBackend>());
   e.resources.MapFolder("Levels", dir);
   RegisterScenes(e);
-  e.settings().SetInt("OpenLevel", level);
-  e.settings().SetInt("OpenLevelTest", level);
+  e.settings().SetInt(StoredKeys::OpenLevel, level);
+  e.settings().SetInt(StoredKeys::OpenLevelTest, level);
   e.LoadScene("game");
   BotResult r = PlayWithBot(e);
   e.Quit();

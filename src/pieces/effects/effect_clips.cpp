@@ -48,9 +48,4 @@ AnimationClip TimeBonusFlyClip(float fromY) {
   return clip;
 }
 
-AnimationClip LayerBreakClip(const std::string& name) {
-  return Clip(name, kLayerBreak, {{{0, 1}, {kLayerBreak * 0.3f, 1.1f}, {kLayerBreak, 0.2f}}},
-              {{{0, 1}, {kLayerBreak, 0}}});
-}
-
 }  // namespace effect_anim

@@ -3,6 +3,7 @@
 // lengths and lifetimes, in one place.
 #include <string>
 
+#include "board/layer_clips.h"
 #include "platform/animation_clip.h"
 
 namespace effect_anim {
@@ -17,8 +18,10 @@ constexpr float kColorBombLife = 0.5f;
 constexpr float kPieceSplash = 0.3f;     // a plain piece's splash; its end lets the piece go
 constexpr float kPieceSplashLife = 0.5f; // longer than the splash, so its end is never cut off
 constexpr float kTimeBonusFly = 1.0f;    // the "+5" marker rising off a cleared piece
-constexpr float kLayerBreak = 0.5f;      // a wire, solid or thriving layer breaking (removed at 1.5 s)
-constexpr float kLayerRemoval = 1.5f;    // a hit layer stays this long before it is removed
+// The obstacle layers' break belongs to the board.
+using layer_anim::kLayerBreak;
+using layer_anim::kLayerRemoval;
+using layer_anim::LayerBreakClip;
 
 engine::AnimationClip StripeClip();
 engine::AnimationClip BlastClip();
@@ -27,6 +30,4 @@ engine::AnimationClip ColorBombHitClip();
 engine::AnimationClip PieceSplashClip();
 /// Rises one unit from `fromY` (local) while fading out.
 engine::AnimationClip TimeBonusFlyClip(float fromY);
-/// The break of an obstacle layer, under the layer's own state name.
-engine::AnimationClip LayerBreakClip(const std::string& name);
 }  // namespace effect_anim

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# How many translation units of a build depend on each given header, read from
+# the compiler's dependency files: what touching that header would rebuild.
+#   scripts/rebuild-count.sh [build-dir] header...
+# Run it after a full build (the .d files are written by the compile).
+set -euo pipefail
+build=build/dev
+if [ $# -gt 0 ] && [ -d "$1" ]; then build=$1; shift; fi
+[ $# -gt 0 ] || set -- src/game/level_manager.h src/pieces/item.h src/board/square.h
+root=$(cd "$(dirname "$0")/.." && pwd)
+for header in "$@"; do
+  abs=$root/$header
+  total=0; low=0
+  while IFS= read -r d; do
+    if grep -q -- "$abs" "$d"; then
+      total=$((total + 1))
+      case "$d" in *.dir/board/*|*.dir/pieces/*|*.dir/rules/*)
+        case "$d" in */tests/*) ;; *) low=$((low + 1)) ;; esac ;; esac
+    fi
+  done < <(find "$build" -name '*.o.d')
+  echo "$header: $total translation units ($low in board/, pieces/, rules/)"
+done
