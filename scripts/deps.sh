@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, only when some are missing.
-# Usage: scripts/deps.sh build|test|window
+# Usage: scripts/deps.sh build|test|window|fuzz
 set -euo pipefail
 
 build_pkgs=(cmake g++ pkg-config libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
             libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
             libcairo2-dev fonts-dejavu-core)
 window_pkgs=(xvfb xauth xdotool imagemagick)
+fuzz_pkgs=(clang-14 libclang-rt-14-dev llvm-14)
 
 want=("${build_pkgs[@]}")
 case "${1:-build}" in
   build) ;;
-  test|window) want+=("${window_pkgs[@]}") ;;
-  *) echo "usage: $0 build|test|window" >&2; exit 2 ;;
+  window) want+=("${window_pkgs[@]}") ;;
+  test) want+=("${window_pkgs[@]}" "${fuzz_pkgs[@]}") ;;
+  fuzz) want+=("${fuzz_pkgs[@]}") ;;
+  *) echo "usage: $0 build|test|window|fuzz" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -7,3 +7,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake --preset dev
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
+# Short runs of the reliability tools; the long runs and their last figures
+# are in the README's Reliability section.
+bash scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
+bash scripts/crash-store.sh "${CRASH_STORE_KILLS:-100}"

@@ -131,6 +131,15 @@ Check PrepareLayout(sqlite3* db) {
   int applicationId = 0, version = 0;
   if (!QueryInt(db, "PRAGMA application_id", applicationId) || !QueryInt(db, "PRAGMA user_version", version))
     return SqliteProblem(db);
+  // Keys and strings are bytes that must come back as they went in: a file
+  // that keeps its text in UTF-16 would re-encode them, and mangle any that
+  // is not valid UTF-8.
+  {
+    Statement encoding(db, "PRAGMA encoding");
+    if (!encoding.ok() || sqlite3_step(encoding.get()) != SQLITE_ROW) return SqliteProblem(db);
+    const std::string name = ColumnText(encoding.get(), 0);
+    if (name != "UTF-8") return Problem{"text kept in " + name + ", not UTF-8", SQLITE_NOTADB};
+  }
   std::vector<std::pair<std::string, std::string>> objects;
   {
     Statement list(db, "SELECT type, name FROM sqlite_master ORDER BY type, name");

@@ -490,6 +490,12 @@ TEST_F(SettingsTest, ADamagedFileIsMovedAsideAndTheGameStartsFromDefaults) {
          MakeStore();
          RunSql(path_, "PRAGMA user_version=2");
        }},
+      {"a store that keeps its text in UTF-16",
+       [&] {
+         RunSql(path_, "PRAGMA encoding='UTF-16le'; PRAGMA application_id=1349276779; PRAGMA user_version=1; "
+                       "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value); "
+                       "INSERT INTO settings VALUES ('Gems', 'int', 100);");
+       }},
       {"a store with an extra table",
        [&] {
          MakeStore();
