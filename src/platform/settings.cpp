@@ -80,11 +80,14 @@ bool Exists(const fs::path& path) {
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
 }
 
-// A busy or locked file, or no memory, says nothing about the file's bytes.
-bool IsTransient(int rc) {
+// Another connection holds the file.
+bool IsLocked(int rc) {
   const int primary = rc & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
+
+// A busy or locked file, or no memory, says nothing about the file's bytes.
+bool IsTransient(int rc) { return IsLocked(rc) || (rc & 0xff) == SQLITE_NOMEM; }
 
 // A regular file with no bytes in it: a store that was never written.
 bool IsEmptyFile(const fs::path& path) {
@@ -340,7 +343,11 @@ Settings::OpenResult Settings::TryOpen(bool load, std::string& why) {
   }
   if (problem) {
     why = problem->why;
-    if (IsTransient(problem->code)) return existed ? OpenResult::Busy : OpenResult::Failed;
+    // Only a lock means the progress is there but out of reach. SQLite also
+    // answers "out of memory" when a damaged schema asks for absurd sizes;
+    // that file would never open, so it is damage like any other (and a copy
+    // of it is kept).
+    if (IsLocked(problem->code)) return existed ? OpenResult::Busy : OpenResult::Failed;
     // Only a file that held data is damaged; a new or empty one just could
     // not be written.
     if (existed && problem->damage && !IsEmptyFile(path_)) return OpenResult::Damaged;
