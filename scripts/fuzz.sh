@@ -6,6 +6,8 @@
 # sanitizer report, and on a target that did not run; prints each target's
 # executions and executions per second.
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (TARGET: fuzz_settings, ...)
+# FUZZ_SEED=N fixes the fuzzers' own random seed, so a run can be repeated
+# (the test command uses it; a long run by hand explores afresh each time).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -47,12 +49,13 @@ for t in "${targets[@]}"; do
   exe=$build/tests/fuzz/$t
   [ -x "$exe" ] || { echo "fuzz: no target $t" >&2; exit 2; }
   mkdir -p "$build/corpus/$t" "$build/findings/$t"
-  dict=()
-  [ -f "tests/fuzz/$t.dict" ] && dict=("-dict=tests/fuzz/$t.dict")
+  opts=()
+  [ -f "tests/fuzz/$t.dict" ] && opts=("-dict=tests/fuzz/$t.dict")
+  [ -n "${FUZZ_SEED:-}" ] && opts+=("-seed=$FUZZ_SEED")
   # New inputs go to the first folder (kept between runs); the seeds are only read.
   # The outer timeout catches a fuzzer that stops answering altogether.
   timeout --signal=KILL $((seconds + 300)) "$exe" -max_total_time="$seconds" -timeout="$per_input_timeout" \
-    -rss_limit_mb=2048 -print_final_stats=1 "${dict[@]}" -artifact_prefix="$build/findings/$t/" \
+    -rss_limit_mb=2048 -print_final_stats=1 "${opts[@]}" -artifact_prefix="$build/findings/$t/" \
     "$build/corpus/$t" "tests/fuzz/corpus/$t" >"$logs/$t.log" 2>&1 &
   pids+=($!)
 done

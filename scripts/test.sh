@@ -9,5 +9,5 @@ cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
 # Short runs of the reliability tools; the long runs and their last figures
 # are in the README's Reliability section.
-bash scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
+FUZZ_SEED="${FUZZ_SEED:-1}" bash scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
 bash scripts/crash-store.sh "${CRASH_STORE_KILLS:-100}"
