@@ -41,8 +41,24 @@ float AnimationClip::Length() const {
   return end;
 }
 
+bool AnimationClip::Timeless() const {
+  if (!events.empty()) return false;
+  for (auto& b : curves)
+    if (b.curve.keys.size() > 1) return false;
+  return true;
+}
+
 void AnimationClip::Apply(GameObject& target, float t) const {
+  SpriteRenderer* renderer = nullptr;
+  Apply(target, t, renderer);
+}
+
+void AnimationClip::Apply(GameObject& target, float t, SpriteRenderer*& renderer) const {
   Transform& tr = target.transform();
+  auto find = [&]() -> SpriteRenderer* {
+    if (!renderer) renderer = target.GetComponent<SpriteRenderer>();
+    return renderer;
+  };
   for (auto& b : curves) {
     const float v = b.curve.Evaluate(t);
     switch (b.property) {
@@ -53,10 +69,10 @@ void AnimationClip::Apply(GameObject& target, float t) const {
       case AnimProperty::ScaleY: tr.localScale.y = v; break;
       case AnimProperty::Rotation: tr.localRotation = v; break;
       case AnimProperty::Alpha:
-        if (auto* r = target.GetComponent<SpriteRenderer>()) r->color.a = v;
+        if (auto* r = find()) r->color.a = v;
         break;
       case AnimProperty::DisplayScale:
-        if (auto* r = target.GetComponent<SpriteRenderer>()) r->displayScale = v;
+        if (auto* r = find()) r->displayScale = v;
         break;
     }
   }
