@@ -54,27 +54,25 @@ void AnimationClip::Apply(GameObject& target, float t) const {
 }
 
 void AnimationClip::Apply(GameObject& target, float t, SpriteRenderer*& renderer) const {
+  for (auto& b : curves) ApplyValue(target, b.property, b.curve.Evaluate(t), renderer);
+}
+
+void AnimationClip::ApplyValue(GameObject& target, AnimProperty property, float v, SpriteRenderer*& renderer) {
   Transform& tr = target.transform();
-  auto find = [&]() -> SpriteRenderer* {
-    if (!renderer) renderer = target.GetComponent<SpriteRenderer>();
-    return renderer;
-  };
-  for (auto& b : curves) {
-    const float v = b.curve.Evaluate(t);
-    switch (b.property) {
-      case AnimProperty::PositionX: tr.localPosition.x = v; break;
-      case AnimProperty::PositionY: tr.localPosition.y = v; break;
-      case AnimProperty::PositionZ: tr.localPosition.z = v; break;
-      case AnimProperty::ScaleX: tr.localScale.x = v; break;
-      case AnimProperty::ScaleY: tr.localScale.y = v; break;
-      case AnimProperty::Rotation: tr.localRotation = v; break;
-      case AnimProperty::Alpha:
-        if (auto* r = find()) r->color.a = v;
-        break;
-      case AnimProperty::DisplayScale:
-        if (auto* r = find()) r->displayScale = v;
-        break;
-    }
+  switch (property) {
+    case AnimProperty::PositionX: tr.localPosition.x = v; break;
+    case AnimProperty::PositionY: tr.localPosition.y = v; break;
+    case AnimProperty::PositionZ: tr.localPosition.z = v; break;
+    case AnimProperty::ScaleX: tr.localScale.x = v; break;
+    case AnimProperty::ScaleY: tr.localScale.y = v; break;
+    case AnimProperty::Rotation: tr.localRotation = v; break;
+    case AnimProperty::Alpha:
+    case AnimProperty::DisplayScale:
+      if (!renderer) renderer = target.GetComponent<SpriteRenderer>();
+      if (!renderer) break;
+      if (property == AnimProperty::Alpha) renderer->color.a = v;
+      else renderer->displayScale = v;
+      break;
   }
 }
 

@@ -43,6 +43,8 @@ struct AnimationClip {
   /// The same, with the object's renderer remembered in `renderer` (looked up while empty),
   /// for a caller that applies a clip every frame.
   void Apply(GameObject& target, float t, SpriteRenderer*& renderer) const;
+  /// Writes one property's value onto the object.
+  static void ApplyValue(GameObject& target, AnimProperty property, float value, SpriteRenderer*& renderer);
   /// Sends the messages of events in (from, to]; from < 0 includes events at time 0.
   void FireEvents(GameObject& target, float from, float to) const;
 };

@@ -87,6 +87,7 @@ class Component {
   uint32_t index_ = 0;  // place among its object's components, which never move
   uint8_t hooks_ = 0;   // the frame hooks its class overrides (Hook bits)
   bool enabled_ = true;
+  bool objectActive_ = false;  // a copy of its object's activeInHierarchy, read by the frame's loops
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable

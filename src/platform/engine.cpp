@@ -148,7 +148,7 @@ void Engine::ForEachHooked(int hook, Fn&& fn) {
   auto& list = hooked_[hook];
   for (size_t i = 0; i < list.size(); ++i) {
     Component* c = list[i];
-    if (c->enabled_ && !c->destroyed_ && c->object_->activeInHierarchy_) fn(c);
+    if (c->enabled_ && !c->destroyed_ && c->objectActive_) fn(c);
   }
 }
 
@@ -173,7 +173,7 @@ void Engine::RunStarts() {
   while (i < unstarted_.size()) {
     Component* c = unstarted_[i];
     if (c->object_->creationIndex_ >= bound) break;
-    if (!c->isActiveAndEnabled()) {
+    if (!c->enabled_ || c->destroyed_ || !c->objectActive_) {
       ++i;
       continue;
     }

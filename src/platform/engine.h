@@ -67,6 +67,8 @@ class Engine {
   /// destruction, active or not, in the order the objects were created: a list kept as
   /// components come and go, so no walk of the scene.
   template <typename T> std::vector<T*> LiveComponents() const;
+  /// The same without the copy: fn(T*) for each, in that order.
+  template <typename T, typename Fn> void ForEachLive(Fn&& fn) const;
   const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
 
   // Scenes: "main" and "game", built by registered builders.
@@ -155,14 +157,18 @@ std::vector<T*> Engine::FindObjectsOfType() const {
   return out;
 }
 
+template <typename T, typename Fn>
+void Engine::ForEachLive(Fn&& fn) const {
+  auto it = byType_.find(std::type_index(typeid(T)));
+  if (it == byType_.end()) return;
+  for (Component* c : it->second)
+    if (!c->gameObject()->destroyed()) fn(static_cast<T*>(c));
+}
+
 template <typename T>
 std::vector<T*> Engine::LiveComponents() const {
   std::vector<T*> out;
-  auto it = byType_.find(std::type_index(typeid(T)));
-  if (it == byType_.end()) return out;
-  out.reserve(it->second.size());
-  for (Component* c : it->second)
-    if (!c->gameObject()->destroyed()) out.push_back(static_cast<T*>(c));
+  ForEachLive<T>([&out](T* c) { out.push_back(c); });
   return out;
 }
 

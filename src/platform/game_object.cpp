@@ -104,6 +104,7 @@ void GameObject::RefreshActiveTree() {
   const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_) return;  // then nothing below changes either
   activeInHierarchy_ = now;
+  for (auto& c : components_) c->objectActive_ = now;
   for (auto* child : children_) child->RefreshActiveTree();
 }
 
@@ -178,6 +179,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, std::type_index type) {
   Component* raw = c.get();
   raw->object_ = this;
   raw->index_ = static_cast<uint32_t>(components_.size());
+  raw->objectActive_ = activeInHierarchy_;
   components_.push_back(std::move(c));
   engine_->Register(raw, type);
   if (!activeInHierarchy()) return;

@@ -110,6 +110,7 @@ TEST_F(FrameListsTest, ActiveInHierarchyMatchesTheParentChainThroughShowingHidin
   std::vector<GameObject*> objects;
   for (int i = 0; i < 12; ++i)
     objects.push_back(E().CreateObject("o" + std::to_string(i), i > 0 ? objects[static_cast<size_t>(i - 1) / 2] : nullptr));
+  for (GameObject* o : objects) o->AddComponent<Piece>();
   std::mt19937 rng(7);
   auto pick = [&] { return objects[std::uniform_int_distribution<size_t>(0, objects.size() - 1)(rng)]; };
   for (int step = 0; step < 2000; ++step) {
@@ -125,8 +126,10 @@ TEST_F(FrameListsTest, ActiveInHierarchyMatchesTheParentChainThroughShowingHidin
       }
       default: o->transform().SetParent(nullptr); break;
     }
-    for (GameObject* each : objects)
+    for (GameObject* each : objects) {
       ASSERT_EQ(each->activeInHierarchy(), WalkedActive(each)) << each->name << " after step " << step;
+      ASSERT_EQ(each->GetComponent<Piece>()->isActiveAndEnabled(), WalkedActive(each)) << each->name;
+    }
   }
 }
 
