@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <string_view>
 #include <thread>
 
@@ -59,6 +60,23 @@ bool DriverChosen(std::string_view driver) {
 // SDL's drivers that draw into memory only: a window on them is seen by no one.
 bool Windowless(std::string_view driver) { return SameName(driver, "offscreen") || SameName(driver, "dummy"); }
 
+// A GPU shows as a DRM render node. Without one, OpenGL is Mesa's llvmpipe: the CPU
+// draws either way, and SDL's own software renderer does it in a fifth of the memory.
+bool GpuPresent() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+}
+
+// Software drawing: asked for by SDL_RENDER_DRIVER=software, or chosen when no GPU is
+// present and no renderer was named.
+bool DrawInSoftware() {
+  const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (hint && *hint) return SameName(hint, "software");
+  return !GpuPresent();
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowSettings& settings, std::string& error) {
@@ -67,6 +85,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowSettings& settings, s
   // Touches are handled as touches; SDL's pretend mouse events for them would move the pointer twice.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // the phone's back key reaches the game as a key
+  const bool software = DrawInSoftware();
+  // SDL would otherwise show a software renderer's pictures through an OpenGL texture,
+  // which loads the whole GL driver (and, without a GPU, LLVM and its threads).
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return nullptr;
@@ -85,11 +107,14 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowSettings& settings, s
     return nullptr;
   }
   const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | vsync);
-  if (!b->renderer_) {
-    Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!software) {
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!b->renderer_) {
+      Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
   }
+  if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!b->renderer_) {
     error = SDL_GetError();
     return nullptr;
