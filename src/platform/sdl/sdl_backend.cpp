@@ -20,6 +20,7 @@
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_color.h"
 #include "platform/sdl/sprite_cache.h"
+#include "platform/sdl/still_layer.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/ui_renderer.h"
 
@@ -125,12 +126,14 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowSettings& settings, s
   b->text_ = std::make_unique<TextCache>(b->renderer_, LocateFont(settings.fontPath));
   b->scene_ = std::make_unique<SceneRenderer>(*b->sprites_);
   b->ui_ = std::make_unique<UiRenderer>(*b->sprites_, *b->text_);
+  b->still_ = std::make_unique<StillLayer>(b->renderer_);
   b->RefreshScreenSize();
   return b;
 }
 
 SdlBackend::~SdlBackend() {
   // Textures belong to the renderer: free them before it.
+  still_.reset();
   ui_.reset();
   scene_.reset();
   text_.reset();
@@ -207,7 +210,10 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Engine& engine) {
       }
       break;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: needsRedraw_ = true; break;
+    case SDL_RENDER_DEVICE_RESET:
+      needsRedraw_ = true;
+      still_->Drop();
+      break;
     case SDL_APP_WILLENTERBACKGROUND: SetPaused(engine, true); break;
     case SDL_APP_DIDENTERFOREGROUND: SetPaused(engine, false); break;
     case SDL_MOUSEBUTTONDOWN:
@@ -269,7 +275,8 @@ void SdlBackend::Draw(Engine& engine) {
   Record(engine, current_);
   ++frames_;
   if (needsRedraw_ || !skipUnchanged_ || !(current_ == previous_)) {
-    current_.Submit(renderer_);
+    still_->Prepare(current_, previous_, w, h);
+    still_->Draw(current_);
     SDL_RenderPresent(renderer_);
     ++rendered_;
     needsRedraw_ = false;
@@ -301,7 +308,7 @@ bool SdlBackend::CaptureScreenshot(const std::string& path) {
   }
   // The last frame's commands drawn again into the back buffer and read
   // before any present: exactly what the player sees, at no cost per frame.
-  previous_.Submit(renderer_);
+  still_->Draw(previous_);
   std::string error;
   const bool ok = SavePng(renderer_, drawnW_, drawnH_, path, error);
   if (!ok) Log::Warning("Could not save the screenshot " + path + ": " + error);
