@@ -322,3 +322,16 @@ TEST_F(WindowTest, WhatStaysStillIsDrawnOnceAndAChangeInItShows) {
   EXPECT_PRED2(Near, shot->At(75, 50), kRed);
   EXPECT_EQ(Window().stillLayer().keptCommands(), 19u) << "the run up to the change is kept instead";
 }
+
+TEST_F(WindowTest, TheFirstFramePresentedIsTheFirstWithSomethingToShow) {
+  Open();
+  E().Frame();  // no camera, no interface yet: as before the first scene is built
+  E().Frame();
+  EXPECT_EQ(Window().framesDrawn(), 2u);
+  EXPECT_EQ(Window().framesRendered(), 0u) << "an empty window is not presented";
+  AddCamera();
+  AddSprite("red", 0, 0);
+  auto shot = Frame();
+  EXPECT_EQ(Window().framesRendered(), 1u);
+  EXPECT_PRED2(Near, shot->At(50, 50), kRed);
+}

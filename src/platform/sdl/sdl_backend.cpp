@@ -274,6 +274,13 @@ void SdlBackend::Draw(Engine& engine) {
   drawnH_ = h;
   Record(engine, current_);
   ++frames_;
+  // Until the first scene is built there is nothing to show: the window's first present is
+  // the first frame with a camera or an interface in it, not an empty one before it.
+  const bool blank = !Camera::main() && current_.commands.empty();
+  if (blank && rendered_ == 0) {
+    if (paceFrames_) Pace(engine.app.targetFrameRate);
+    return;
+  }
   if (needsRedraw_ || !skipUnchanged_ || !(current_ == previous_)) {
     still_->Prepare(current_, previous_, w, h);
     still_->Draw(current_);
