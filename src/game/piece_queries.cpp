@@ -8,12 +8,7 @@
 
 std::vector<Item*> LevelManager::LivePieces() const {
   if (!engine::Engine::Exists()) return {};
-  std::vector<Item*> out;
-  for (auto& o : engine::Engine::Get().objects()) {
-    if (o->destroyed()) continue;
-    if (auto* item = o->GetComponent<Item>()) out.push_back(item);
-  }
-  return out;
+  return engine::Engine::Get().LiveComponents<Item>();
 }
 
 std::vector<Item*> LevelManager::GetIngredients(int i) const {

@@ -14,33 +14,35 @@ void Animation::AddClip(AnimationClip clip, const std::string& name) {
 }
 
 bool Animation::Play(const std::string& name) {
-  if (!clips_.count(name)) return false;
+  auto it = clips_.find(name);
+  if (it == clips_.end()) return false;
   playing_ = name;
+  current_ = &it->second;
   time_ = 0;
   fresh_ = true;
   return true;
 }
 
 void Animation::Animate(float dt) {
-  if (playing_.empty()) return;
-  const AnimationClip& clip = clips_.at(playing_);
-  const std::string name = playing_;
+  if (!current_) return;
+  const AnimationClip& clip = *current_;
   const float from = fresh_ ? -1.0f : time_;
   time_ = fresh_ ? 0 : time_ + dt;  // the frame Play was called in shows the first key
   fresh_ = false;
   const float len = clip.Length();
   float t = time_;
-  if (clip.loop && len > 0) t = std::fmod(time_, len);
-  clip.Apply(*gameObject(), std::min(t, len));
+  if (clip.loop && len > 0 && time_ >= len) t = std::fmod(time_, len);
+  clip.Apply(*gameObject(), std::min(t, len), renderer_);
   clip.FireEvents(*gameObject(), from, clip.loop ? t : std::min(time_, len + 1e-6f));
-  if (!clip.loop && time_ >= len && playing_ == name) playing_.clear();
+  if (!clip.loop && time_ >= len && current_ == &clip) Stop();
 }
 
 // ---- Animator --------------------------------------------------------------
 
 void Animator::AddState(AnimationClip clip, std::string next) {
   std::string name = clip.name;
-  states_[name] = State{std::move(clip), std::move(next)};
+  const bool timeless = clip.Timeless();
+  states_[name] = State{std::move(clip), std::move(next), timeless};
   if (default_.empty()) default_ = name;
 }
 
@@ -53,15 +55,17 @@ void Animator::AddBoolState(const std::string& param, bool value, const std::str
 void Animator::SetDefaultState(const std::string& state) { default_ = state; }
 
 void Animator::Play(const std::string& state) {
-  if (!states_.count(state)) return;
+  auto target = states_.find(state);
+  if (target == states_.end()) return;
   // A clip cut short still sends its remaining events, so whoever waits for its end goes on.
-  if (auto cur = states_.find(state_); cur != states_.end() && !cur->second.clip.loop && !fresh_) {
-    const AnimationClip& clip = cur->second.clip;
+  if (current_ && !current_->clip.loop && !fresh_) {
+    const AnimationClip& clip = current_->clip;
     const float from = time_;
     time_ = clip.Length() + 1;  // marks the old state as done if an event re-enters Play
     clip.FireEvents(*gameObject(), from, clip.Length() + 1e-6f);
   }
-  state_ = state;
+  state_ = target->first;
+  current_ = &target->second;
   time_ = 0;
   fresh_ = true;
 }
@@ -98,22 +102,24 @@ void Animator::OnEnable() {
 }
 
 void Animator::Animate(float dt) {
-  if (state_.empty()) return;
-  auto it = states_.find(state_);
-  if (it == states_.end()) return;
-  const std::string name = state_;
-  const AnimationClip& clip = it->second.clip;
+  if (!current_) return;
+  const State& st = *current_;
+  const AnimationClip& clip = st.clip;
   const float from = fresh_ ? -1.0f : time_;
   time_ = fresh_ ? 0 : time_ + dt;
   fresh_ = false;
   const float len = clip.Length();
   float t = time_;
-  if (clip.loop && len > 0) t = std::fmod(time_, len);
-  clip.Apply(*gameObject(), std::min(t, len));
+  if (clip.loop && len > 0 && time_ >= len) t = st.timeless ? 0 : std::fmod(time_, len);
+  clip.Apply(*gameObject(), std::min(t, len), renderer_);
+  if (clip.events.empty()) {  // nothing can change the state under us
+    if (!clip.loop && time_ >= len && !st.next.empty()) Play(st.next);
+    return;
+  }
   auto self = gameObject()->weak_from_this();
   clip.FireEvents(*gameObject(), from, clip.loop ? t : std::min(time_, len + 1e-6f));
-  if (self.expired() || state_ != name) return;  // an event changed the state
-  if (!clip.loop && time_ >= len && !it->second.next.empty()) Play(it->second.next);
+  if (self.expired() || current_ != &st) return;  // an event changed the state
+  if (!clip.loop && time_ >= len && !st.next.empty()) Play(st.next);
 }
 
 }  // namespace engine

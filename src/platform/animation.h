@@ -13,7 +13,10 @@ class Animation : public Component {
  public:
   void AddClip(AnimationClip clip, const std::string& name);
   bool Play(const std::string& name);
-  void Stop() { playing_.clear(); }
+  void Stop() {
+    playing_.clear();
+    current_ = nullptr;
+  }
   bool isPlaying() const { return !playing_.empty(); }
   bool IsPlaying(const std::string& name) const { return playing_ == name; }
   void Animate(float dt) override;
@@ -21,6 +24,8 @@ class Animation : public Component {
  private:
   std::map<std::string, AnimationClip> clips_;
   std::string playing_;
+  const AnimationClip* current_ = nullptr;  // the clip named playing_ (map nodes stay put)
+  SpriteRenderer* renderer_ = nullptr;       // the object's renderer, once found
   float time_ = 0;
   bool fresh_ = false;
 };
@@ -54,8 +59,14 @@ class Animator : public Component {
   void Animate(float dt) override;
 
  private:
-  struct State { AnimationClip clip; std::string next; };
+  struct State {
+    AnimationClip clip;
+    std::string next;
+    bool timeless = false;  // the clip looks the same at every time
+  };
   std::map<std::string, State> states_;
+  const State* current_ = nullptr;     // the state named state_, resolved when it is entered
+  SpriteRenderer* renderer_ = nullptr; // the object's renderer, once found
   std::map<std::string, std::string> triggers_;
   std::map<std::string, std::map<bool, std::string>> boolStates_;
   std::map<std::string, bool> bools_;

@@ -41,24 +41,38 @@ float AnimationClip::Length() const {
   return end;
 }
 
+bool AnimationClip::Timeless() const {
+  if (!events.empty()) return false;
+  for (auto& b : curves)
+    if (b.curve.keys.size() > 1) return false;
+  return true;
+}
+
 void AnimationClip::Apply(GameObject& target, float t) const {
+  SpriteRenderer* renderer = nullptr;
+  Apply(target, t, renderer);
+}
+
+void AnimationClip::Apply(GameObject& target, float t, SpriteRenderer*& renderer) const {
+  for (auto& b : curves) ApplyValue(target, b.property, b.curve.Evaluate(t), renderer);
+}
+
+void AnimationClip::ApplyValue(GameObject& target, AnimProperty property, float v, SpriteRenderer*& renderer) {
   Transform& tr = target.transform();
-  for (auto& b : curves) {
-    const float v = b.curve.Evaluate(t);
-    switch (b.property) {
-      case AnimProperty::PositionX: tr.localPosition.x = v; break;
-      case AnimProperty::PositionY: tr.localPosition.y = v; break;
-      case AnimProperty::PositionZ: tr.localPosition.z = v; break;
-      case AnimProperty::ScaleX: tr.localScale.x = v; break;
-      case AnimProperty::ScaleY: tr.localScale.y = v; break;
-      case AnimProperty::Rotation: tr.localRotation = v; break;
-      case AnimProperty::Alpha:
-        if (auto* r = target.GetComponent<SpriteRenderer>()) r->color.a = v;
-        break;
-      case AnimProperty::DisplayScale:
-        if (auto* r = target.GetComponent<SpriteRenderer>()) r->displayScale = v;
-        break;
-    }
+  switch (property) {
+    case AnimProperty::PositionX: tr.localPosition.x = v; break;
+    case AnimProperty::PositionY: tr.localPosition.y = v; break;
+    case AnimProperty::PositionZ: tr.localPosition.z = v; break;
+    case AnimProperty::ScaleX: tr.localScale.x = v; break;
+    case AnimProperty::ScaleY: tr.localScale.y = v; break;
+    case AnimProperty::Rotation: tr.localRotation = v; break;
+    case AnimProperty::Alpha:
+    case AnimProperty::DisplayScale:
+      if (!renderer) renderer = target.GetComponent<SpriteRenderer>();
+      if (!renderer) break;
+      if (property == AnimProperty::Alpha) renderer->color.a = v;
+      else renderer->displayScale = v;
+      break;
   }
 }
 

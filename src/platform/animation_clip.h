@@ -9,6 +9,7 @@
 namespace engine {
 
 class GameObject;
+class SpriteRenderer;
 
 /// Keys with flat tangents: between two keys the value eases in and out.
 struct AnimationCurve {
@@ -35,8 +36,15 @@ struct AnimationClip {
   void SetCurve(AnimProperty property, AnimationCurve curve);
   void AddEvent(float time, std::string message) { events.push_back({time, std::move(message)}); }
   float Length() const;
+  /// No keys that change and no events: every time of the clip looks the same.
+  bool Timeless() const;
   /// Writes the curves' values at time t onto the object (local position, scale, rotation, alpha).
   void Apply(GameObject& target, float t) const;
+  /// The same, with the object's renderer remembered in `renderer` (looked up while empty),
+  /// for a caller that applies a clip every frame.
+  void Apply(GameObject& target, float t, SpriteRenderer*& renderer) const;
+  /// Writes one property's value onto the object.
+  static void ApplyValue(GameObject& target, AnimProperty property, float value, SpriteRenderer*& renderer);
   /// Sends the messages of events in (from, to]; from < 0 includes events at time 0.
   void FireEvents(GameObject& target, float from, float to) const;
 };

@@ -21,16 +21,18 @@ Collider2D* Collider2D::OverlapPointAll(Vector2 world) {
   if (!Engine::Exists()) return nullptr;
   Collider2D* best = nullptr;
   float bestZ = 0;
-  for (auto& o : Engine::Get().objects()) {
-    if (o->destroyed() || !o->activeInHierarchy()) continue;
-    auto* c = o->GetComponent<Collider2D>();
-    if (!c || !c->isActiveAndEnabled() || !c->OverlapPoint(world)) continue;
+  const GameObject* previous = nullptr;
+  Engine::Get().ForEachLive<Collider2D>([&](Collider2D* c) {
+    GameObject* o = c->gameObject();
+    if (o == previous) return;  // an object answers with its first collider only
+    previous = o;
+    if (!o->activeInHierarchy() || !c->isActiveAndEnabled() || !c->OverlapPoint(world)) return;
     const float z = o->transform().position().z;
     if (!best || z < bestZ) {
       best = c;
       bestZ = z;
     }
-  }
+  });
   return best;
 }
 

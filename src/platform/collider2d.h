@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Collider2D : public Component {
+class Collider2D final : public Component {  // final: the engine lists colliders by their exact type
  public:
   enum class Shape { Box, Circle };
   Shape shape = Shape::Box;

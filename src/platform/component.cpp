@@ -8,7 +8,7 @@ namespace engine {
 Transform& Component::transform() const { return object_->transform(); }
 
 bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
+  return enabled_ && !destroyed_ && objectActive_;
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -2,7 +2,9 @@
 // The base of every behaviour attached to a GameObject, with the hooks the
 // engine calls. Hooks run only while the component is enabled and its object
 // is active in the hierarchy (Awake once, when the object first becomes active).
+#include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/routine.h"
 
@@ -10,6 +12,31 @@ namespace engine {
 
 class GameObject;
 class Transform;
+class Component;
+
+/// The per-frame hooks a component class overrides: the frame visits only those.
+enum Hook : uint8_t {
+  kHookFixedUpdate = 1 << 0,
+  kHookUpdate = 1 << 1,
+  kHookAnimate = 1 << 2,
+  kHookLateUpdate = 1 << 3,
+};
+
+/// The frame hooks T overrides, found from the class at compile time (an override the
+/// check cannot see, a private one, counts as overriding).
+template <typename T>
+constexpr uint8_t HooksOf() {
+  uint8_t hooks = 0;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+    hooks |= kHookFixedUpdate;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+    hooks |= kHookUpdate;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::Animate), void (Component::*)(float)>; })
+    hooks |= kHookAnimate;
+  if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+    hooks |= kHookLateUpdate;
+  return hooks;
+}
 
 class Component {
  public:
@@ -19,6 +46,8 @@ class Component {
   Component& operator=(const Component&) = delete;
 
   GameObject* gameObject() const { return object_; }
+  /// Its place among its object's components.
+  uint32_t index() const { return index_; }
   Transform& transform() const;
 
   /// A disabled component gets no hooks and keeps no routines.
@@ -52,8 +81,13 @@ class Component {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class RoutineScheduler;
   GameObject* object_ = nullptr;
+  uint32_t routines_ = 0;  // routines it owns that have not ended
+  uint32_t index_ = 0;  // place among its object's components, which never move
+  uint8_t hooks_ = 0;   // the frame hooks its class overrides (Hook bits)
   bool enabled_ = true;
+  bool objectActive_ = false;  // a copy of its object's activeInHierarchy, read by the frame's loops
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable

@@ -14,6 +14,19 @@ Engine* g_engine = nullptr;
 std::string SettingsPath(const std::string& dataDir) {
   return dataDir.empty() ? std::string() : dataDir + "/settings.db";
 }
+
+/// The order a walk of the scene meets components in: by object creation, then by place on the object.
+bool Before(const Component* a, const Component* b) {
+  const uint64_t oa = a->gameObject()->creationIndex(), ob = b->gameObject()->creationIndex();
+  return oa != ob ? oa < ob : a->index() < b->index();
+}
+
+void InsertInOrder(std::vector<Component*>& list, Component* c) {
+  if (list.empty() || Before(list.back(), c)) list.push_back(c);  // the usual case: the newest
+  else list.insert(std::upper_bound(list.begin(), list.end(), c, Before), c);
+}
+
+constexpr uint8_t kHookBits[] = {kHookFixedUpdate, kHookUpdate, kHookAnimate, kHookLateUpdate};
 }  // namespace
 
 Engine::Engine(Config config, std::unique_ptr<Backend> backend)
@@ -51,9 +64,11 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent, bool acti
   auto o = std::make_shared<GameObject>(*this, std::move(name));
   o->creationIndex_ = nextCreation_++;
   o->activeSelf_ = active;
+  o->activeInHierarchy_ = active;
   if (parent) {
     o->parent_ = parent;
     parent->children_.push_back(o.get());
+    o->activeInHierarchy_ = active && parent->activeInHierarchy_;
   }
   objects_.push_back(o);
   return o.get();
@@ -109,6 +124,7 @@ void Engine::SweepDestroyed() {
     for (auto& o : dying) o->RunDestroy();
     for (auto& o : dying)
       if (o->parent_ && !o->parent_->markedForDestroy_) o->DetachFromParent();
+    Unregister(dying);
     std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->markedForDestroy_; });
   }
 }
@@ -127,19 +143,48 @@ void Engine::ForEachActive(Fn&& fn) {
   }
 }
 
+template <typename Fn>
+void Engine::ForEachHooked(int hook, Fn&& fn) {
+  auto& list = hooked_[hook];
+  for (size_t i = 0; i < list.size(); ++i) {
+    Component* c = list[i];
+    if (c->enabled_ && !c->destroyed_ && c->objectActive_) fn(c);
+  }
+}
+
+void Engine::Register(Component* c, std::type_index type) {
+  InsertInOrder(unstarted_, c);
+  InsertInOrder(byType_[type], c);
+}
+
+void Engine::Unregister(const std::vector<std::shared_ptr<GameObject>>& dying) {
+  if (dying.empty()) return;
+  auto gone = [](const Component* c) { return c->object_->markedForDestroy_; };
+  for (auto& list : hooked_) std::erase_if(list, gone);
+  std::erase_if(unstarted_, gone);
+  for (auto& [type, list] : byType_) std::erase_if(list, gone);
+}
+
 void Engine::RunStarts() {
-  const size_t n = objects_.size();
-  for (size_t i = 0; i < n && i < objects_.size(); ++i) {
-    GameObject* o = objects_[i].get();
-    if (!o->activeInHierarchy()) continue;
-    auto& comps = o->components_;
-    for (size_t j = 0; j < comps.size(); ++j) {
-      Component* c = comps[j].get();
-      if (!c->started_ && c->isActiveAndEnabled()) {
-        c->started_ = true;
-        c->Start();
-      }
+  // As a walk of the scene would: in (object, component) order, over the objects that
+  // existed when it began; a Start may add components ahead of the walk, which it meets.
+  const uint64_t bound = nextCreation_;
+  size_t i = 0;
+  while (i < unstarted_.size()) {
+    Component* c = unstarted_[i];
+    if (c->object_->creationIndex_ >= bound) break;
+    if (!c->enabled_ || c->destroyed_ || !c->objectActive_) {
+      ++i;
+      continue;
     }
+    unstarted_.erase(unstarted_.begin() + static_cast<std::ptrdiff_t>(i));
+    c->started_ = true;
+    for (int h = 0; h < kHooks; ++h)
+      if (c->hooks_ & kHookBits[h]) InsertInOrder(hooked_[h], c);
+    const size_t before = unstarted_.size();
+    c->Start();
+    if (unstarted_.size() != before)  // Start added components: go on from where it stood
+      i = static_cast<size_t>(std::upper_bound(unstarted_.begin(), unstarted_.end(), c, Before) - unstarted_.begin());
   }
 }
 
@@ -175,7 +220,7 @@ void Engine::Frame() {
     ++time.fixedSteps_;
     time.inFixedStep_ = true;
     scheduler_.SetGameTime(time.fixedTimeUs_);
-    ForEachActive([](Component* c) { c->FixedUpdate(); });
+    ForEachHooked(0, [](Component* c) { c->FixedUpdate(); });
     scheduler_.ResumeFixed();
     time.inFixedStep_ = false;
   }
@@ -183,15 +228,15 @@ void Engine::Frame() {
 
   // 3. Start (for what the fixed steps created), then Update.
   RunStarts();
-  ForEachActive([](Component* c) { c->Update(); });
+  ForEachHooked(1, [](Component* c) { c->Update(); });
 
   // 4. Routines waiting on the frame.
   scheduler_.ResumeFrame();
 
   // 5. Animations, then LateUpdate.
   const float dt = time.deltaTime();
-  ForEachActive([dt](Component* c) { c->Animate(dt); });
-  ForEachActive([](Component* c) { c->LateUpdate(); });
+  ForEachHooked(2, [dt](Component* c) { c->Animate(dt); });
+  ForEachHooked(3, [](Component* c) { c->LateUpdate(); });
 
   // 6. Draw, then end-of-frame routines.
   backend_->Draw(*this);

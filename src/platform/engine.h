@@ -13,6 +13,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/app.h"
@@ -61,6 +63,12 @@ class Engine {
   GameObject* Find(std::string_view name) const;  // active object by name
   template <typename T> T* FindObjectOfType() const;
   template <typename T> std::vector<T*> FindObjectsOfType() const;
+  /// Every component added as exactly a T (AddComponent<T>) whose object is not marked for
+  /// destruction, active or not, in the order the objects were created: a list kept as
+  /// components come and go, so no walk of the scene.
+  template <typename T> std::vector<T*> LiveComponents() const;
+  /// The same without the copy: fn(T*) for each, in that order.
+  template <typename T, typename Fn> void ForEachLive(Fn&& fn) const;
   const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
 
   // Scenes: "main" and "game", built by registered builders.
@@ -94,8 +102,13 @@ class Engine {
   const Config& config() const { return config_; }
 
  private:
+  friend class GameObject;
+  /// A new component: it waits for its Start, and joins the list of its type.
+  void Register(Component* c, std::type_index type);
   template <typename Fn> void ForEachActive(Fn&& fn);
+  template <typename Fn> void ForEachHooked(int hook, Fn&& fn);
   void RunStarts();
+  void Unregister(const std::vector<std::shared_ptr<GameObject>>& dying);
   void SweepDestroyed();
   void ApplySceneLoads();
   void BuildScene(const std::string& name);
@@ -107,6 +120,13 @@ class Engine {
   std::unique_ptr<AudioDevice> audio_;
   RoutineScheduler scheduler_;
   std::vector<std::shared_ptr<GameObject>> objects_;
+  // Components kept in (object creation, place on the object) order, the order a walk
+  // of the scene would meet them in: started ones by the frame hooks they have, those
+  // still to start, and every one by its type.
+  static constexpr int kHooks = 4;
+  std::vector<Component*> hooked_[kHooks];
+  std::vector<Component*> unstarted_;
+  std::unordered_map<std::type_index, std::vector<Component*>> byType_;
   struct Delayed { std::weak_ptr<GameObject> object; int64_t atUs; };
   std::vector<Delayed> delayed_;
   bool anyMarked_ = false;
@@ -134,6 +154,21 @@ std::vector<T*> Engine::FindObjectsOfType() const {
     if (!o->destroyed() && o->activeInHierarchy())
       for (auto& c : o->components())
         if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  return out;
+}
+
+template <typename T, typename Fn>
+void Engine::ForEachLive(Fn&& fn) const {
+  auto it = byType_.find(std::type_index(typeid(T)));
+  if (it == byType_.end()) return;
+  for (Component* c : it->second)
+    if (!c->gameObject()->destroyed()) fn(static_cast<T*>(c));
+}
+
+template <typename T>
+std::vector<T*> Engine::LiveComponents() const {
+  std::vector<T*> out;
+  ForEachLive<T>([&out](T* c) { out.push_back(c); });
   return out;
 }
 

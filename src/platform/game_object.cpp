@@ -67,6 +67,7 @@ void Transform::SetParent(GameObject* newParent, bool worldPositionStays) {
   self->DetachFromParent();
   self->parent_ = newParent;
   if (newParent) newParent->children_.push_back(self);
+  self->RefreshActiveTree();
   if (worldPositionStays) SetPosition(world);
   const bool nowActive = self->activeInHierarchy();
   if (wasActive != nowActive) self->PropagateActive(nowActive);
@@ -99,16 +100,19 @@ GameObject::GameObject(Engine& engine, std::string name_) : name(std::move(name_
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+void GameObject::RefreshActiveTree() {
+  const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // then nothing below changes either
+  activeInHierarchy_ = now;
+  for (auto& c : components_) c->objectActive_ = now;
+  for (auto* child : children_) child->RefreshActiveTree();
 }
 
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_) return;
   const bool was = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActiveTree();
   const bool now = activeInHierarchy();
   if (was != now) PropagateActive(now);
 }
@@ -168,12 +172,16 @@ void GameObject::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  RefreshActiveTree();
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, std::type_index type) {
   Component* raw = c.get();
   raw->object_ = this;
+  raw->index_ = static_cast<uint32_t>(components_.size());
+  raw->objectActive_ = activeInHierarchy_;
   components_.push_back(std::move(c));
+  engine_->Register(raw, type);
   if (!activeInHierarchy()) return;
   raw->awoken_ = true;
   raw->Awake();

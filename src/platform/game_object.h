@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/component.h"
@@ -63,7 +65,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Engine& engine() const { return *engine_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  /// Active itself and every ancestor active (kept up to date, not walked).
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   /// Shows or hides the object; OnEnable/OnDisable run on it and its active children.
   void SetActive(bool active);
 
@@ -73,7 +76,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
-    Attach(std::move(c));
+    c->hooks_ = HooksOf<T>();
+    Attach(std::move(c), std::type_index(typeid(T)));
     return raw;
   }
   template <typename T>
@@ -107,12 +111,15 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
  private:
   friend class Engine;
   friend class Transform;
-  void Attach(std::unique_ptr<Component> c);
+  void Attach(std::unique_ptr<Component> c, std::type_index type);
   void PropagateActive(bool nowActive);
+  /// Recomputes the cached hierarchy state here and below, after activeSelf_ or parent_ changed.
+  void RefreshActiveTree();
 
   Engine* engine_;
   Transform transform_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool markedForDestroy_ = false;
   bool dontDestroyOnLoad_ = false;
   uint64_t creationIndex_ = 0;

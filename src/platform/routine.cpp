@@ -71,7 +71,7 @@ void WaitAwaiter::await_suspend(Routine::Handle h) noexcept {
   auto* task = h.promise().task;
   task->leaf = h;
   task->waitDurationUs = durationUs;
-  task->predicate = std::move(predicate);
+  if (predicate || task->predicate) task->predicate = std::move(predicate);
   RoutineScheduler::Current().Register(*task, kind);
 }
 

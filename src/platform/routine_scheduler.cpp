@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/component.h"
+
 namespace engine {
 namespace {
 RoutineScheduler* g_current = nullptr;
@@ -30,9 +32,10 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
   task->leaf = h;
   task->owner = owner;
   h.promise().task = task.get();
+  if (owner) ++owner->routines_;
   tasks_.push_back(task);
   RoutineHandle handle{task};
-  Resume(task);
+  Resume(*task);
   return handle;
 }
 
@@ -44,16 +47,23 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
+  if (owner && owner->routines_ == 0) return;  // the common case: nothing to look for
   for (size_t i = 0; i < tasks_.size(); ++i) {
-    auto t = tasks_[i];
+    RoutineTask* t = tasks_[i].get();
     if (t->owner != owner || t->done) continue;
     t->cancelled = true;
     if (!t->running) Finish(*t);
   }
 }
 
-void RoutineScheduler::Register(RoutineTask& task, WaitKind kind) {
+void RoutineScheduler::SetWait(RoutineTask& task, WaitKind kind) {
+  if (task.wait != WaitKind::None) --waiting_[static_cast<size_t>(task.wait)];
   task.wait = kind;
+  if (kind != WaitKind::None) ++waiting_[static_cast<size_t>(kind)];
+}
+
+void RoutineScheduler::Register(RoutineTask& task, WaitKind kind) {
+  SetWait(task, kind);
   switch (kind) {
     case WaitKind::Seconds:
       task.waitStartUs = gameTimeUs_;
@@ -65,17 +75,20 @@ void RoutineScheduler::Register(RoutineTask& task, WaitKind kind) {
   }
 }
 
-void RoutineScheduler::Resume(const std::shared_ptr<RoutineTask>& task) {
-  task->wait = WaitKind::None;
-  task->running = true;
-  task->leaf.resume();
-  task->running = false;
-  if (task->root.done() || task->cancelled) Finish(*task);
+void RoutineScheduler::Resume(RoutineTask& task) {
+  SetWait(task, WaitKind::None);
+  task.running = true;
+  task.leaf.resume();
+  task.running = false;
+  if (task.root.done() || task.cancelled) Finish(task);
 }
 
 void RoutineScheduler::Finish(RoutineTask& task) {
   if (task.done) return;
   task.done = true;
+  anyFinished_ = true;
+  SetWait(task, WaitKind::None);
+  if (task.owner) --task.owner->routines_;
   task.predicate = nullptr;
   if (task.root) {
     auto root = std::exchange(task.root, nullptr);
@@ -105,36 +118,40 @@ bool RoutineScheduler::Ready(const RoutineTask& t, WaitKind phase) const {
   }
 }
 
-void RoutineScheduler::ResumeFixed() {
-  ++fixedMark_;
+void RoutineScheduler::ResumePhase(WaitKind phase) {
+  // Tasks started by the ones resumed here wait for a later pass; a task stays alive
+  // until the sweep, so a plain pointer to it holds through its own resume.
   const size_t n = tasks_.size();
   for (size_t i = 0; i < n; ++i) {
-    auto t = tasks_[i];
-    if (Ready(*t, WaitKind::FixedStep)) Resume(t);
+    RoutineTask* t = tasks_[i].get();
+    if (Ready(*t, phase)) Resume(*t);
   }
   Sweep();
 }
 
+void RoutineScheduler::ResumeFixed() {
+  ++fixedMark_;
+  if (waiting_[static_cast<size_t>(WaitKind::FixedStep)] > 0) ResumePhase(WaitKind::FixedStep);
+  else Sweep();
+}
+
 void RoutineScheduler::ResumeFrame() {
-  const size_t n = tasks_.size();
-  for (size_t i = 0; i < n; ++i) {
-    auto t = tasks_[i];
-    if (Ready(*t, WaitKind::NextFrame)) Resume(t);
-  }
-  Sweep();
+  const bool any = waiting_[static_cast<size_t>(WaitKind::NextFrame)] + waiting_[static_cast<size_t>(WaitKind::Seconds)] +
+                       waiting_[static_cast<size_t>(WaitKind::Until)] + waiting_[static_cast<size_t>(WaitKind::Task)] >
+                   0;
+  if (any) ResumePhase(WaitKind::NextFrame);
+  else Sweep();
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
   ++endMark_;
-  const size_t n = tasks_.size();
-  for (size_t i = 0; i < n; ++i) {
-    auto t = tasks_[i];
-    if (Ready(*t, WaitKind::EndOfFrame)) Resume(t);
-  }
-  Sweep();
+  if (waiting_[static_cast<size_t>(WaitKind::EndOfFrame)] > 0) ResumePhase(WaitKind::EndOfFrame);
+  else Sweep();
 }
 
 void RoutineScheduler::Sweep() {
+  if (!anyFinished_) return;
+  anyFinished_ = false;
   std::erase_if(tasks_, [](const std::shared_ptr<RoutineTask>& t) { return t->done; });
 }
 

@@ -43,12 +43,18 @@ class RoutineScheduler {
   void Register(RoutineTask& task, WaitKind kind);
 
  private:
-  void Resume(const std::shared_ptr<RoutineTask>& task);
+  void Resume(RoutineTask& task);
   void Finish(RoutineTask& task);
   void Sweep();
   bool Ready(const RoutineTask& task, WaitKind phase) const;
+  /// Resumes, in start order, the tasks ready in `phase`.
+  void ResumePhase(WaitKind phase);
+  void SetWait(RoutineTask& task, WaitKind kind);
 
   std::vector<std::shared_ptr<RoutineTask>> tasks_;
+  // How many tasks wait on each kind of wait, so a pass with nobody to resume is skipped.
+  size_t waiting_[static_cast<size_t>(WaitKind::Task) + 1] = {};
+  bool anyFinished_ = false;  // some task ended since the last sweep
   RoutineScheduler* previous_ = nullptr;
   int64_t gameTimeUs_ = 0;
   uint64_t frameMark_ = 0;

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <filesystem>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -147,3 +148,21 @@ TEST_F(AudioTest, MissingClipIsLoggedOnceAndPlaysNothing) {
 }
 
 }  // namespace
+
+TEST_F(AudioTest, MusicAndLongClipsPlayFromTheShippedOggVorbis) {
+  const std::filesystem::path shipped = std::string(PLUMTUCK_BINARY_DIR) + "/generated/sounds";
+  if (!std::filesystem::exists(shipped / "music_0.ogg") || !std::filesystem::exists(shipped / "complete_1.ogg"))
+    GTEST_SKIP() << "no Ogg Vorbis sounds in " << shipped << " (build the sound target with oggenc)";
+  std::filesystem::remove(dir_.File("music_0.wav"));
+  std::filesystem::copy_file(shipped / "music_0.ogg", dir_.File("music_0.ogg"));
+  std::filesystem::copy_file(shipped / "complete_1.ogg", dir_.File("complete_1.ogg"));
+  SdlAudioDevice& d = OpenOn("dummy");
+  ASSERT_TRUE(d.isOpen());
+  auto* music = Source("Music", "music_0", true);
+  music->Play();
+  EXPECT_TRUE(Mix_PlayingMusic());
+  auto* jingle = Source("Sound", "complete_1");
+  jingle->Play();
+  EXPECT_TRUE(jingle->isPlaying());
+  for (const auto& line : Log::Lines()) EXPECT_EQ(line.find("Missing sound"), std::string::npos) << line;
+}

@@ -5,9 +5,11 @@
 #include <cctype>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/camera.h"
 #include "platform/log.h"
+#include "platform/sdl/still_layer.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui.h"
 #include "window_fixture.h"
@@ -295,3 +297,41 @@ TEST_F(InterfaceTest, LabelsDrawTextWithOutlineAndLines) {
 }
 
 }  // namespace
+
+TEST_F(WindowTest, WhatStaysStillIsDrawnOnceAndAChangeInItShows) {
+  Open();
+  AddCamera();
+  // A stack of still pictures on the left (the top one shows) and one that moves on the right.
+  std::vector<SpriteRenderer*> still;
+  for (int i = 0; i < 20; ++i) still.push_back(AddSprite("white", -0.25f, 0)->GetComponent<SpriteRenderer>());
+  auto* mover = AddSprite("red", 0.25f, -0.2f);
+  Frame();
+  for (int i = 1; i <= 4; ++i) {
+    mover->transform().localPosition.y = -0.2f + 0.1f * static_cast<float>(i);
+    auto shot = Frame();
+    EXPECT_PRED2(Near, shot->At(25, 50), (Rgb{255, 255, 255}));
+    EXPECT_PRED2(Near, shot->At(75, 50 - 10 * (i - 2)), kRed) << "frame " << i;
+  }
+  EXPECT_EQ(Window().stillLayer().keptCommands(), 20u);
+  EXPECT_EQ(Window().stillLayer().builds(), 1u) << "kept once, then reused";
+
+  still.back()->color = {0, 1, 0, 1};
+  mover->transform().localPosition.y = 0;
+  auto shot = Frame();
+  EXPECT_PRED2(Near, shot->At(25, 50), kGreen) << "a change in the still part shows";
+  EXPECT_PRED2(Near, shot->At(75, 50), kRed);
+  EXPECT_EQ(Window().stillLayer().keptCommands(), 19u) << "the run up to the change is kept instead";
+}
+
+TEST_F(WindowTest, TheFirstFramePresentedIsTheFirstWithSomethingToShow) {
+  Open();
+  E().Frame();  // no camera, no interface yet: as before the first scene is built
+  E().Frame();
+  EXPECT_EQ(Window().framesDrawn(), 2u);
+  EXPECT_EQ(Window().framesRendered(), 0u) << "an empty window is not presented";
+  AddCamera();
+  AddSprite("red", 0, 0);
+  auto shot = Frame();
+  EXPECT_EQ(Window().framesRendered(), 1u);
+  EXPECT_PRED2(Near, shot->At(50, 50), kRed);
+}

@@ -32,6 +32,7 @@ TEST_F(WindowTest, ScreenshotWritesTheLastFrameAsPng) {
 
 TEST_F(WindowTest, ScreenshotIntoAMissingFolderFailsAndSaysWhy) {
   Open(64, 64);
+  AddCamera();
   E().Frame();
   const std::string path = dir_.File("no/such/folder/shot.png");
   EXPECT_FALSE(Window().CaptureScreenshot(path));

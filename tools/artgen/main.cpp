@@ -1,6 +1,7 @@
 // plumtuck-artgen: draws every sprite of the game into PNG files.
 //
-//   plumtuck-artgen --out DIR          sprites into DIR/1x, DIR/2x and DIR/contact_sheet.png
+//   plumtuck-artgen --out DIR          sprites into DIR/1x and DIR/2x
+//   plumtuck-artgen --sheet FILE       every 1x sprite with its name on one PNG (for people, not the game)
 //   plumtuck-artgen --preview FILE     a mock 5 × 5 board, for checking placement by eye
 //                   [--board ROWS]     another mock board (see preview.h for the letters)
 #include <cairo.h>
@@ -23,13 +24,14 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Options {
-  std::string out, preview, board = artgen::kDefaultPreviewBoard;
+  std::string out, sheet, preview, board = artgen::kDefaultPreviewBoard;
 };
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: plumtuck-artgen [--out DIR] [--preview FILE [--board ROWS]]\n"
-               "  --out DIR       write DIR/1x/<name>.png, DIR/2x/<name>.png and DIR/contact_sheet.png\n"
+               "usage: plumtuck-artgen [--out DIR] [--sheet FILE] [--preview FILE [--board ROWS]]\n"
+               "  --out DIR       write DIR/1x/<name>.png and DIR/2x/<name>.png\n"
+               "  --sheet FILE    write the contact sheet: every 1x sprite with its name\n"
                "  --preview FILE  write a mock board made with the game's placement rules\n"
                "  --board ROWS    cells of the mock board, e.g. \"...../.#.../.....\"\n");
 }
@@ -40,6 +42,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     const bool hasValue = i + 1 < argc;
     if (a == "--out" && hasValue)
       o.out = argv[++i];
+    else if (a == "--sheet" && hasValue)
+      o.sheet = argv[++i];
     else if (a == "--preview" && hasValue)
       o.preview = argv[++i];
     else if (a == "--board" && hasValue)
@@ -47,7 +51,7 @@ bool ParseArgs(int argc, char** argv, Options& o) {
     else
       return false;
   }
-  return !o.out.empty() || !o.preview.empty();
+  return !o.out.empty() || !o.sheet.empty() || !o.preview.empty();
 }
 
 bool WritePng(cairo_surface_t* s, const fs::path& file) {
@@ -102,9 +106,9 @@ int main(int argc, char** argv) {
   for (std::thread& t : workers) t.join();
   ok = !failed;
 
-  if (ok && !opt.out.empty()) {
+  if (ok && !opt.sheet.empty()) {
     cairo_surface_t* sheet = artgen::MakeContactSheet(sprites, surfaces[0]);
-    ok = WritePng(sheet, root / "contact_sheet.png");
+    ok = WritePng(sheet, opt.sheet);
     cairo_surface_destroy(sheet);
   }
   if (ok && !opt.preview.empty()) {

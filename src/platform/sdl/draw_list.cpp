@@ -56,7 +56,12 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, clearR, clearG, clearB, 255);
   SDL_RenderClear(renderer);
-  for (const DrawCommand& c : commands) {
+  SubmitFrom(renderer, 0);
+}
+
+void DrawList::SubmitFrom(SDL_Renderer* renderer, size_t first) const {
+  for (size_t i = first; i < commands.size(); ++i) {
+    const DrawCommand& c = commands[i];
     if (c.kind == DrawCommand::Kind::RoundedRect) {
       FillRoundedRect(renderer, c);
       continue;

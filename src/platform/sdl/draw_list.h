@@ -2,6 +2,7 @@
 // One frame's drawing as a list of plain commands: the renderers record it,
 // the back end compares it with the last frame's and sends it to SDL only
 // when something changed, so a still screen costs next to nothing to keep.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -43,6 +44,8 @@ struct DrawList {
   bool operator==(const DrawList&) const = default;
   /// Clears the current target to the background and draws every command in order.
   void Submit(SDL_Renderer* renderer) const;
+  /// Draws the commands from `first` on, over what the target holds.
+  void SubmitFrom(SDL_Renderer* renderer, size_t first) const;
 };
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+
 #include <cmath>
+#include <filesystem>
 
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -54,19 +56,27 @@ bool SdlAudioDevice::IsMusic(const AudioSource& source) {
 }
 
 void SdlAudioDevice::ReportMissing(const std::string& name) {
-  if (missing_.insert(name).second) Log::Warning("Missing sound " + name + " (no " + dir_ + "/" + name + ".wav)");
+  if (missing_.insert(name).second)
+    Log::Warning("Missing sound " + name + " (no " + dir_ + "/" + name + ".ogg nor .wav)");
+}
+
+std::string SdlAudioDevice::PathOf(const std::string& name) const {
+  // Music and long clips ship as Ogg Vorbis, short ones as WAV; either may replace the other.
+  const std::string ogg = dir_ + "/" + name + ".ogg";
+  std::error_code ec;
+  return std::filesystem::exists(ogg, ec) ? ogg : dir_ + "/" + name + ".wav";
 }
 
 Mix_Chunk* SdlAudioDevice::Chunk(const std::string& name) {
   auto [it, added] = chunks_.try_emplace(name, nullptr);
-  if (added && name.find("..") == std::string::npos) it->second = Mix_LoadWAV((dir_ + "/" + name + ".wav").c_str());
+  if (added && name.find("..") == std::string::npos) it->second = Mix_LoadWAV(PathOf(name).c_str());
   if (!it->second) ReportMissing(name);
   return it->second;
 }
 
 Mix_Music* SdlAudioDevice::Music(const std::string& name) {
   auto [it, added] = music_.try_emplace(name, nullptr);
-  if (added && name.find("..") == std::string::npos) it->second = Mix_LoadMUS((dir_ + "/" + name + ".wav").c_str());
+  if (added && name.find("..") == std::string::npos) it->second = Mix_LoadMUS(PathOf(name).c_str());
   if (!it->second) ReportMissing(name);
   return it->second;
 }

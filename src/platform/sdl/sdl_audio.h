@@ -44,6 +44,7 @@ class SdlAudioDevice : public AudioDevice {
   /// A free mixer channel, adding channels when all are busy; -1 when none can be had.
   int FreeChannel();
   void ReportMissing(const std::string& name);
+  std::string PathOf(const std::string& name) const;
 
   std::string dir_;
   bool open_ = false;

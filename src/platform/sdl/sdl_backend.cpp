@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <string_view>
 #include <thread>
 
@@ -19,6 +20,7 @@
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_color.h"
 #include "platform/sdl/sprite_cache.h"
+#include "platform/sdl/still_layer.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/ui_renderer.h"
 
@@ -59,6 +61,23 @@ bool DriverChosen(std::string_view driver) {
 // SDL's drivers that draw into memory only: a window on them is seen by no one.
 bool Windowless(std::string_view driver) { return SameName(driver, "offscreen") || SameName(driver, "dummy"); }
 
+// A GPU shows as a DRM render node. Without one, OpenGL is Mesa's llvmpipe: the CPU
+// draws either way, and SDL's own software renderer does it in a fifth of the memory.
+bool GpuPresent() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+}
+
+// Software drawing: asked for by SDL_RENDER_DRIVER=software, or chosen when no GPU is
+// present and no renderer was named.
+bool DrawInSoftware() {
+  const char* hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (hint && *hint) return SameName(hint, "software");
+  return !GpuPresent();
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowSettings& settings, std::string& error) {
@@ -67,6 +86,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowSettings& settings, s
   // Touches are handled as touches; SDL's pretend mouse events for them would move the pointer twice.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // the phone's back key reaches the game as a key
+  const bool software = DrawInSoftware();
+  // SDL would otherwise show a software renderer's pictures through an OpenGL texture,
+  // which loads the whole GL driver (and, without a GPU, LLVM and its threads).
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return nullptr;
@@ -85,11 +108,14 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowSettings& settings, s
     return nullptr;
   }
   const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | vsync);
-  if (!b->renderer_) {
-    Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!software) {
+    b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!b->renderer_) {
+      Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
   }
+  if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!b->renderer_) {
     error = SDL_GetError();
     return nullptr;
@@ -100,12 +126,14 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowSettings& settings, s
   b->text_ = std::make_unique<TextCache>(b->renderer_, LocateFont(settings.fontPath));
   b->scene_ = std::make_unique<SceneRenderer>(*b->sprites_);
   b->ui_ = std::make_unique<UiRenderer>(*b->sprites_, *b->text_);
+  b->still_ = std::make_unique<StillLayer>(b->renderer_);
   b->RefreshScreenSize();
   return b;
 }
 
 SdlBackend::~SdlBackend() {
   // Textures belong to the renderer: free them before it.
+  still_.reset();
   ui_.reset();
   scene_.reset();
   text_.reset();
@@ -182,7 +210,10 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Engine& engine) {
       }
       break;
     case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET: needsRedraw_ = true; break;
+    case SDL_RENDER_DEVICE_RESET:
+      needsRedraw_ = true;
+      still_->Drop();
+      break;
     case SDL_APP_WILLENTERBACKGROUND: SetPaused(engine, true); break;
     case SDL_APP_DIDENTERFOREGROUND: SetPaused(engine, false); break;
     case SDL_MOUSEBUTTONDOWN:
@@ -243,8 +274,16 @@ void SdlBackend::Draw(Engine& engine) {
   drawnH_ = h;
   Record(engine, current_);
   ++frames_;
+  // Until the first scene is built there is nothing to show: the window's first present is
+  // the first frame with a camera or an interface in it, not an empty one before it.
+  const bool blank = !Camera::main() && current_.commands.empty();
+  if (blank && rendered_ == 0) {
+    if (paceFrames_) Pace(engine.app.targetFrameRate);
+    return;
+  }
   if (needsRedraw_ || !skipUnchanged_ || !(current_ == previous_)) {
-    current_.Submit(renderer_);
+    still_->Prepare(current_, previous_, w, h);
+    still_->Draw(current_);
     SDL_RenderPresent(renderer_);
     ++rendered_;
     needsRedraw_ = false;
@@ -276,7 +315,7 @@ bool SdlBackend::CaptureScreenshot(const std::string& path) {
   }
   // The last frame's commands drawn again into the back buffer and read
   // before any present: exactly what the player sees, at no cost per frame.
-  previous_.Submit(renderer_);
+  still_->Draw(previous_);
   std::string error;
   const bool ok = SavePng(renderer_, drawnW_, drawnH_, path, error);
   if (!ok) Log::Warning("Could not save the screenshot " + path + ": " + error);

@@ -20,6 +20,7 @@ class SceneRenderer;
 class SpriteCache;
 class TextCache;
 class UiRenderer;
+class StillLayer;
 
 /// How the window is opened; the defaults are the game's.
 struct WindowSettings {
@@ -65,6 +66,8 @@ class SdlBackend : public Backend {
   /// Frames the engine asked to draw, and how many of them were sent to the screen (the rest were unchanged).
   uint64_t framesDrawn() const { return frames_; }
   uint64_t framesRendered() const { return rendered_; }
+  /// The still part of the frames, kept in a texture (see StillLayer).
+  const StillLayer& stillLayer() const { return *still_; }
   SDL_Window* window() const { return window_; }
 
  private:
@@ -87,6 +90,7 @@ class SdlBackend : public Backend {
   std::unique_ptr<TextCache> text_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> ui_;
+  std::unique_ptr<StillLayer> still_;
   Vector2 screen_;
   bool closed_ = false;
   bool paused_ = false;

@@ -1,0 +1,47 @@
+#pragma once
+// The still part of a frame kept in a texture. A frame's commands run back to
+// front, so what has not moved (the background, the board's cells and frame)
+// is a run at the start of the list. Once that run stays the same from one
+// frame to the next it is drawn once into a texture of the window's size; each
+// later frame that begins with the same run copies the texture and draws only
+// the rest. Any change in the run drops it, and the next still run is kept.
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/sdl/draw_list.h"
+
+namespace engine {
+
+class StillLayer {
+ public:
+  /// Runs shorter than this are drawn as they are: a copy of the whole window costs about as much.
+  static constexpr size_t kMinCommands = 16;
+
+  explicit StillLayer(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~StillLayer();
+  StillLayer(const StillLayer&) = delete;
+  StillLayer& operator=(const StillLayer&) = delete;
+
+  /// Before drawing `list` on a `w`×`h` output: keeps the run it shares with `previous` (the
+  /// last list drawn) when the kept one no longer fits.
+  void Prepare(const DrawList& list, const DrawList& previous, int w, int h);
+  /// Draws `list` on the current target, through the kept run where it begins with it.
+  void Draw(const DrawList& list) const;
+  /// Forgets the kept run (the renderer lost its textures, say).
+  void Drop() { kept_.commands.clear(); }
+
+  /// For tests and logs: commands in the kept run, and how often one was drawn into the texture.
+  size_t keptCommands() const { return kept_.commands.size(); }
+  uint64_t builds() const { return builds_; }
+
+ private:
+  bool Fits(const DrawList& list) const;
+
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_ = nullptr;
+  int w_ = 0, h_ = 0;
+  DrawList kept_;  // the clear colour and the run of commands the texture holds
+  uint64_t builds_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,168 @@
+// The frame keeps lists of the components it calls, of those still to start
+// and of each type, and caches whether each object is active in the hierarchy.
+// Whatever those lists hold, the frame must meet components in the order a walk
+// of the scene would: objects in creation order, components in the order added.
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/animation.h"
+#include "platform/engine.h"
+#include "platform/sprite_renderer.h"
+#include "support/test_support.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_trace = nullptr;
+
+void Mark(const std::string& what) {
+  if (g_trace) g_trace->push_back(what);
+}
+
+class Updater : public Component {
+ public:
+  explicit Updater(std::string n) : name(std::move(n)) {}
+  void Start() override { Mark(name + ".Start"); }
+  void Update() override { Mark(name + ".Update"); }
+  std::string name;
+};
+
+// Overrides no hook itself: its base's Update must still be called.
+class DerivedUpdater : public Updater {
+ public:
+  using Updater::Updater;
+};
+
+// Its Start adds components to other objects, ahead of the walk and behind it.
+class Spawner : public Component {
+ public:
+  GameObject* behind = nullptr;
+  GameObject* ahead = nullptr;
+  void Start() override {
+    Mark("spawner.Start");
+    behind->AddComponent<Updater>("behind2");
+    ahead->AddComponent<Updater>("ahead2");
+  }
+};
+
+class Piece : public Component {};
+
+bool WalkedActive(const GameObject* o) {
+  for (; o; o = o->parent())
+    if (!o->activeSelf()) return false;
+  return true;
+}
+
+}  // namespace
+
+class FrameListsTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    g_trace = &trace;
+  }
+  void TearDown() override {
+    g_trace = nullptr;
+    EngineTest::TearDown();
+  }
+  std::vector<std::string> trace;
+};
+
+TEST_F(FrameListsTest, UpdatesFollowTheSceneOrderNotTheOrderOfStarting) {
+  auto* hidden = E().CreateObject("hidden", nullptr, false);
+  hidden->AddComponent<Updater>("a");
+  E().CreateObject("b")->AddComponent<DerivedUpdater>("b");
+  RunFrames(1);
+  EXPECT_EQ(trace, (std::vector<std::string>{"b.Start", "b.Update"}));
+
+  // Shown later, and given a second component after b existed: both still come before b.
+  hidden->SetActive(true);
+  hidden->AddComponent<Updater>("a2");
+  trace.clear();
+  RunFrames(1);
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.Start", "a2.Start", "a.Update", "a2.Update", "b.Update"}));
+
+  hidden->GetComponent<Updater>()->SetEnabled(false);
+  E().Destroy(E().Find("b"));
+  trace.clear();
+  RunFrames(2);  // b is still called in the frame it is destroyed in, not after
+  EXPECT_EQ(trace, (std::vector<std::string>{"a2.Update", "b.Update", "a2.Update"}));
+}
+
+TEST_F(FrameListsTest, StartsAddedAheadOfTheWalkRunInItAndThoseBehindItInTheNextPass) {
+  auto* first = E().CreateObject("first");
+  first->AddComponent<Updater>("first");
+  auto* spawner = E().CreateObject("spawner")->AddComponent<Spawner>();
+  auto* last = E().CreateObject("last");
+  last->AddComponent<Updater>("last");
+  spawner->behind = first;
+  spawner->ahead = last;
+  RunFrames(1);
+  // The frame walks the starts twice (before and after its fixed steps): behind2 waits for the second walk.
+  EXPECT_EQ(trace, (std::vector<std::string>{"first.Start", "spawner.Start", "last.Start", "ahead2.Start",
+                                             "behind2.Start", "first.Update", "behind2.Update", "last.Update",
+                                             "ahead2.Update"}));
+}
+
+TEST_F(FrameListsTest, ActiveInHierarchyMatchesTheParentChainThroughShowingHidingAndReparenting) {
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 12; ++i)
+    objects.push_back(E().CreateObject("o" + std::to_string(i), i > 0 ? objects[static_cast<size_t>(i - 1) / 2] : nullptr));
+  for (GameObject* o : objects) o->AddComponent<Piece>();
+  std::mt19937 rng(7);
+  auto pick = [&] { return objects[std::uniform_int_distribution<size_t>(0, objects.size() - 1)(rng)]; };
+  for (int step = 0; step < 2000; ++step) {
+    GameObject* o = pick();
+    switch (rng() % 3) {
+      case 0: o->SetActive(!o->activeSelf()); break;
+      case 1: {  // under another object, unless that would make a loop
+        GameObject* p = pick();
+        bool loop = false;
+        for (GameObject* a = p; a; a = a->parent()) loop = loop || a == o;
+        if (!loop) o->transform().SetParent(p);
+        break;
+      }
+      default: o->transform().SetParent(nullptr); break;
+    }
+    for (GameObject* each : objects) {
+      ASSERT_EQ(each->activeInHierarchy(), WalkedActive(each)) << each->name << " after step " << step;
+      ASSERT_EQ(each->GetComponent<Piece>()->isActiveAndEnabled(), WalkedActive(each)) << each->name;
+    }
+  }
+}
+
+TEST_F(FrameListsTest, LiveComponentsListsOneTypeInCreationOrderUntilDestroyed) {
+  auto* a = E().CreateObject("a", nullptr, false);
+  auto* b = E().CreateObject("b");
+  b->AddComponent<Updater>("other type");
+  Piece* pb = b->AddComponent<Piece>();
+  Piece* pa = a->AddComponent<Piece>();  // added later, to an earlier (hidden) object
+  EXPECT_EQ(E().LiveComponents<Piece>(), (std::vector<Piece*>{pa, pb}));
+
+  E().Destroy(a);  // gone from the list at once, before the sweep
+  EXPECT_EQ(E().LiveComponents<Piece>(), (std::vector<Piece*>{pb}));
+  RunFrames(1);
+  EXPECT_EQ(E().LiveComponents<Piece>(), (std::vector<Piece*>{pb}));
+  EXPECT_TRUE(E().LiveComponents<SpriteRenderer>().empty());
+}
+
+TEST_F(FrameListsTest, AnAnimatedAlphaReachesARendererAddedAfterTheAnimatorBegan) {
+  auto* o = E().CreateObject("o");
+  auto* animator = o->AddComponent<Animator>();
+  AnimationClip fade;
+  fade.name = "fade";
+  fade.loop = true;
+  fade.length = 1;
+  fade.SetCurve(AnimProperty::Alpha, {{{0, 0.25f}}});
+  animator->AddState(fade);
+  animator->Play("fade");
+  RunFrames(2);
+  auto* renderer = o->AddComponent<SpriteRenderer>();
+  RunFrames(100);  // past the loop's end too
+  EXPECT_FLOAT_EQ(renderer->color.a, 0.25f);
+  renderer->color.a = 1;
+  RunFrames(1);
+  EXPECT_FLOAT_EQ(renderer->color.a, 0.25f) << "the animator writes its curve every frame";
+}
