@@ -29,7 +29,7 @@
 #include "board/board.h"
 #include "board/square.h"
 #include "board/types.h"
-#include "game/game_state.h"
+#include "board/game_state.h"
 #include "platform/camera.h"
 #include "platform/component.h"
 #include "platform/event.h"
