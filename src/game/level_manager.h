@@ -39,13 +39,14 @@
 #include "platform/routine.h"
 #include "pieces/combine_manager.h"
 #include "pieces/item.h"
+#include "pieces/play_context.h"
 #include "rules/boost_type.h"
 
 class BoostIcon;
 class PopUpScoreText;
 class CombineManager;
 
-class LevelManager : public engine::Component, public Board {
+class LevelManager : public engine::Component, public Board, public PlayContext {
  public:
   LevelManager();
   ~LevelManager() override;
@@ -270,6 +271,10 @@ class LevelManager : public engine::Component, public Board {
 
  public:
   void OnLayerBroken(Square& cell, SquareTypes kind, engine::GameObject* layer, engine::Vector3 at) override;
+
+  // What the pieces ask of the level in play (game/play_hooks.cpp).
+  void OnResolutionStarted() override;
+  void OnBoardStillInPlay() override;
 
  protected:
 

@@ -7,7 +7,6 @@
 #include "pieces/item.h"
 #include "pieces/sound_cue.h"
 #include "platform/engine.h"
-#include "rules/boost_icon.h"
 
 namespace {
 constexpr float kSwapSpeed = 5;  // the exchange takes 1/5 s
