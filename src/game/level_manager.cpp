@@ -24,7 +24,7 @@ LevelManager::LevelManager() {
 LevelManager::~LevelManager() = default;
 
 void LevelManager::Start() {
-  combineManager = std::make_unique<CombineManager>();
+  combineManager = std::make_unique<CombineManager>(*this);
   THIS = Instance = this;
   SetGameStatus(GameState::Map);
   passLevelCounter = 0;

@@ -7,6 +7,7 @@
 //   board/level_loader.cpp      LoadLevel, LoadDataFromLocal, ProcessGameDataFromString
 //   board/board.h               Board: the level's values, GetSquare, the board-wide
 //                               queries, GenerateLevel and the outline
+//   pieces/piece_field.h        PieceField: the run finder's state, GetMatches
 //   game/piece_queries.cpp      the queries over live pieces (GetRandomItems, ...)
 //   pieces/board_fill.cpp       ReGenLevel and the fill that follows it
 //   game/game_states.cpp        the gameStatus setter and its entry actions
@@ -39,6 +40,7 @@
 #include "platform/routine.h"
 #include "pieces/combine_manager.h"
 #include "pieces/item.h"
+#include "pieces/piece_field.h"
 #include "pieces/play_context.h"
 #include "rules/boost_type.h"
 
@@ -46,7 +48,7 @@ class BoostIcon;
 class PopUpScoreText;
 class CombineManager;
 
-class LevelManager : public engine::Component, public Board, public PlayContext {
+class LevelManager : public engine::Component, public PieceField, public PlayContext {
  public:
   LevelManager();
   ~LevelManager() override;
@@ -88,15 +90,6 @@ class LevelManager : public engine::Component, public Board, public PlayContext 
   // The level's values, the cells, their templates and the board's construction
   // come from Board; the piece template is the controller's.
   std::string itemPrefab = "Prefabs/Item";
-
-  // ---- match finding -------------------------------------------------------------
-  RunTable countedSquares;                        // pieces visited by run finding
-  std::vector<ItemRefs> newCombines;              // runs found by the last GetMatches
-  std::vector<ItemRefs> combinedItems;            // groups found by the last group search
-  engine::Ref<Item> lastDraggedItem, lastSwitchedItem;  // the pieces of the last accepted swap
-  bool onlyFalling = false;                       // only new refill pieces take part in runs
-  /// Every run of at least `matches` pieces on the board (also kept in newCombines).
-  std::vector<std::vector<Item*>> GetMatches(FindSeparating separating = FindSeparating::NONE, int matches = 3);
 
   // ---- goals, score and moves --------------------------------------------------
   static int Score;
