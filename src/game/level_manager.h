@@ -88,8 +88,7 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
 
   // ---- the board ----------------------------------------------------------------
   // The level's values, the cells, their templates and the board's construction
-  // come from Board; the piece template is the controller's.
-  std::string itemPrefab = "Prefabs/Item";
+  // come from Board; the piece template and the run finder's state from PieceField.
 
   // ---- goals, score and moves --------------------------------------------------
   static int Score;

@@ -2,6 +2,7 @@
 // The pieces' side of the board: what the run finder, the swap and the
 // resolution share about the pieces in play. The controller is a PieceField
 // (it derives from it); the pieces' routines move here from the controller.
+#include <string>
 #include <vector>
 
 #include "board/board.h"
@@ -14,6 +15,8 @@ class PieceField : public Board {
   /// The field a cell belongs to, or none for a cell made without a board. Every
   /// board of the game is a piece field, so a cell's board is one.
   static PieceField* Of(const Square& square) { return static_cast<PieceField*>(square.board); }
+
+  std::string itemPrefab = "Prefabs/Item";  // the template of a new piece
 
   RunTable countedSquares;                              // pieces visited by run finding
   std::vector<ItemRefs> newCombines;                    // runs found by the last GetMatches
