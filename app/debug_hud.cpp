@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/game_state.h"
+#include "board/game_state.h"
 #include "game/level_manager.h"
 #include "platform/engine.h"
 #include "platform/ui.h"

@@ -15,7 +15,7 @@ namespace {
 class PaintedBoard {
  public:
   PaintedBoard() : board_(9, [](int c, int r) { return (c + 2 * r) % 5; }) {
-    board_.lm().combineManager = std::make_unique<CombineManager>();
+    board_.lm().combineManager = std::make_unique<CombineManager>(board_.lm());
     auto paint = [&](int colour, std::initializer_list<std::pair<int, int>> cells) {
       for (auto [c, r] : cells) board_.Paint(c, r, colour);
     };

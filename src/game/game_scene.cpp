@@ -7,6 +7,7 @@
 
 #include "game/level_manager.h"
 #include "game/scenes.h"
+#include "game/sound_cue_player.h"
 #include "meta/init_script.h"
 #include "meta/map_camera.h"
 #include "meta/windows/animation_manager.h"
@@ -32,6 +33,7 @@ namespace {
 constexpr float kFieldScale = (2 * 9 / 2.75f) / (1.2f * 8);
 
 void EnsureSoundHolders(engine::Engine& e) {
+  ListenToSoundCues();
   if (!SoundBase::Instance) {
     auto* o = e.CreateObject("Sound", nullptr, false);
     o->AddComponent<engine::AudioSource>();

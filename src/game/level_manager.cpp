@@ -24,7 +24,7 @@ LevelManager::LevelManager() {
 LevelManager::~LevelManager() = default;
 
 void LevelManager::Start() {
-  combineManager = std::make_unique<CombineManager>();
+  combineManager = std::make_unique<CombineManager>(*this);
   THIS = Instance = this;
   SetGameStatus(GameState::Map);
   passLevelCounter = 0;
@@ -43,25 +43,3 @@ void LevelManager::ResetClassState() {
     e->Clear();
 }
 
-const char* GameStateName(GameState state) {
-  switch (state) {
-    case GameState::Map: return "Map";
-    case GameState::PrepareGame: return "PrepareGame";
-    case GameState::Playing: return "Playing";
-    case GameState::Highscore: return "Highscore";
-    case GameState::GameOver: return "GameOver";
-    case GameState::Pause: return "Pause";
-    case GameState::PreWinAnimations: return "PreWinAnimations";
-    case GameState::Win: return "Win";
-    case GameState::WaitForPopup: return "WaitForPopup";
-    case GameState::WaitAfterClose: return "WaitAfterClose";
-    case GameState::BlockedGame: return "BlockedGame";
-    case GameState::Tutorial: return "Tutorial";
-    case GameState::PreTutorial: return "PreTutorial";
-    case GameState::WaitForPotion: return "WaitForPotion";
-    case GameState::PreFailed: return "PreFailed";
-    case GameState::RegenLevel: return "RegenLevel";
-    case GameState::WaitForFailed: return "WaitForFailed";
-  }
-  return "?";
-}

@@ -7,6 +7,7 @@
 //   board/level_loader.cpp      LoadLevel, LoadDataFromLocal, ProcessGameDataFromString
 //   board/board.h               Board: the level's values, GetSquare, the board-wide
 //                               queries, GenerateLevel and the outline
+//   pieces/piece_field.h        PieceField: the run finder's state, GetMatches
 //   game/piece_queries.cpp      the queries over live pieces (GetRandomItems, ...)
 //   pieces/board_fill.cpp       ReGenLevel and the fill that follows it
 //   game/game_states.cpp        the gameStatus setter and its entry actions
@@ -29,7 +30,7 @@
 #include "board/board.h"
 #include "board/square.h"
 #include "board/types.h"
-#include "game/game_state.h"
+#include "board/game_state.h"
 #include "platform/camera.h"
 #include "platform/component.h"
 #include "platform/event.h"
@@ -39,13 +40,15 @@
 #include "platform/routine.h"
 #include "pieces/combine_manager.h"
 #include "pieces/item.h"
+#include "pieces/piece_field.h"
+#include "pieces/play_context.h"
 #include "rules/boost_type.h"
 
 class BoostIcon;
 class PopUpScoreText;
 class CombineManager;
 
-class LevelManager : public engine::Component, public Board {
+class LevelManager : public engine::Component, public PieceField, public PlayContext {
  public:
   LevelManager();
   ~LevelManager() override;
@@ -85,17 +88,7 @@ class LevelManager : public engine::Component, public Board {
 
   // ---- the board ----------------------------------------------------------------
   // The level's values, the cells, their templates and the board's construction
-  // come from Board; the piece template is the controller's.
-  std::string itemPrefab = "Prefabs/Item";
-
-  // ---- match finding -------------------------------------------------------------
-  RunTable countedSquares;                        // pieces visited by run finding
-  std::vector<ItemRefs> newCombines;              // runs found by the last GetMatches
-  std::vector<ItemRefs> combinedItems;            // groups found by the last group search
-  engine::Ref<Item> lastDraggedItem, lastSwitchedItem;  // the pieces of the last accepted swap
-  bool onlyFalling = false;                       // only new refill pieces take part in runs
-  /// Every run of at least `matches` pieces on the board (also kept in newCombines).
-  std::vector<std::vector<Item*>> GetMatches(FindSeparating separating = FindSeparating::NONE, int matches = 3);
+  // come from Board; the piece template and the run finder's state from PieceField.
 
   // ---- goals, score and moves --------------------------------------------------
   static int Score;
@@ -270,6 +263,10 @@ class LevelManager : public engine::Component, public Board {
 
  public:
   void OnLayerBroken(Square& cell, SquareTypes kind, engine::GameObject* layer, engine::Vector3 at) override;
+
+  // What the pieces ask of the level in play (game/play_hooks.cpp).
+  void OnResolutionStarted() override;
+  void OnBoardStillInPlay() override;
 
  protected:
 

@@ -11,9 +11,9 @@
 #include "pieces/effects/item_anim_events.h"
 #include "pieces/effects/object_pooler.h"
 #include "pieces/item.h"
+#include "pieces/sound_cue.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
-#include "services/sound_base.h"
 
 namespace {
 
@@ -57,7 +57,6 @@ void Item::DestroyItem(bool showScore, bool explEffect) {
 
 engine::Routine Item::DestroyCor(bool showScore, bool explEffect) {
   auto& e = gameObject()->engine();
-  SoundBase* sound = SoundBase::Instance;
 
   // 1. The clearing animation and its effect.
   bool splashShown = false;
@@ -86,8 +85,7 @@ engine::Routine Item::DestroyCor(bool showScore, bool explEffect) {
           picture->sprite = "fx_piece_" + std::to_string(COLOR);
         splashShown = true;
       }
-      if (sound && !sound->destroy.empty())
-        sound->PlayShot(sound->destroy[static_cast<size_t>(e.random.Range(0, static_cast<int>(sound->destroy.size())))]);
+      SoundCues::Play(SoundCue::PieceCleared, e.random);
       if (explEffect && lm) lm->SetColorBombParticles(transform().position());
       break;
     }

@@ -6,8 +6,8 @@
 #include "board/square.h"
 #include "game/level_manager.h"
 #include "pieces/item.h"
+#include "pieces/sound_cue.h"
 #include "platform/engine.h"
-#include "services/sound_base.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void Item::CheckChocoBomb(Item* item1, Item* item2) {
 void Item::DestroyColor(int p) {
   LevelManager* lm = LevelManager::THIS;
   if (!lm) return;
-  if (SoundBase* s = SoundBase::Instance) s->PlayShot(s->colorBombExpl);
+  SoundCues::Play(SoundCue::ColorBombBlast, gameObject()->engine().random);
   for (Item* piece : lm->LivePieces())
     if (piece->COLOR == p) piece->DestroyItem(true, true);
 }

@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "board/square.h"
-#include "game/level_manager.h"
 #include "pieces/item.h"
+#include "pieces/piece_field.h"
 #include "platform/engine.h"
 
 namespace {
@@ -66,13 +66,13 @@ void CombineManager::AddItemToCombine(Combine* combine, Item* item) {
 }
 
 void CombineManager::ScanPass(bool columns) {
-  const LevelManager* lm = LevelManager::THIS;
+  const PieceField* field = field_;
   vChecking = columns;
   const int outer = columns ? maxCols : maxRows;
   const int inner = columns ? maxRows : maxCols;
   for (int a = 0; a < outer; ++a) {
     for (int b = 0; b < inner; ++b) {
-      Square* square = columns ? lm->GetSquare(a, b) : lm->GetSquare(b, a);
+      Square* square = columns ? field->GetSquare(a, b) : field->GetSquare(b, a);
       if (!IsSquareNotNull(square)) continue;
       Item* piece = square->item.get();
       AddItemToCombine(FindCombine(piece), piece);
@@ -127,8 +127,7 @@ ItemsTypes CombineManager::SetNextItemType(const Combine& combine) const {
   if (h >= 3 && v >= 3) return ItemsTypes::PACKAGE;
   if (h == 4 || (v == 4 && h < 3)) {
     // A swap's striped piece runs along the swap's axis; a cascade's picks one.
-    const LevelManager* lm = LevelManager::THIS;
-    if (const Item* dragged = lm ? lm->lastDraggedItem.get() : nullptr) {
+    if (const Item* dragged = field_->lastDraggedItem.get()) {
       const engine::Vector2 d = dragged->moveDirection;
       return std::fabs(d.x) <= std::fabs(d.y) ? ItemsTypes::VERTICAL_STRIPPED : ItemsTypes::HORIZONTAL_STRIPPED;
     }
@@ -140,27 +139,26 @@ ItemsTypes CombineManager::SetNextItemType(const Combine& combine) const {
 
 std::vector<std::vector<Item*>> CombineManager::GetCombine() {
   std::vector<std::vector<Item*>> result;
-  LevelManager* lm = LevelManager::THIS;
+  PieceField* field = field_;
   combines.clear();
   tempCombines.clear();
   dic.clear();
   pool_.clear();
-  if (!lm) return result;
-  maxCols = lm->maxCols;
-  maxRows = lm->maxRows;
+  maxCols = field->maxCols;
+  maxRows = field->maxRows;
 
   ScanPass(false);
   ScanPass(true);
   CheckCombines();
 
   auto& random = engine::Engine::Get().random;
-  lm->combinedItems.clear();
+  field->combinedItems.clear();
   for (const Combine* group : combines) {
     if (group->nextType != ItemsTypes::NONE && !group->items.empty()) {
       Item* carrier = group->items[static_cast<size_t>(random.Range(0, static_cast<int>(group->items.size())))].get();
-      if (Item* dragged = lm->lastDraggedItem.get()) {
+      if (Item* dragged = field->lastDraggedItem.get()) {
         // A group of the other colour is the line the switched piece made.
-        if (dragged->color() != carrier->color()) dragged = lm->lastSwitchedItem.get();
+        if (dragged->color() != carrier->color()) dragged = field->lastSwitchedItem.get();
         if (HoldsPiece(group->items, dragged)) carrier = dragged;
       }
       carrier->SetNextType(group->nextType);
@@ -168,7 +166,7 @@ std::vector<std::vector<Item*>> CombineManager::GetCombine() {
     std::vector<Item*>& pieces = result.emplace_back();
     pieces.reserve(group->items.size());
     for (const engine::Ref<Item>& r : group->items) pieces.push_back(r.get());
-    lm->combinedItems.push_back(group->items);
+    field->combinedItems.push_back(group->items);
   }
   return result;
 }

@@ -12,10 +12,14 @@
 #include "pieces/item_types.h"
 
 class Item;
+class PieceField;
 class Square;
 
 class CombineManager {
  public:
+  /// Finds the groups of `field`, which outlives it (the field owns its group finder).
+  explicit CombineManager(PieceField& field) : field_(&field) {}
+
   // Every group lives in pool_ until the next GetCombine; these lists only point into it.
   std::vector<Combine*> combines;      // final groups
   std::vector<Combine*> tempCombines;  // groups long enough to count, in the order they got there
@@ -26,7 +30,7 @@ class CombineManager {
   bool vChecking = false;        // false in the row pass, true in the column pass
 
   /// Every group on the board, with nextType set on the piece that carries
-  /// each group's special piece; also kept in the controller's combinedItems.
+  /// each group's special piece; also kept in the field's combinedItems.
   std::vector<std::vector<Item*>> GetCombine();
 
   /// The group `item` continues: its left neighbour's in the row pass, its
@@ -51,5 +55,6 @@ class CombineManager {
   Combine* NewCombine();
   /// Runs one pass over the board: rows (left to right) or columns (top to bottom).
   void ScanPass(bool columns);
+  PieceField* field_;
   std::vector<std::unique_ptr<Combine>> pool_;  // every group of the current run
 };

@@ -1,18 +1,18 @@
 // Pieces falling straight down past holes, and sliding diagonally past blocks.
+#include "board/board.h"
 #include "board/square.h"
-#include "game/level_manager.h"
 #include "pieces/item.h"
 
 void Square::FallOut() {
   Item* piece = item.get();
-  LevelManager* lm = LevelManager::THIS;
+  const Board* b = board;
   // A piece being cleared that still holds its cell (to leave a special piece there) stays.
-  if (!piece || piece->destroying || !lm) return;
+  if (!piece || piece->destroying || !b) return;
   Square* target = GetNeighborBottom();
   if (!target) return;
   if (target->IsNone()) {
-    for (int r = target->row + 1; r < lm->maxRows; ++r)
-      if (Square* below = lm->GetSquare(col, r); below && !below->IsNone()) {
+    for (int r = target->row + 1; r < b->maxRows; ++r)
+      if (Square* below = b->GetSquare(col, r); below && !below->IsNone()) {
         target = below;
         break;
       }
@@ -28,20 +28,20 @@ void Item::CheckNeedToFall(Square* target) {
 }
 
 bool Item::GetNearEmptySquares() {
-  LevelManager* lm = LevelManager::THIS;
-  if (!lm || !square || destroying) return false;
+  const Board* b = square ? square->board : nullptr;
+  if (!b || destroying) return false;
   bool moved = false;
   auto slideInto = [&](int col, int row) {
-    Square* d = lm->GetSquare(col, row, true);
+    Square* d = b->GetSquare(col, row, true);
     if (!d || !d->CanGoInto() || d->item || falling) return false;
     CheckNeedToFall(d);
     StartFalling();
     return true;
   };
   const int c = square->col, r = square->row;
-  if (r < lm->maxRows - 1 && c < lm->maxCols - 1) moved = slideInto(c + 1, r + 1);
+  if (r < b->maxRows - 1 && c < b->maxCols - 1) moved = slideInto(c + 1, r + 1);
   const int c2 = square->col, r2 = square->row;
-  if (r2 < lm->maxRows - 1 && c2 >= 1 && slideInto(c2 - 1, r2 + 1)) moved = true;
+  if (r2 < b->maxRows - 1 && c2 >= 1 && slideInto(c2 - 1, r2 + 1)) moved = true;
   return moved;
 }
 

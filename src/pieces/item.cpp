@@ -5,14 +5,10 @@
 
 #include "board/square.h"
 #include "game/level_manager.h"
+#include "pieces/sound_cue.h"
 #include "platform/engine.h"
-#include "services/sound_base.h"
 
 namespace {
-
-void PlaySound(engine::AudioClip SoundBase::*clip) {
-  if (SoundBase* s = SoundBase::Instance) s->PlayShot(s->*clip);
-}
 
 const std::string* At(const std::vector<std::string>& v, int i) {
   return i >= 0 && static_cast<size_t>(i) < v.size() ? &v[static_cast<size_t>(i)] : nullptr;
@@ -137,15 +133,15 @@ engine::Routine Item::ChangeTypeCor() {
     case ItemsTypes::VERTICAL_STRIPPED:
     case ItemsTypes::HORIZONTAL_STRIPPED:
       if (anim) anim->SetTrigger("appear");
-      PlaySound(&SoundBase::appearStipedColorBomb);
+      SoundCues::Play(SoundCue::StripedOrColorBombAppears, gameObject()->engine().random);
       break;
     case ItemsTypes::PACKAGE:
       if (anim) anim->SetTrigger("appear");
-      PlaySound(&SoundBase::appearPackage);
+      SoundCues::Play(SoundCue::PackageAppears, gameObject()->engine().random);
       break;
     case ItemsTypes::BOMB:
       if (anim) anim->SetTrigger("appear");
-      PlaySound(&SoundBase::appearStipedColorBomb);
+      SoundCues::Play(SoundCue::StripedOrColorBombAppears, gameObject()->engine().random);
       COLOR = kBombColor;
       break;
     default:

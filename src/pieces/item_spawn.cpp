@@ -1,14 +1,14 @@
 // A new piece in a cell.
 #include "board/square.h"
-#include "game/level_manager.h"
 #include "pieces/item.h"
+#include "pieces/piece_field.h"
 #include "platform/engine.h"
 
 Item* Square::GenItem(bool falling) {
   if (IsNone()) return nullptr;
-  LevelManager* lm = LevelManager::THIS;
+  const PieceField* field = PieceField::Of(*this);
   auto& e = gameObject()->engine();
-  engine::GameObject* o = e.resources.Instantiate(e, lm ? lm->itemPrefab : std::string("Prefabs/Item"));
+  engine::GameObject* o = e.resources.Instantiate(e, field ? field->itemPrefab : std::string("Prefabs/Item"));
   if (!o) return nullptr;
   Item* piece = o->GetComponent<Item>();
   if (!piece) {

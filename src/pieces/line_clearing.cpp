@@ -7,14 +7,12 @@
 #include "game/level_manager.h"
 #include "pieces/effects/effect_clips.h"
 #include "pieces/item.h"
+#include "pieces/sound_cue.h"
 #include "platform/engine.h"
-#include "services/sound_base.h"
 
 namespace {
 
-void PlaySound(engine::AudioClip SoundBase::*clip) {
-  if (SoundBase* s = SoundBase::Instance) s->PlayShot(s->*clip);
-}
+void PlaySound(Item& piece, SoundCue cue) { SoundCues::Play(cue, piece.gameObject()->engine().random); }
 
 bool IsStriped(const Item* i) {
   return i->currentType == ItemsTypes::HORIZONTAL_STRIPPED || i->currentType == ItemsTypes::VERTICAL_STRIPPED;
@@ -31,7 +29,7 @@ void ClearAllButIngredients(const std::vector<Item*>& pieces) {
 void Item::DestroyHorizontal(int row, engine::GameObject* stipeShow) {
   LevelManager* lm = LevelManager::THIS;
   if (!lm) return;
-  PlaySound(&SoundBase::strippedExplosion);
+  PlaySound(*this, SoundCue::StripeBlast);
   lm->StrippedShow(stipeShow, true);
   ClearAllButIngredients(lm->GetRow(row));
   // Solid and thriving blocks are hit along the firing piece's own row only.
@@ -42,7 +40,7 @@ void Item::DestroyHorizontal(int row, engine::GameObject* stipeShow) {
 void Item::DestroyVertical(int col, engine::GameObject* stipeShow) {
   LevelManager* lm = LevelManager::THIS;
   if (!lm) return;
-  PlaySound(&SoundBase::strippedExplosion);
+  PlaySound(*this, SoundCue::StripeBlast);
   lm->StrippedShow(stipeShow, false);
   ClearAllButIngredients(lm->GetColumn(col));
   if (square)
@@ -64,9 +62,9 @@ void LevelManager::StrippedShow(engine::GameObject* obj, bool horrizontal) {
 void Item::DestroyPackage() {
   LevelManager* lm = LevelManager::THIS;
   if (!lm) return;
-  PlaySound(&SoundBase::destroyPackage);
+  PlaySound(*this, SoundCue::PackageBlast);
   if (square) ClearAllButIngredients(lm->GetItemsAround(*square));
-  PlaySound(&SoundBase::explosion);
+  PlaySound(*this, SoundCue::Explosion);
   // A package that has blasted is a plain piece from then on. Its recorded kind goes too, so
   // nothing turns it back into a package and a second blast never follows the first.
   currentType = debugType = ItemsTypes::NONE;

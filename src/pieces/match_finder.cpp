@@ -5,8 +5,8 @@
 #include <unordered_set>
 
 #include "board/square.h"
-#include "game/level_manager.h"
 #include "pieces/item.h"
+#include "pieces/piece_field.h"
 
 namespace {
 
@@ -29,9 +29,9 @@ void Square::FindMoreMatches(int spr_COLOR, RunTable& countedSquares, FindSepara
   if (TableHolds(countedSquares, piece)) return;
   // Colour bombs and ingredients never stand in a line, not even with their own kind.
   if (piece->currentType == ItemsTypes::INGREDIENT || piece->currentType == ItemsTypes::BOMB) return;
-  const LevelManager* lm = LevelManager::THIS;
+  const PieceField* field = PieceField::Of(*this);
   // While the refill is checked, only the new pieces may make a line.
-  if (lm && lm->onlyFalling && !piece->justCreatedItem) return;
+  if (field && field->onlyFalling && !piece->justCreatedItem) return;
   Record(countedSquares, piece);
 
   Square* first = nullptr;
@@ -51,17 +51,17 @@ std::vector<Item*> Square::FindMatchesAround(FindSeparating separating, int matc
   std::vector<Item*> result;
   Item* piece = item.get();
   if (!piece) return result;
-  LevelManager* lm = LevelManager::THIS;
+  PieceField* field = PieceField::Of(*this);
   RunTable run;
   // With NONE the vertical line wins; the horizontal one is tried only when it is too short.
   if (separating != FindSeparating::HORIZONTAL) {
     FindMoreMatches(piece->color(), run, FindSeparating::VERTICAL);
-    if (lm) CopyInto(lm->countedSquares, run);
+    if (field) CopyInto(field->countedSquares, run);
     if (static_cast<int>(run.size()) < matches) run.clear();
   }
   if (separating != FindSeparating::VERTICAL) {
     FindMoreMatches(piece->color(), run, FindSeparating::HORIZONTAL);
-    if (lm) CopyInto(lm->countedSquares, run);
+    if (field) CopyInto(field->countedSquares, run);
     if (static_cast<int>(run.size()) < matches) run.clear();
   }
   result.reserve(run.size());
@@ -69,7 +69,7 @@ std::vector<Item*> Square::FindMatchesAround(FindSeparating separating, int matc
   return result;
 }
 
-std::vector<std::vector<Item*>> LevelManager::GetMatches(FindSeparating separating, int matches) {
+std::vector<std::vector<Item*>> PieceField::GetMatches(FindSeparating separating, int matches) {
   newCombines.clear();
   countedSquares.clear();
   std::vector<std::vector<Item*>> found;

@@ -5,7 +5,6 @@
 #include "game/level_manager.h"
 #include "pieces/item.h"
 #include "platform/engine.h"
-#include "rules/ai.h"
 
 void LevelManager::FindMatches() { StartRoutine(FallingDown()); }
 
@@ -71,7 +70,7 @@ engine::Routine PollEvery100ms(std::function<bool()> done) {
 engine::Routine LevelManager::FallingDown() {
   int combo = 0;
   bool nearEmptySquareDetected = false;
-  if (AI::THIS) AI::THIS->allowShowTip = false;
+  OnResolutionStarted();
   co_await engine::Wait(0.1);
 
   while (true) {
@@ -150,6 +149,5 @@ engine::Routine LevelManager::FallingDown() {
   }
   CheckItemsPositions();
   SetDragBlocked(false);
-  if (GameStatus == GameState::Playing && !isBombBlastWithOtherPower && AI::THIS)
-    StartRoutine(AI::THIS->CheckPossibleCombines());
+  if (GameStatus == GameState::Playing && !isBombBlastWithOtherPower) OnBoardStillInPlay();
 }

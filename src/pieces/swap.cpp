@@ -5,9 +5,8 @@
 #include "board/square.h"
 #include "game/level_manager.h"
 #include "pieces/item.h"
+#include "pieces/sound_cue.h"
 #include "platform/engine.h"
-#include "rules/boost_icon.h"
-#include "services/sound_base.h"
 
 namespace {
 constexpr float kSwapSpeed = 5;  // the exchange takes 1/5 s
@@ -121,7 +120,7 @@ engine::Routine Item::Switching() {
   if (!accepted) {
     nextCell->item = other;
     ownCell->item = self;
-    if (SoundBase* s = SoundBase::Instance) s->PlayShot(s->wrongMatch);
+    SoundCues::Play(SoundCue::WrongMatch, e.random);
     const double backStart = e.time.time();
     distCovered = 0;
     while (distCovered < 1) {

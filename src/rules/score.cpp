@@ -2,10 +2,11 @@
 // it adds the points, moves the bar, lights the stars reached and, when the
 // scene asks for them, shows a floating number at the clear.
 #include "game/level_manager.h"
+#include "platform/engine.h"
+#include "pieces/sound_cue.h"
 #include "rules/popup_score.h"
 #include "rules/progress_bar_script.h"
 #include "rules/ui_space.h"
-#include "services/sound_base.h"
 
 void LevelManager::PopupScore(int value, engine::Vector3 pos, int color) {
   Score += value;
@@ -37,7 +38,7 @@ void LevelManager::CheckStars() {
     const engine::ObjRef& marker = *markers[k];
     if (Score < thresholds[k] || !marker) continue;
     if (!marker->activeSelf())
-      if (SoundBase* sound = SoundBase::Instance) sound->PlayShot(sound->getStarIngr);
+      SoundCues::Play(SoundCue::StarReached, gameObject()->engine().random);
     marker->SetActive(true);
   }
 }

@@ -8,8 +8,8 @@
 #include "game/level_manager.h"
 #include "meta/init_script.h"
 #include "pieces/item.h"
+#include "pieces/sound_cue.h"
 #include "platform/engine.h"
-#include "services/sound_base.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ engine::Routine LevelManager::PreWinAnimationsCor() {
   while (DragBlocked() || !GetMatches(FindSeparating::NONE, 3).empty()) co_await engine::Wait(0.2);
 
   SetShown(completeLevelObject, false);
-  if (SoundBase* sound = SoundBase::Instance; sound && !sound->complete.empty()) sound->PlayShot(sound->complete[0]);
+  SoundCues::Play(SoundCue::LevelComplete, gameObject()->engine().random);
   SetShown(preCompleteBanner, true);
   co_await engine::Wait(3.0);
 

@@ -57,7 +57,7 @@ class MatchFindingTest : public EngineTest {
     EngineTest::SetUp();
     lm_ = E().CreateObject("LevelManager")->AddComponent<LevelManager>();
     LevelManager::THIS = LevelManager::Instance = lm_;
-    lm_->combineManager = std::make_unique<CombineManager>();
+    lm_->combineManager = std::make_unique<CombineManager>(*lm_);
   }
 
   // One character a cell: '0'…'5' a piece of that colour; 'a'…'f' a refill

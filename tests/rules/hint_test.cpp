@@ -260,6 +260,18 @@ TEST_F(HintTest, TheHintPlaysTwoSecondsAfterTheBoardSettlesAndEveryTwoSecondsAft
   EXPECT_EQ(LM().gameStatus(), GameState::Playing);
 }
 
+TEST_F(HintTest, TheSearchStartsOverWhenAMovesResolutionLeavesTheBoardStill) {
+  Board({"0---", "0---", "----", "0---"});
+  LM().limitType = LIMIT::MOVES;
+  LM().Limit = 10;
+  LM().star1 = 1000;  // far from won
+  LM().GameStatus = GameState::Playing;  // in play, with no search running yet
+  LM().FindMatches();
+  RunGame(3.5);  // the resolution's 0.1 s, the search's 1 s, the display's 2 s
+  ASSERT_EQ(LM().gameStatus(), GameState::Playing) << GameStateName(LM().gameStatus());
+  for (Cell c : {Cell{0, 0}, Cell{0, 1}, Cell{0, 3}}) EXPECT_EQ(At(c)->anim->lastTrigger(), "tip");
+}
+
 TEST_F(HintTest, AHintWhosePieceVanishedIsDropped) {
   Board({"0---", "0---", "----", "0---"});
   LM().SetGameStatus(GameState::Playing);

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 
-/// The controller's states; changed only through LevelManager::gameStatus.
+/// The states of a level in play, from the map to the level-failed window; the
+/// controller changes them only through its gameStatus setter. They sit with the
+/// board so that the pieces and the rules can read the state without the controller.
 enum class GameState : int32_t {
   Map = 0,
   PrepareGame = 1,
@@ -22,4 +24,5 @@ enum class GameState : int32_t {
   WaitForFailed = 16,
 };
 
+/// The state's name as the debug display and the script driver write it.
 const char* GameStateName(GameState state);

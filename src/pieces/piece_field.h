@@ -1,0 +1,31 @@
+#pragma once
+// The pieces' side of the board: what the run finder, the swap and the
+// resolution share about the pieces in play. The controller is a PieceField
+// (it derives from it); the pieces' routines move here from the controller.
+#include <string>
+#include <vector>
+
+#include "board/board.h"
+#include "board/square.h"
+#include "pieces/item.h"
+#include "platform/ref.h"
+
+class PieceField : public Board {
+ public:
+  /// The field a cell belongs to, or none for a cell made without a board. Every
+  /// board of the game is a piece field, so a cell's board is one.
+  static PieceField* Of(const Square& square) { return static_cast<PieceField*>(square.board); }
+
+  std::string itemPrefab = "Prefabs/Item";  // the template of a new piece
+
+  RunTable countedSquares;                              // pieces visited by run finding
+  std::vector<ItemRefs> newCombines;                    // runs found by the last GetMatches
+  std::vector<ItemRefs> combinedItems;                  // groups found by the last group search
+  engine::Ref<Item> lastDraggedItem, lastSwitchedItem;  // the pieces of the last accepted swap
+  bool onlyFalling = false;                             // only new refill pieces take part in runs
+  /// Every run of at least `matches` pieces on the board (also kept in newCombines).
+  std::vector<std::vector<Item*>> GetMatches(FindSeparating separating = FindSeparating::NONE, int matches = 3);
+
+ protected:
+  ~PieceField() = default;
+};
