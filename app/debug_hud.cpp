@@ -16,10 +16,12 @@ constexpr float kMargin = 12;
 
 void DebugHud::LateUpdate() {
   if (!label) return;
+  // Only over a level: the start screen and the map show nothing of it.
   const LevelManager* lm = LevelManager::THIS;
-  label->text = lm ? "Score " + std::to_string(LevelManager::Score) + "  Limit " + std::to_string(lm->Limit) +
-                         "  State " + GameStateName(lm->gameStatus())
-                   : std::string("Score -  Limit -  State -");
+  const bool onBoard = lm && lm->gameStatus() != GameState::Map;
+  label->text = onBoard ? "Score " + std::to_string(LevelManager::Score) + "  Limit " + std::to_string(lm->Limit) +
+                              "  State " + GameStateName(lm->gameStatus())
+                        : std::string();
   // The canvas is as tall as its reference; its width follows the window's shape.
   const auto* canvas = gameObject()->GetComponent<engine::Canvas>();
   const engine::Vector2 screen = gameObject()->engine().screenSize();
