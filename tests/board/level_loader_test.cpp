@@ -1,5 +1,5 @@
 // The level file: its keyword and grid lines, the values carried from one
-// file to the next, every way a file can fail, and the shipped levels.
+// file to the next, every way a file can fail, and the sample levels.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,8 +75,8 @@ std::string WithCrLf(const std::string& text) {
   return out;
 }
 
-std::string ReadAsset(const std::string& name) {
-  std::ifstream in(std::string(PLUMTUCK_ASSETS_DIR) + "/" + name, std::ios::binary);
+std::string ReadSampleLevel(int n) {
+  std::ifstream in(std::string(PLUMTUCK_SAMPLE_LEVELS_DIR) + "/" + std::to_string(n) + ".txt", std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -539,9 +539,9 @@ TEST_F(LevelLoaderTest, CountBlockLayersCountsOneOrTwoPerBlockCell) {
   EXPECT_EQ(LM().CountBlockLayers(), 1 + 2 + 1 + 2 + 0 + 0 + 0 + 1);
 }
 
-// Each shipped level is loaded as a game would prepare it, after a file that
-// set every value to something odd: a shipped level must set all it needs.
-TEST_F(LevelLoaderTest, ShippedLevelsLoadWithTheirGoals) {
+// Each sample level is loaded as a game would prepare it, after a file that
+// set every value to something odd: a level must set all it needs.
+TEST_F(LevelLoaderTest, SampleLevelsLoadWithTheirGoals) {
   struct Case {
     int level;
     Target target;
@@ -613,12 +613,12 @@ TEST_F(LevelLoaderTest, ShippedLevelsLoadWithTheirGoals) {
     EXPECT_NE(std::find(seen.begin(), seen.end(), kind), seen.end()) << "no level has cell kind " << int(kind);
 }
 
-// Damaged copies of the shipped levels: the loader never crashes, never
+// Damaged copies of the sample levels: the loader never crashes, never
 // leaves the board size and its tables out of step, and a failure points at
 // a line of the file, or at none when no line set the value at fault.
 TEST_F(LevelLoaderTest, DamagedFilesNeverCrash) {
   std::vector<std::string> samples;
-  for (int n = 1; n <= 5; ++n) samples.push_back(ReadAsset("Levels/" + std::to_string(n) + ".txt"));
+  for (int n = 1; n <= 5; ++n) samples.push_back(ReadSampleLevel(n));
   samples.push_back(kExample);
   const std::string alphabet = "0123456789/ \n\r\t-+MODESIZLTCRAOUNK\xff";
   std::mt19937 rng(20240611);

@@ -63,7 +63,9 @@ TEST(WindowEndToEnd, LevelOneOpensTakesAClickAndSavesItsScreenshot) {
   const std::string png = dir.File("board.png");
   const std::string script = dir.File("play.sh");
   // The same level and seed headless, to find a swap that makes a line on its board.
-  const Outcome dump = Shell(std::string(kChildEnv) + "'" + kBinary + "' --headless --level 1 --seed 3 --data-dir '" +
+  // The sample level 1 (tests/fixtures/levels), whose board the cell positions below assume.
+  const Outcome dump = Shell(std::string(kChildEnv) + "'" + kBinary + "' --headless --levels '" +
+                                 PLUMTUCK_SAMPLE_LEVELS_DIR + "' --level 1 --seed 3 --data-dir '" +
                                  dir.File("dump") + "' --dump --moves ''",
                              dir.File("dump.txt"));
   const auto board = board_json::ReadBoard(dump.output.substr(dump.output.find("{\"move\":0")));
@@ -77,7 +79,8 @@ TEST(WindowEndToEnd, LevelOneOpensTakesAClickAndSavesItsScreenshot) {
 
   // In the window: once the board is in play, drag the piece onto its neighbour with the mouse.
   std::ofstream(script) << "set -u\n"
-                        << "'" << kBinary << "' --level 1 --seed 3 --data-dir '" << dir.File("data")
+                        << "'" << kBinary << "' --levels '" << PLUMTUCK_SAMPLE_LEVELS_DIR
+                        << "' --level 1 --seed 3 --data-dir '" << dir.File("data")
                         << "' --screenshot '" << png << "' --seconds 7 &\n"
                         << "game=$!\n"
                         << "id=$(timeout 60 xdotool search --sync --name '^Plumtuck$' | head -n 1)\n"

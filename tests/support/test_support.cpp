@@ -38,7 +38,10 @@ void EngineTest::SetUp() {
   ResetGameClassState();
   engine_ = std::make_unique<engine::Engine>(engine::Engine::Config{dir_.path(), PLUMTUCK_ASSETS_DIR, 1},
                                              std::make_unique<engine::HeadlessBackend>());
+  UseSampleLevels();
 }
+
+void EngineTest::UseSampleLevels() { engine_->resources.MapFolder("Levels", PLUMTUCK_SAMPLE_LEVELS_DIR); }
 
 void EngineTest::TearDown() {
   engine_.reset();
@@ -50,6 +53,7 @@ void EngineTest::Restart(uint64_t seed) {
   ResetGameClassState();
   engine_ = std::make_unique<engine::Engine>(engine::Engine::Config{dir_.path(), PLUMTUCK_ASSETS_DIR, seed},
                                              std::make_unique<engine::HeadlessBackend>());
+  UseSampleLevels();
 }
 
 engine::HeadlessBackend& EngineTest::Backend() { return static_cast<engine::HeadlessBackend&>(engine_->backend()); }

@@ -28,6 +28,8 @@ class TempDir {
 /// Forgets every class-level value of the game (a fresh process).
 void ResetGameClassState();
 
+/// A headless engine whose "Levels/N" are the sample levels of tests/fixtures/levels,
+/// five small levels of known goals, so tests do not follow the shipped map's changes.
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -35,6 +37,7 @@ class EngineTest : public ::testing::Test {
   /// A new engine on the same data folder (as after a restart).
   void Restart(uint64_t seed = 1);
   engine::Engine& E() { return *engine_; }
+  void UseSampleLevels();
   engine::HeadlessBackend& Backend();
   void RunFrames(int n);
   /// Frames until `seconds` of real (fixed) time passed.

@@ -1,5 +1,5 @@
-// The bot plays the shipped levels to their end: each is won for most seeds, and a
-// seed replays exactly.
+// The bot plays the sample levels (tests/fixtures/levels) to their end: each is won for
+// most seeds, and a seed replays exactly.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -28,9 +28,9 @@ std::vector<std::string> Lines(const std::string& command) {
 
 }  // namespace
 
-TEST(Bot, WinsEachShippedLevelForMostSeeds) {
+TEST(Bot, WinsEachSampleLevelForMostSeeds) {
   const auto lines = Lines(std::string(PLUMTUCK_BINARY_DIR) + "/tools/levels/plumtuck-levels play " +
-                           PLUMTUCK_ASSETS_DIR + "/Levels --plays 5");
+                           PLUMTUCK_SAMPLE_LEVELS_DIR + " --plays 5");
   ASSERT_EQ(lines.size(), 5u);
   const std::regex row(R"(\{"level":(\d+), "plays":5, "wins":(\d+), .*"unfinished":0\})");
   for (const std::string& line : lines) {
@@ -43,7 +43,8 @@ TEST(Bot, WinsEachShippedLevelForMostSeeds) {
 TEST(Bot, ASeedReplaysExactly) {
   TempDir a, b;
   auto run = [](const std::string& dir) {
-    return Lines(std::string(PLUMTUCK_BINARY_DIR) + "/app/plumtuck --headless --bot --level 2 --seed 7 --data-dir " + dir);
+    return Lines(std::string(PLUMTUCK_BINARY_DIR) + "/app/plumtuck --headless --bot --level 2 --seed 7 --levels " +
+                 PLUMTUCK_SAMPLE_LEVELS_DIR + " --data-dir " + dir);
   };
   const auto first = run(a.path());
   ASSERT_EQ(first.size(), 1u);

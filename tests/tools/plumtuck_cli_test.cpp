@@ -15,8 +15,12 @@ namespace {
 
 const std::string kPlumtuck = PLUMTUCK_BINARY_DIR "/app/plumtuck";
 
+// The levels are the sample levels of tests/fixtures/levels unless the arguments name a folder.
 CommandRun Plumtuck(const std::string& args, const TempDir& dir) {
-  return RunCommand(ShellQuote(kPlumtuck) + " --headless --data-dir " + ShellQuote(dir.File("data")) + " " + args,
+  const std::string levels =
+      args.find("--levels") == std::string::npos ? " --levels " + ShellQuote(PLUMTUCK_SAMPLE_LEVELS_DIR) : "";
+  return RunCommand(ShellQuote(kPlumtuck) + " --headless --data-dir " + ShellQuote(dir.File("data")) + levels + " " +
+                        args,
                     dir.File("stderr.txt"));
 }
 
@@ -83,7 +87,7 @@ TEST(PlumtuckCli, AMoveLineShowsTheBoardAfterItsWholeResolution) {
 TEST(PlumtuckCli, MovesAfterTheLastOneOfTheLevelAreNotPlayed) {
   TempDir dir;
   // Level 1 with a single move and a goal that one move cannot reach.
-  std::ifstream in(std::string(PLUMTUCK_ASSETS_DIR) + "/Levels/1.txt");
+  std::ifstream in(std::string(PLUMTUCK_SAMPLE_LEVELS_DIR) + "/1.txt");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   text.replace(text.find("LIMIT 0/30"), 10, "LIMIT 0/1");
   text.replace(text.find("COLLECT SCORE 2000"), 18, "COLLECT SCORE 90000");
