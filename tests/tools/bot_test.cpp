@@ -30,7 +30,7 @@ std::vector<std::string> Lines(const std::string& command) {
 
 TEST(Bot, WinsEachSampleLevelForMostSeeds) {
   const auto lines = Lines(std::string(PLUMTUCK_BINARY_DIR) + "/tools/levels/plumtuck-levels play " +
-                           PLUMTUCK_SAMPLE_LEVELS_DIR + " --plays 5");
+                           PLUMTUCK_SAMPLE_LEVELS_DIR + " --plays 5 --json");
   ASSERT_EQ(lines.size(), 5u);
   const std::regex row(R"(\{"level":(\d+), "plays":5, "wins":(\d+), .*"unfinished":0\})");
   for (const std::string& line : lines) {

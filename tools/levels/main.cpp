@@ -1,12 +1,15 @@
 // plumtuck-levels: the level designers' tool.
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/resources.h"
+#include "play_pool.h"
 #include "verbs.h"
 
 namespace {
@@ -14,7 +17,12 @@ namespace {
 constexpr const char* kUsage =
     "usage: plumtuck-levels show FILE...   print what the game reads from each file, one JSON line each\n"
     "       plumtuck-levels check DIR      load every N.txt of a levels folder and report each failure\n"
-    "       plumtuck-levels play DIR [--plays K]  play each level K times (seeds 1..K, default 5) with the bot\n";
+    "       plumtuck-levels play DIR [--plays K] [--jobs N] [--json]\n"
+    "                                      play each level K times (seeds 1..K, default 5) with the bot on N\n"
+    "                                      processes (default: one per processor) and print the table\n"
+    "       plumtuck-levels curve DIR --out FILE.png [--plays K] [--jobs N] [--table FILE.md]\n"
+    "                                      play each level K times (default 10) and plot the win rate and the\n"
+    "                                      stars along the map; --table also rewrites the table in FILE.md\n";
 
 int Usage() {
   std::cerr << kUsage;
@@ -39,6 +47,74 @@ std::optional<int> ParsePlays(const std::string& text) {
   return plays;
 }
 
+bool Plays(const std::map<std::string, std::string>& o, int& plays) {
+  if (!o.count("--plays")) return true;
+  const auto n = ParsePlays(o.at("--plays"));
+  if (!n) {
+    std::cerr << "plumtuck-levels: --plays needs a whole number from 1 to 10000, not \"" << o.at("--plays") << "\"\n";
+    return false;
+  }
+  plays = *n;
+  return true;
+}
+
+std::optional<long long> Number(const std::string& s, long long lo, long long hi) {
+  if (s.empty() || s.size() > 18) return std::nullopt;
+  long long v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  if (v < lo || v > hi) return std::nullopt;
+  return v;
+}
+
+/// The options after the verb's folder: each of `valued` takes a value, each of `flags` none.
+std::optional<std::map<std::string, std::string>> Options(const std::vector<std::string>& args, size_t from,
+                                                          const std::vector<std::string>& valued,
+                                                          const std::vector<std::string>& flags) {
+  std::map<std::string, std::string> out;
+  for (size_t i = from; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (out.count(a)) return std::nullopt;
+    if (std::find(flags.begin(), flags.end(), a) != flags.end()) {
+      out[a] = "";
+    } else if (std::find(valued.begin(), valued.end(), a) != valued.end() && i + 1 < args.size()) {
+      out[a] = args[++i];
+    } else {
+      return std::nullopt;
+    }
+  }
+  return out;
+}
+
+bool Jobs(const std::map<std::string, std::string>& o, int& jobs) {
+  jobs = DefaultJobs();
+  if (!o.count("--jobs")) return true;
+  const auto n = Number(o.at("--jobs"), 1, 1024);
+  if (n) jobs = static_cast<int>(*n);
+  return n.has_value();
+}
+
+int Play(const std::vector<std::string>& args) {
+  const auto o = Options(args, 2, {"--plays", "--jobs"}, {"--json"});
+  if (!o) return Usage();
+  PlayOptions options;
+  if (!Plays(*o, options.plays) || !Jobs(*o, options.jobs)) return Usage();
+  options.json = o->count("--json") > 0;
+  return ReadableFolder(args[1]) ? PlayVerb(args[1], options) : 1;
+}
+
+int Curve(const std::vector<std::string>& args) {
+  const auto o = Options(args, 2, {"--plays", "--jobs", "--out", "--table"}, {});
+  if (!o || !o->count("--out")) return Usage();
+  CurveOptions options;
+  options.out = o->at("--out");
+  if (o->count("--table")) options.table = o->at("--table");
+  if (!Plays(*o, options.plays) || !Jobs(*o, options.jobs)) return Usage();
+  return ReadableFolder(args[1]) ? CurveVerb(args[1], options) : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,14 +127,7 @@ int main(int argc, char** argv) {
   }
   if (verb == "show" && args.size() >= 2) return ShowVerb({args.begin() + 1, args.end()});
   if (verb == "check" && args.size() == 2) return ReadableFolder(args[1]) ? CheckVerb(args[1]) : 1;
-  if (verb == "play" && (args.size() == 2 || (args.size() == 4 && args[2] == "--plays"))) {
-    std::optional<int> plays = 5;
-    if (args.size() == 4) plays = ParsePlays(args[3]);
-    if (!plays) {
-      std::cerr << "plumtuck-levels: --plays needs a whole number from 1 to 10000, not \"" << args[3] << "\"\n";
-      return Usage();
-    }
-    return ReadableFolder(args[1]) ? PlayVerb(args[1], *plays) : 1;
-  }
+  if (verb == "play" && args.size() >= 2) return Play(args);
+  if (verb == "curve" && args.size() >= 2) return Curve(args);
   return Usage();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The verbs of plumtuck-levels. Each returns the process exit status:
 // 0 when every file loaded, 1 when one failed.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,22 @@ int ShowVerb(const std::vector<std::string>& files);
 /// Loads every N.txt of a levels folder in numeric order and reports each failure.
 int CheckVerb(const std::string& dir);
 
-/// Plays every level of a folder `plays` times with the bot (seeds 1…plays) and prints,
-/// per level, the wins, the mean stars and the mean moves used.
-int PlayVerb(const std::string& dir, int plays);
+struct PlayOptions {
+  int plays = 5;       // seeds 1…plays
+  int jobs = 0;        // worker processes; 0: one per processor
+  bool json = false;   // one JSON line per level instead of the table
+};
+
+/// Plays every level of a folder `plays` times with the bot and prints, per
+/// level, the goal, the limit, the win rate, the moves left and the stars.
+int PlayVerb(const std::string& dir, const PlayOptions& options);
+
+struct CurveOptions {
+  int plays = 10;
+  int jobs = 0;
+  std::string out;    // the PNG to draw
+  std::string table;  // a Markdown file whose table section is rewritten, or empty
+};
+
+/// Plays every level of a folder and draws the win rate and the mean stars along the map.
+int CurveVerb(const std::string& dir, const CurveOptions& options);

@@ -1,0 +1,155 @@
+// plumtuck-levels play and curve, the level designer's loop, run on the sample levels.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/test_support.h"
+
+namespace {
+
+const std::string kTool = PLUMTUCK_BINARY_DIR "/tools/levels/plumtuck-levels";
+const std::string kGame = PLUMTUCK_BINARY_DIR "/app/plumtuck";
+
+struct ToolRun {
+  int status = -1;
+  std::string out;
+};
+
+ToolRun Shell(const std::string& command) {
+  ToolRun run;
+  FILE* p = ::popen((command + " 2>/dev/null").c_str(), "r");
+  if (!p) return run;
+  char buffer[4096];
+  size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) run.out.append(buffer, n);
+  const int raw = ::pclose(p);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+/// A levels folder with sample levels `levels` of tests/fixtures/levels.
+std::string SampleFolder(const TempDir& dir, const std::vector<int>& levels) {
+  const std::string folder = dir.File("levels");
+  std::filesystem::create_directories(folder);
+  for (int n : levels)
+    std::filesystem::copy_file(std::string(PLUMTUCK_SAMPLE_LEVELS_DIR) + "/" + std::to_string(n) + ".txt",
+                               folder + "/" + std::to_string(n) + ".txt");
+  return folder;
+}
+
+uint32_t BigEndian(const std::string& s, size_t at) {
+  uint32_t v = 0;
+  for (size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(s[at + i]);
+  return v;
+}
+
+}  // namespace
+
+// The worker processes play exactly what the game plays: each play of the pool
+// is the play `plumtuck --bot` makes with the same level and seed, whichever
+// worker played it and whatever it played before.
+TEST(LevelsPlay, TheWorkersPlayAsTheGameDoes) {
+  TempDir dir;
+  const std::string levels = SampleFolder(dir, {1, 2});
+  const ToolRun play = Shell(kTool + " play " + levels + " --plays 3 --jobs 2 --json");
+  ASSERT_EQ(play.status, 0) << play.out;
+  const std::vector<std::string> lines = Lines(play.out);
+  ASSERT_EQ(lines.size(), 2u) << play.out;
+  const std::regex row(R"(\{"level":(\d+), "plays":3, "wins":(\d+), "meanStars":([0-9.]+), .*"unfinished":0\})");
+  for (const std::string& line : lines) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(line, m, row)) << line;
+    int wins = 0, stars = 0;
+    for (int seed = 1; seed <= 3; ++seed) {
+      const ToolRun game = Shell(kGame + " --headless --bot --levels " + levels + " --level " + m[1].str() + " --seed " +
+                             std::to_string(seed) + " --data-dir " + dir.File("data" + m[1].str() + std::to_string(seed)));
+      wins += game.out.find("\"result\":\"win\"") != std::string::npos;
+      std::smatch s;
+      const std::string out = game.out;
+      ASSERT_TRUE(std::regex_search(out, s, std::regex(R"("stars":(\d))"))) << game.out;
+      stars += std::stoi(s[1]);
+    }
+    EXPECT_EQ(std::stoi(m[2]), wins) << line;
+    char mean[16];
+    std::snprintf(mean, sizeof mean, "%.2f", stars / 3.0);
+    EXPECT_EQ(m[3].str(), mean) << line;
+  }
+}
+
+// The table a designer reads: one row per level with its goal, its limit and
+// the share of plays won; a level that does not load is named and fails the run.
+TEST(LevelsPlay, TheTableShowsEachLevelsGoalLimitAndWins) {
+  TempDir dir;
+  const std::string levels = SampleFolder(dir, {2, 5});
+  std::ofstream(levels + "/7.txt") << "MODE 1\nSIZE 2/x\n";
+  const ToolRun run = Shell(kTool + " play " + levels + " --plays 1");
+  EXPECT_EQ(run.status, 1) << "level 7 does not load";
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_GE(lines.size(), 4u) << run.out;
+  EXPECT_NE(lines[0].find("goal"), std::string::npos);
+  EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"( +2  collect 20\+15 of colours 2, 4 +25 moves +(0|100)% .*)")))
+      << lines[1];
+  EXPECT_TRUE(std::regex_match(lines[2], std::regex(R"( +5  collect 25\+25 of colours 1, 6 +90 s +(0|100)% .*)")))
+      << lines[2];
+  EXPECT_TRUE(std::regex_match(lines[3], std::regex(R"( +7  \(does not load\) .*)"))) << lines[3];
+}
+
+// The curve: a PNG of the plot, and the table written between the markers of
+// a Markdown file, leaving the rest of the file as it was.
+TEST(LevelsCurve, DrawsThePlotAndRewritesTheTableInPlace) {
+  TempDir dir;
+  const std::string levels = SampleFolder(dir, {1, 2});
+  const std::string md = dir.File("levels.md");
+  std::ofstream(md) << "# Levels\n\nBefore.\n\n<!-- levels table: begin -->\nold table\n<!-- levels table: end -->\n\nAfter.\n";
+  const std::string png = dir.File("curve.png");
+  const ToolRun run = Shell(kTool + " curve " + levels + " --plays 1 --out " + png + " --table " + md);
+  ASSERT_EQ(run.status, 0);
+  const std::string image = ReadAll(png);
+  ASSERT_GT(image.size(), 24u);
+  EXPECT_EQ(image.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_EQ(image.substr(12, 4), "IHDR");
+  EXPECT_EQ(BigEndian(image, 16), 1600u);
+  EXPECT_EQ(BigEndian(image, 20), 640u);
+  const std::string text = ReadAll(md);
+  EXPECT_EQ(text.find("old table"), std::string::npos);
+  EXPECT_EQ(text.substr(0, text.find("<!--")), "# Levels\n\nBefore.\n\n");
+  EXPECT_NE(text.find("| 1 | score 2000 | 30 moves |"), std::string::npos) << text;
+  EXPECT_NE(text.find("| 2 | collect 20+15 of colours 2, 4 | 25 moves |"), std::string::npos) << text;
+  EXPECT_EQ(text.substr(text.find("<!-- levels table: end -->")), "<!-- levels table: end -->\n\nAfter.\n");
+
+  // Without the markers the file is left alone and the run fails.
+  std::ofstream(md, std::ios::trunc) << "no markers\n";
+  EXPECT_EQ(Shell(kTool + " curve " + levels + " --plays 1 --out " + png + " --table " + md).status, 1);
+  EXPECT_EQ(ReadAll(md), "no markers\n");
+}
+
+TEST(LevelsPlay, BadOptionsAreUsageErrors) {
+  TempDir dir;
+  const std::string levels = SampleFolder(dir, {1});
+  for (const std::string& args : {"play " + levels + " --plays 0", "play " + levels + " --jobs 0",
+                                  "play " + levels + " --plays 2 --plays 3", "play " + levels + " --plays 3x",
+                                  "curve " + levels, "curve " + levels + " --out", "generate " + levels + " --levels 5-2",
+                                  "generate " + levels + " --seed -1"})
+    EXPECT_EQ(Shell(kTool + " " + args).status, 2) << args;
+}

@@ -1,0 +1,168 @@
+#include "level_summary.h"
+
+#include <cstdio>
+
+#include "json_text.h"
+#include "level_folder.h"
+#include "level_session.h"
+
+std::vector<LevelFacts> ReadLevelFacts(const std::string& dir, const std::vector<int>& levels) {
+  LevelSession session;
+  session.engine().resources.MapFolder("Levels", dir);
+  LevelManager& lm = session.controller();
+  std::vector<LevelFacts> out;
+  for (int level : levels) {
+    LevelFacts f;
+    f.level = level;
+    lm.ResetGoalSlots();
+    f.loaded = lm.LoadDataFromLocal(level);
+    if (!f.loaded) {
+      f.error = "line " + std::to_string(lm.lastLoadError.line) + ": " + lm.lastLoadError.reason;
+      out.push_back(f);
+      continue;
+    }
+    f.goal = static_cast<int>(lm.target);
+    f.limitKind = static_cast<int>(lm.limitType);
+    f.limit = lm.Limit;
+    f.colours = lm.colorLimit;
+    f.stars = {lm.star1, lm.star2, lm.star3};
+    f.counts = lm.ingrCountTarget;
+    const bool ingredients = lm.target == Target::INGREDIENT;
+    for (size_t j = 0; j < 2; ++j)
+      f.kinds[j] = ingredients ? static_cast<int>(lm.ingrTarget[j]) : static_cast<int>(lm.collectItems[j]);
+    f.targetScore = lm.targetScore;
+    f.blockLayers = lm.CountBlockLayers();
+    out.push_back(f);
+  }
+  return out;
+}
+
+LevelRow Summarise(const LevelFacts& facts, const std::vector<PlayOutcome>& plays) {
+  LevelRow row;
+  row.facts = facts;
+  int stars = 0, moves = 0;
+  double left = 0;
+  for (const PlayOutcome& p : plays) {
+    ++row.plays;
+    row.unfinished += !p.ok || !p.finished;
+    stars += p.stars;
+    moves += p.moves;
+    if (!p.won) continue;
+    ++row.wins;
+    row.starlessWins += p.stars == 0;
+    // The victory turns the moves left into special pieces and counts them down;
+    // the seconds of a time level are left as they were.
+    left += facts.limitKind == 0 ? facts.limit - p.moves : p.limit;
+  }
+  if (row.plays > 0) {
+    row.meanStars = static_cast<double>(stars) / row.plays;
+    row.meanMoves = static_cast<double>(moves) / row.plays;
+  }
+  if (row.wins > 0) row.meanLeft = left / row.wins;
+  return row;
+}
+
+std::vector<LevelRow> PlayFolder(const std::string& dir, int plays, int jobs, std::string& error) {
+  const std::vector<int> levels = LevelFiles(dir);
+  if (levels.empty()) {
+    error = "no level files (N.txt) in " + dir;
+    return {};
+  }
+  std::vector<LevelFacts> facts = ReadLevelFacts(dir, levels);
+  std::vector<PlayTask> tasks;
+  for (LevelFacts& f : facts) {
+    if (!f.loaded) continue;
+    const auto text = ReadText(dir + "/" + std::to_string(f.level) + ".txt");
+    if (!text) {
+      f.loaded = false;
+      f.error = "cannot read the file";
+      continue;
+    }
+    for (int seed = 1; seed <= plays; ++seed) tasks.push_back({f.level, *text, static_cast<uint64_t>(seed)});
+  }
+  const std::vector<PlayOutcome> outcomes = PlayAll(tasks, jobs);
+  std::vector<LevelRow> rows;
+  size_t next = 0;
+  for (const LevelFacts& f : facts) {
+    std::vector<PlayOutcome> mine;
+    while (next < tasks.size() && tasks[next].level == f.level && f.loaded) mine.push_back(outcomes[next++]);
+    rows.push_back(Summarise(f, mine));
+  }
+  return rows;
+}
+
+std::string GoalText(const LevelFacts& f) {
+  if (!f.loaded) return "(does not load)";
+  auto slots = [&](const char* what) {
+    std::string t = what;
+    if (f.counts[1] > 0 && f.counts[0] > 0) return t + " " + std::to_string(f.counts[0]) + "+" + std::to_string(f.counts[1]);
+    return t + " " + std::to_string(f.counts[0] > 0 ? f.counts[0] : f.counts[1]);
+  };
+  switch (f.goal) {
+    case 0: return "score " + std::to_string(f.targetScore);
+    case 1: {
+      std::string t = slots("collect") + " of colour";
+      if (f.counts[0] > 0 && f.counts[1] > 0) return t + "s " + std::to_string(f.kinds[0]) + ", " + std::to_string(f.kinds[1]);
+      return t + " " + std::to_string(f.counts[0] > 0 ? f.kinds[0] : f.kinds[1]);
+    }
+    case 2: return slots("ingredients");
+    case 3: return "blocks " + std::to_string(f.blockLayers);
+    default: return "goal " + std::to_string(f.goal);
+  }
+}
+
+std::string LimitText(const LevelFacts& f) {
+  if (!f.loaded) return "";
+  return std::to_string(f.limit) + (f.limitKind == 1 ? " s" : " moves");
+}
+
+namespace {
+
+std::string Format(const char* fmt, double a) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, fmt, a);
+  return buf;
+}
+
+std::string Percent(const LevelRow& r) {
+  return r.plays ? Format("%.0f%%", 100.0 * r.wins / r.plays) : "-";
+}
+
+std::string Left(const LevelRow& r) { return r.wins ? Format("%.1f", r.meanLeft) : "-"; }
+
+}  // namespace
+
+std::string TextTable(const std::vector<LevelRow>& rows) {
+  std::string out;
+  char line[256];
+  std::snprintf(line, sizeof line, "%5s  %-32s  %-9s  %5s  %6s  %5s\n", "level", "goal", "limit", "wins", "left",
+                "stars");
+  out += line;
+  for (const LevelRow& r : rows) {
+    std::snprintf(line, sizeof line, "%5d  %-32s  %-9s  %5s  %6s  %5.2f%s\n", r.facts.level, GoalText(r.facts).c_str(),
+                  LimitText(r.facts).c_str(), Percent(r).c_str(), Left(r).c_str(), r.meanStars,
+                  r.unfinished ? "  (some plays did not finish)" : r.starlessWins ? "  (some wins without a star)" : "");
+    out += line;
+  }
+  out += "left: moves (or seconds) left when won, over the won plays\n";
+  return out;
+}
+
+std::string MarkdownTable(const std::vector<LevelRow>& rows) {
+  std::string out = "| level | goal | limit | won | left when won | stars |\n|---:|---|---|---:|---:|---:|\n";
+  for (const LevelRow& r : rows)
+    out += "| " + std::to_string(r.facts.level) + " | " + GoalText(r.facts) + " | " + LimitText(r.facts) + " | " +
+           Percent(r) + " | " + Left(r) + " | " + Format("%.2f", r.meanStars) + " |\n";
+  return out;
+}
+
+std::string JsonLine(const LevelRow& r) {
+  char buf[512];
+  std::snprintf(buf, sizeof buf,
+                "{\"level\":%d, \"plays\":%d, \"wins\":%d, \"meanStars\":%.2f, \"meanMoves\":%.2f, \"goal\":%s, "
+                "\"limit\":%s, \"winRate\":%.2f, \"meanLeft\":%.2f, \"starlessWins\":%d, \"unfinished\":%d}",
+                r.facts.level, r.plays, r.wins, r.meanStars, r.meanMoves, JsonString(GoalText(r.facts)).c_str(),
+                JsonString(LimitText(r.facts)).c_str(), r.plays ? static_cast<double>(r.wins) / r.plays : 0.0,
+                r.meanLeft, r.starlessWins, r.unfinished);
+  return buf;
+}
