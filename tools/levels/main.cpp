@@ -22,7 +22,9 @@ constexpr const char* kUsage =
     "                                      processes (default: one per processor) and print the table\n"
     "       plumtuck-levels curve DIR --out FILE.png [--plays K] [--jobs N] [--table FILE.md]\n"
     "                                      play each level K times (default 10) and plot the win rate and the\n"
-    "                                      stars along the map; --table also rewrites the table in FILE.md\n";
+    "                                      stars along the map; --table also rewrites the table in FILE.md\n"
+    "       plumtuck-levels generate DIR [--seed S] [--levels A-B] [--jobs N]\n"
+    "                                      make levels A..B (default 1-200) from the map's seed, tuned by the bot\n";
 
 int Usage() {
   std::cerr << kUsage;
@@ -115,6 +117,29 @@ int Curve(const std::vector<std::string>& args) {
   return ReadableFolder(args[1]) ? CurveVerb(args[1], options) : 1;
 }
 
+int Generate(const std::vector<std::string>& args) {
+  const auto o = Options(args, 2, {"--seed", "--levels", "--jobs"}, {});
+  if (!o) return Usage();
+  GenerateOptions options;
+  options.seed = kShippedSeed;
+  if (o->count("--seed")) {
+    const auto n = Number(o->at("--seed"), 0, 999999999999999999LL);
+    if (!n) return Usage();
+    options.seed = static_cast<uint64_t>(*n);
+  }
+  if (o->count("--levels")) {
+    const std::string& range = o->at("--levels");
+    const size_t dash = range.find('-');
+    const auto a = Number(range.substr(0, dash), 1, 9999);
+    const auto b = dash == std::string::npos ? a : Number(range.substr(dash + 1), 1, 9999);
+    if (!a || !b || *b < *a) return Usage();
+    options.first = static_cast<int>(*a);
+    options.last = static_cast<int>(*b);
+  }
+  if (!Jobs(*o, options.jobs)) return Usage();
+  return GenerateVerb(args[1], options);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -129,5 +154,6 @@ int main(int argc, char** argv) {
   if (verb == "check" && args.size() == 2) return ReadableFolder(args[1]) ? CheckVerb(args[1]) : 1;
   if (verb == "play" && args.size() >= 2) return Play(args);
   if (verb == "curve" && args.size() >= 2) return Curve(args);
+  if (verb == "generate" && args.size() >= 2) return Generate(args);
   return Usage();
 }

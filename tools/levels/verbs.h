@@ -31,3 +31,16 @@ struct CurveOptions {
 
 /// Plays every level of a folder and draws the win rate and the mean stars along the map.
 int CurveVerb(const std::string& dir, const CurveOptions& options);
+
+struct GenerateOptions {
+  uint64_t seed = 0;  // the map's seed
+  int first = 1;      // the levels to make
+  int last = 200;
+  int jobs = 0;
+};
+
+/// The map's seed of the shipped levels.
+constexpr uint64_t kShippedSeed = 1981;
+
+/// Makes the levels first…last into a folder, tuned by bot plays.
+int GenerateVerb(const std::string& dir, const GenerateOptions& options);
