@@ -69,15 +69,15 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
 
   // ---- state and flow -------------------------------------------------------
   GameState GameStatus = GameState::Map;
-  GameState gameStatus() const { return GameStatus; }
+  GameState gameStatus() const override { return GameStatus; }
   /// Changes the state and runs the new state's entry action (also when it is the same state).
-  void SetGameStatus(GameState value);
+  void SetGameStatus(GameState value) override;
 
   int passLevelCounter = 0;  // levels prepared since the controller started
   int adCounter = 0;         // level ends since the last interstitial
   bool dragBlocked = false;
-  bool DragBlocked() const { return dragBlocked; }
-  void SetDragBlocked(bool blocked) { dragBlocked = blocked; }
+  bool DragBlocked() const override { return dragBlocked; }
+  void SetDragBlocked(bool blocked) override { dragBlocked = blocked; }
   std::unique_ptr<CombineManager> combineManager;
   engine::Ref<engine::Camera> camMain;
 
@@ -105,7 +105,7 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   BoostIcon* ActivatedBoost() const;
   void SetActivatedBoost(BoostIcon* boost);
   /// Turns pieces into the special pieces of the boosters chosen before the level.
-  void SetPreBoosts();
+  void SetPreBoosts() override;
   BoostType ActivatedBoostType() const;
   /// A tap on the board while a targeted booster (bomb, colour change, lollipop) is armed.
   void StartTargetedBoost(Square* square);
@@ -134,17 +134,7 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   std::vector<Item*> GetIngredients(int i) const;
   std::vector<Item*> GetAllExtaItems() const;
   std::vector<Item*> GetRandomItems(int count) const;
-  /// Every live piece, on the board or on its way to a cell.
-  std::vector<Item*> LivePieces() const;
-
-  /// The piece fill (a level start, a reshuffle).
-  void ReGenLevel();
-  /// Fills and recolours until no ready line remains; with onlyFalling only new pieces count.
-  engine::Routine RegenMatches(bool onlyFalling);
-  /// A piece in every empty enterable cell; with `falling` only in cells open to the top, dropping in.
-  void GenerateNewItems(bool falling);
-  /// Removes every plain piece (a reshuffle; without effects it fades them out).
-  void DestroyItems(bool withoutEffects);
+  // The live pieces, the fill and the refill are the field's (PieceField).
 
   // Clearing and the resolution sequence.
   int scoreForItem = 10;
@@ -267,6 +257,8 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   // What the pieces ask of the level in play (game/play_hooks.cpp).
   void OnResolutionStarted() override;
   void OnBoardStillInPlay() override;
+  void AnnounceLevelLoaded() override { OnLevelLoaded.Raise(); }
+  engine::Component& RoutineHost() override { return *this; }
 
  protected:
 

@@ -6,11 +6,6 @@
 #include "platform/engine.h"
 #include "services/sound_base.h"
 
-std::vector<Item*> LevelManager::LivePieces() const {
-  if (!engine::Engine::Exists()) return {};
-  return engine::Engine::Get().LiveComponents<Item>();
-}
-
 std::vector<Item*> LevelManager::GetIngredients(int i) const {
   std::vector<Item*> out;
   if (i < 0 || i > 1) return out;

@@ -175,7 +175,7 @@ void Item::SmoothDestroy() {
   gameObject()->engine().Destroy(gameObject(), kSmoothRemoval);
 }
 
-void LevelManager::DestroyItems(bool withoutEffects) {
+void PieceField::DestroyItems(bool withoutEffects) {
   for (Item* piece : LivePieces()) {
     if (piece->currentType != ItemsTypes::NONE || piece->destroying) continue;
     if (withoutEffects) piece->SmoothDestroy();

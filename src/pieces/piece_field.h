@@ -8,13 +8,18 @@
 #include "board/board.h"
 #include "board/square.h"
 #include "pieces/item.h"
+#include "pieces/play_context.h"
 #include "platform/ref.h"
+#include "platform/routine.h"
 
 class PieceField : public Board {
  public:
   /// The field a cell belongs to, or none for a cell made without a board. Every
   /// board of the game is a piece field, so a cell's board is one.
   static PieceField* Of(const Square& square) { return static_cast<PieceField*>(square.board); }
+
+  /// The level in play, as the pieces see it.
+  PlayContext& Play() const { return *play_; }
 
   std::string itemPrefab = "Prefabs/Item";  // the template of a new piece
 
@@ -26,6 +31,22 @@ class PieceField : public Board {
   /// Every run of at least `matches` pieces on the board (also kept in newCombines).
   std::vector<std::vector<Item*>> GetMatches(FindSeparating separating = FindSeparating::NONE, int matches = 3);
 
+  /// Every live piece, on the board or on its way to a cell.
+  std::vector<Item*> LivePieces() const;
+
+  // The piece fill (a level start, a reshuffle) and the refill.
+  void ReGenLevel();
+  /// Fills and recolours until no ready line remains; with onlyFalling only new pieces count.
+  engine::Routine RegenMatches(bool onlyFalling);
+  /// A piece in every empty enterable cell; with `falling` only in cells open to the top, dropping in.
+  void GenerateNewItems(bool falling);
+  /// Removes every plain piece (a reshuffle; without effects it fades them out).
+  void DestroyItems(bool withoutEffects);
+
  protected:
+  explicit PieceField(PlayContext& play) : play_(&play) {}
   ~PieceField() = default;
+
+ private:
+  PlayContext* play_;
 };

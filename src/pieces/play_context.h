@@ -2,6 +2,11 @@
 // What the pieces need of the level being played, reached without the
 // controller: the game binds it when it builds the scene. It grows as the
 // pieces' routines leave the controller.
+#include "board/game_state.h"
+
+namespace engine {
+class Component;
+}
 
 class PlayContext {
  public:
@@ -10,6 +15,19 @@ class PlayContext {
   /// A move's resolution ended with the board still and play going on: the hint
   /// search starts over.
   virtual void OnBoardStillInPlay() = 0;
+
+  /// The level's state, and the change to another (which runs its entry action).
+  virtual GameState gameStatus() const = 0;
+  virtual void SetGameStatus(GameState value) = 0;
+  /// Whether the player's drags are ignored (while the board fills or resolves).
+  virtual bool DragBlocked() const = 0;
+  virtual void SetDragBlocked(bool blocked) = 0;
+  /// The boosters chosen before the level turn pieces into special ones.
+  virtual void SetPreBoosts() = 0;
+  /// The board's pieces were (re)made: whoever follows the level hears of it.
+  virtual void AnnounceLevelLoaded() = 0;
+  /// The component the field's routines run on: they end with the level in play.
+  virtual engine::Component& RoutineHost() = 0;
 
  protected:
   ~PlayContext() = default;
