@@ -78,7 +78,6 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   bool dragBlocked = false;
   bool DragBlocked() const override { return dragBlocked; }
   void SetDragBlocked(bool blocked) override { dragBlocked = blocked; }
-  std::unique_ptr<CombineManager> combineManager;
   engine::Ref<engine::Camera> camMain;
 
   // Scene objects set on the component.
@@ -148,17 +147,8 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   std::string candyParticles = "Prefabs/CandyParticles";
   std::vector<engine::ObjRef> colorBombParticlesList, wrappedCandyParticlesList, candyParticlesList;
   engine::ObjRef colorBombParticlesParent, wrappedCandyParticlesParent, candyParticlesParent;
-  ItemRefs destroyAnyway;     // cleared on the next pass regardless of lines
   ItemRefs convertedItems;    // converted by a colour bomb, cleared together later
-  bool isBombBlastWithOtherPower = false;
-  bool thrivingBlockDestroyed = false;
-  bool ingredientFly = false;  // an ingredient is flying to the goal panel
-  std::vector<engine::ObjRef> gratzWords;  // praise shown after long cascades
-
-  /// Starts a resolution sequence (clear, fall, refill, until the board is still).
-  void FindMatches();
-  engine::Routine FindMatchDelay();
-  engine::Routine FallingDown();
+  // The resolution sequence and its state are the field's (PieceField).
   /// The stripe effect at `obj`, turned upright for a column.
   void StrippedShow(engine::GameObject* obj, bool horrizontal);
   /// Every piece of colour p becomes `nextType` and is cleared a second later.
@@ -176,15 +166,6 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   void PopupScore(int value, engine::Vector3 pos, int color);
   /// A cleared piece or block layer, for the goals.
   void CheckCollectedTarget(engine::GameObject* obj);
-
-  // Gravity and refill.
-  bool IsAllItemsFallDown() const;
-  bool IsAllDestoyFinished() const;
-  bool IsIngredientFalling() const;
-  void CheckIngredient();
-  void CheckItemsPositions();
-  /// Lets one thriving block spread into a neighbouring plain piece's cell.
-  void SpreadThriving();
 
   // Hints and reshuffle.
   /// No move left: the banner, then the board regenerated.
@@ -235,7 +216,7 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   PopUpScoreText* GetPopText();
   void InitTargets();
   /// The only way into the win or loss decision.
-  void CheckWinLose();
+  void CheckWinLose() override;
   engine::Routine TimeTick();
   engine::Routine PreWinAnimationsCor();
   engine::RoutineHandle timeTickRoutine;

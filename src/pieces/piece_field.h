@@ -2,11 +2,13 @@
 // The pieces' side of the board: what the run finder, the swap and the
 // resolution share about the pieces in play. The controller is a PieceField
 // (it derives from it); the pieces' routines move here from the controller.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "board/board.h"
 #include "board/square.h"
+#include "pieces/combine_manager.h"
 #include "pieces/item.h"
 #include "pieces/play_context.h"
 #include "platform/ref.h"
@@ -30,6 +32,27 @@ class PieceField : public Board {
   bool onlyFalling = false;                             // only new refill pieces take part in runs
   /// Every run of at least `matches` pieces on the board (also kept in newCombines).
   std::vector<std::vector<Item*>> GetMatches(FindSeparating separating = FindSeparating::NONE, int matches = 3);
+
+  std::unique_ptr<CombineManager> combineManager;  // the group finder, made when play starts
+
+  // The resolution's state.
+  ItemRefs destroyAnyway;  // cleared on the next pass regardless of lines
+  bool isBombBlastWithOtherPower = false;
+  bool thrivingBlockDestroyed = false;
+  bool ingredientFly = false;              // an ingredient is flying to the goal panel
+  std::vector<engine::ObjRef> gratzWords;  // praise shown after long cascades
+
+  /// Starts a resolution sequence (clear, fall, refill, until the board is still).
+  void FindMatches();
+  engine::Routine FindMatchDelay();
+  engine::Routine FallingDown();
+  bool IsAllItemsFallDown() const;
+  bool IsAllDestoyFinished() const;
+  bool IsIngredientFalling() const;
+  void CheckIngredient();
+  void CheckItemsPositions();
+  /// Lets one thriving block spread into a neighbouring plain piece's cell.
+  void SpreadThriving();
 
   /// Every live piece, on the board or on its way to a cell.
   std::vector<Item*> LivePieces() const;

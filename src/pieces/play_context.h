@@ -26,6 +26,8 @@ class PlayContext {
   virtual void SetPreBoosts() = 0;
   /// The board's pieces were (re)made: whoever follows the level hears of it.
   virtual void AnnounceLevelLoaded() = 0;
+  /// The board is still after a resolution: the goals decide whether the level is won or lost.
+  virtual void CheckWinLose() = 0;
   /// The component the field's routines run on: they end with the level in play.
   virtual engine::Component& RoutineHost() = 0;
 
