@@ -142,24 +142,10 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   int scoreForSolidBlock = 100;
   int scoreForThrivingBlock = 100;
   std::string stripesEffect = "Prefabs/StripesEffect";          // shown along a cleared row or column
-  std::string colorBombParticles = "Prefabs/ColorBombParticles";  // pooled effect templates
-  std::string wrappedCandyParticles = "Prefabs/WrappedCandyParticles";
-  std::string candyParticles = "Prefabs/CandyParticles";
-  std::vector<engine::ObjRef> colorBombParticlesList, wrappedCandyParticlesList, candyParticlesList;
-  engine::ObjRef colorBombParticlesParent, wrappedCandyParticlesParent, candyParticlesParent;
-  ItemRefs convertedItems;    // converted by a colour bomb, cleared together later
+  // The pooled effects, the colour bomb's conversions and sweeps are the field's.
   // The resolution sequence and its state are the field's (PieceField).
   /// The stripe effect at `obj`, turned upright for a column.
   void StrippedShow(engine::GameObject* obj, bool horrizontal);
-  /// Every piece of colour p becomes `nextType` and is cleared a second later.
-  void SetTypeByColor(int p, ItemsTypes nextType);
-  engine::Routine destroylist();
-  /// Two colour bombs: the board cleared column by column outward from `col`.
-  void DestroyDoubleBomb(int col);
-  engine::Routine DoubleBombSweep(int col, int step, bool startsResolution);
-  void SetWrappedCandyParticles(engine::Vector3 pos);
-  void SetColorBombParticles(engine::Vector3 pos);
-  engine::GameObject* GetCandyParticls();
 
   // Score and goals, as clearing reports them.
   /// The only way points are added.

@@ -183,7 +183,7 @@ void PieceField::DestroyItems(bool withoutEffects) {
   }
 }
 
-void LevelManager::SetWrappedCandyParticles(engine::Vector3 pos) {
+void PieceField::SetWrappedCandyParticles(engine::Vector3 pos) {
   if (!ObjectPooler::instance) return;
   engine::GameObject* o = ObjectPooler::instance->GetObject(wrappedCandyParticles, wrappedCandyParticlesList,
                                                             wrappedCandyParticlesParent.get());
@@ -193,7 +193,7 @@ void LevelManager::SetWrappedCandyParticles(engine::Vector3 pos) {
   PlayEffect(o);
 }
 
-void LevelManager::SetColorBombParticles(engine::Vector3 pos) {
+void PieceField::SetColorBombParticles(engine::Vector3 pos) {
   if (!ObjectPooler::instance) return;
   engine::GameObject* o =
       ObjectPooler::instance->GetObject(colorBombParticles, colorBombParticlesList, colorBombParticlesParent.get());
@@ -203,7 +203,7 @@ void LevelManager::SetColorBombParticles(engine::Vector3 pos) {
   PlayEffect(o);
 }
 
-engine::GameObject* LevelManager::GetCandyParticls() {
+engine::GameObject* PieceField::GetCandyParticls() {
   if (!ObjectPooler::instance) return nullptr;
   engine::GameObject* o =
       ObjectPooler::instance->GetObject(candyParticles, candyParticlesList, candyParticlesParent.get());

@@ -42,8 +42,9 @@ void Item::DestroyColor(int p) {
     if (piece->COLOR == p) piece->DestroyItem(true, true);
 }
 
-void LevelManager::SetTypeByColor(int p, ItemsTypes nextType) {
-  auto& random = gameObject()->engine().random;
+void PieceField::SetTypeByColor(int p, ItemsTypes nextType) {
+  engine::Component& host = Play().RoutineHost();
+  auto& random = host.gameObject()->engine().random;
   convertedItems.clear();
   for (Item* piece : LivePieces()) {
     if (piece->COLOR != p) continue;
@@ -57,10 +58,10 @@ void LevelManager::SetTypeByColor(int p, ItemsTypes nextType) {
     if (nextType == ItemsTypes::NONE) destroyAnyway.emplace_back(piece);
     piece->ChangeType();
   }
-  StartRoutine(destroylist());
+  host.StartRoutine(destroylist());
 }
 
-engine::Routine LevelManager::destroylist() {
+engine::Routine PieceField::destroylist() {
   isBombBlastWithOtherPower = true;
   co_await engine::Wait(kConvertedFuse);
   ItemRefs converted;
@@ -72,14 +73,15 @@ engine::Routine LevelManager::destroylist() {
   isBombBlastWithOtherPower = false;
 }
 
-void LevelManager::DestroyDoubleBomb(int col) {
+void PieceField::DestroyDoubleBomb(int col) {
+  engine::Component& host = Play().RoutineHost();
   // Exactly one resolution starts, from the sweep with more columns (the backward one on a tie).
   const int forwardColumns = maxCols - col - 1;
-  StartRoutine(DoubleBombSweep(col, +1, forwardColumns >= col));
-  StartRoutine(DoubleBombSweep(col - 1, -1, forwardColumns < col));
+  host.StartRoutine(DoubleBombSweep(col, +1, forwardColumns >= col));
+  host.StartRoutine(DoubleBombSweep(col - 1, -1, forwardColumns < col));
 }
 
-engine::Routine LevelManager::DoubleBombSweep(int col, int step, bool startsResolution) {
+engine::Routine PieceField::DoubleBombSweep(int col, int step, bool startsResolution) {
   for (int c = col; c >= 0 && c < maxCols; c += step) {
     for (Item* piece : GetColumn(c))
       if (piece && piece->currentType != ItemsTypes::INGREDIENT) piece->DestroyItem(true, true);

@@ -54,6 +54,25 @@ class PieceField : public Board {
   /// Lets one thriving block spread into a neighbouring plain piece's cell.
   void SpreadThriving();
 
+  // The colour bomb's conversions and sweeps.
+  ItemRefs convertedItems;  // converted by a colour bomb, cleared together later
+  /// Every piece of colour p becomes `nextType` and is cleared a second later.
+  void SetTypeByColor(int p, ItemsTypes nextType);
+  engine::Routine destroylist();
+  /// Two colour bombs: the board cleared column by column outward from `col`.
+  void DestroyDoubleBomb(int col);
+  engine::Routine DoubleBombSweep(int col, int step, bool startsResolution);
+
+  // The pooled clearing effects.
+  std::string colorBombParticles = "Prefabs/ColorBombParticles";
+  std::string wrappedCandyParticles = "Prefabs/WrappedCandyParticles";
+  std::string candyParticles = "Prefabs/CandyParticles";
+  std::vector<engine::ObjRef> colorBombParticlesList, wrappedCandyParticlesList, candyParticlesList;
+  engine::ObjRef colorBombParticlesParent, wrappedCandyParticlesParent, candyParticlesParent;
+  void SetWrappedCandyParticles(engine::Vector3 pos);
+  void SetColorBombParticles(engine::Vector3 pos);
+  engine::GameObject* GetCandyParticls();
+
   /// Every live piece, on the board or on its way to a cell.
   std::vector<Item*> LivePieces() const;
 
