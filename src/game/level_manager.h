@@ -141,11 +141,8 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   int scoreForWireBlock = 100;
   int scoreForSolidBlock = 100;
   int scoreForThrivingBlock = 100;
-  std::string stripesEffect = "Prefabs/StripesEffect";          // shown along a cleared row or column
   // The pooled effects, the colour bomb's conversions and sweeps are the field's.
   // The resolution sequence and its state are the field's (PieceField).
-  /// The stripe effect at `obj`, turned upright for a column.
-  void StrippedShow(engine::GameObject* obj, bool horrizontal);
 
   // Score and goals, as clearing reports them.
   /// The only way points are added.

@@ -63,6 +63,10 @@ class PieceField : public Board {
   void DestroyDoubleBomb(int col);
   engine::Routine DoubleBombSweep(int col, int step, bool startsResolution);
 
+  std::string stripesEffect = "Prefabs/StripesEffect";  // shown along a cleared row or column
+  /// The stripe effect at `obj`, turned upright for a column.
+  void StrippedShow(engine::GameObject* obj, bool horrizontal);
+
   // The pooled clearing effects.
   std::string colorBombParticles = "Prefabs/ColorBombParticles";
   std::string wrappedCandyParticles = "Prefabs/WrappedCandyParticles";
