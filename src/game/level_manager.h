@@ -222,6 +222,9 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   void OnResolutionStarted() override;
   void OnBoardStillInPlay() override;
   void AnnounceLevelLoaded() override { OnLevelLoaded.Raise(); }
+  bool HandBoostArmed() const override;
+  void DisarmBoost() override { SetActivatedBoost(nullptr); }
+  void CountMove() override { ++moveID; }
   engine::Component& RoutineHost() override { return *this; }
 
  protected:

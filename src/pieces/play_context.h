@@ -28,6 +28,11 @@ class PlayContext {
   virtual void AnnounceLevelLoaded() = 0;
   /// The board is still after a resolution: the goals decide whether the level is won or lost.
   virtual void CheckWinLose() = 0;
+  /// Whether the armed booster is the hand (a swap that needs no line), and its disarming.
+  virtual bool HandBoostArmed() const = 0;
+  virtual void DisarmBoost() = 0;
+  /// An accepted swap that counts as a move.
+  virtual void CountMove() = 0;
   /// The component the field's routines run on: they end with the level in play.
   virtual engine::Component& RoutineHost() = 0;
 
