@@ -130,7 +130,6 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   void ResetGoalSlots();
 
   // The pieces on the board.
-  std::vector<Item*> GetIngredients(int i) const;
   std::vector<Item*> GetAllExtaItems() const;
   std::vector<Item*> GetRandomItems(int count) const;
   // The live pieces, the fill and the refill are the field's (PieceField).

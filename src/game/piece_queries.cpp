@@ -6,15 +6,6 @@
 #include "platform/engine.h"
 #include "services/sound_base.h"
 
-std::vector<Item*> LevelManager::GetIngredients(int i) const {
-  std::vector<Item*> out;
-  if (i < 0 || i > 1) return out;
-  const int colour = 1000 + static_cast<int>(ingrTarget[static_cast<size_t>(i)]);
-  for (Item* item : LivePieces())
-    if (item->currentType == ItemsTypes::INGREDIENT && item->COLOR == colour) out.push_back(item);
-  return out;
-}
-
 std::vector<Item*> LevelManager::GetAllExtaItems() const {
   std::vector<Item*> out;
   for (Item* item : LivePieces())

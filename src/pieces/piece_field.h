@@ -79,6 +79,8 @@ class PieceField : public Board {
 
   /// Every live piece, on the board or on its way to a cell.
   std::vector<Item*> LivePieces() const;
+  /// The live ingredients of goal slot `i` (0 or 1).
+  std::vector<Item*> GetIngredients(int i) const;
 
   // The piece fill (a level start, a reshuffle) and the refill.
   void ReGenLevel();
