@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "board/square.h"
-#include "game/level_manager.h"
 #include "pieces/item.h"
+#include "pieces/piece_field.h"
+#include "platform/component.h"
 #include "pieces/sound_cue.h"
 #include "platform/engine.h"
 
@@ -17,10 +18,13 @@ constexpr double kSweepStep = 0.3;        // two bombs clear one column in each 
 
 bool IsStriped(ItemsTypes t) { return t == ItemsTypes::HORIZONTAL_STRIPPED || t == ItemsTypes::VERTICAL_STRIPPED; }
 
+PieceField* FieldOf(const Item* piece) { return piece && piece->square ? PieceField::Of(*piece->square) : nullptr; }
+
 }  // namespace
 
 void Item::CheckChocoBomb(Item* item1, Item* item2) {
-  LevelManager* lm = LevelManager::THIS;
+  PieceField* lm = FieldOf(item1);
+  if (!lm) lm = FieldOf(this);
   if (!lm || !item1 || !item2 || item1->currentType != ItemsTypes::BOMB ||
       item2->currentType == ItemsTypes::INGREDIENT)
     return;
@@ -35,7 +39,7 @@ void Item::CheckChocoBomb(Item* item1, Item* item2) {
 }
 
 void Item::DestroyColor(int p) {
-  LevelManager* lm = LevelManager::THIS;
+  PieceField* lm = FieldOf(this);
   if (!lm) return;
   SoundCues::Play(SoundCue::ColorBombBlast, gameObject()->engine().random);
   for (Item* piece : lm->LivePieces())
