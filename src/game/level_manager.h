@@ -7,9 +7,12 @@
 //   board/level_loader.cpp      LoadLevel, LoadDataFromLocal, ProcessGameDataFromString
 //   board/board.h               Board: the level's values, GetSquare, the board-wide
 //                               queries, GenerateLevel and the outline
-//   pieces/piece_field.h        PieceField: the run finder's state, GetMatches
-//   game/piece_queries.cpp      the queries over live pieces (GetRandomItems, ...)
-//   pieces/board_fill.cpp       ReGenLevel and the fill that follows it
+//   pieces/piece_field.h        PieceField: the run finder's state, GetMatches, the live
+//                               pieces (GetRandomItems, GetIngredients), the clearing
+//                               effects and the colour bomb's sweeps
+//   pieces/board_fill.cpp       ReGenLevel, GenerateNewItems, RegenMatches
+//   pieces/resolution.cpp       FindMatches, FallingDown and the resolution's state
+//   game/play_hooks.cpp         what the pieces ask of the level in play (PlayContext)
 //   game/game_states.cpp        the gameStatus setter and its entry actions
 //   game/level_start.cpp        PrepareGame, InitLevel
 //   game/view_switch.cpp        EnableMap
@@ -131,11 +134,9 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
 
   // The pieces on the board.
   std::vector<Item*> GetAllExtaItems() const;
-  std::vector<Item*> GetRandomItems(int count) const;
   // The live pieces, the fill and the refill are the field's (PieceField).
 
   // Clearing and the resolution sequence.
-  int scoreForItem = 10;
   int scoreForBlock = 100;
   int scoreForWireBlock = 100;
   int scoreForSolidBlock = 100;
@@ -145,9 +146,9 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
 
   // Score and goals, as clearing reports them.
   /// The only way points are added.
-  void PopupScore(int value, engine::Vector3 pos, int color);
+  void PopupScore(int value, engine::Vector3 pos, int color) override;
   /// A cleared piece or block layer, for the goals.
-  void CheckCollectedTarget(engine::GameObject* obj);
+  void CheckCollectedTarget(engine::GameObject* obj) override;
 
   // Hints and reshuffle.
   /// No move left: the banner, then the board regenerated.

@@ -13,21 +13,6 @@ std::vector<Item*> LevelManager::GetAllExtaItems() const {
   return out;
 }
 
-std::vector<Item*> LevelManager::GetRandomItems(int count) const {
-  std::vector<Item*> candidates;
-  for (Item* item : LivePieces())
-    if (item->currentType == ItemsTypes::NONE && item->nextType == ItemsTypes::NONE && !item->destroying)
-      candidates.push_back(item);
-  const size_t want = std::min(static_cast<size_t>(std::max(count, 0)), candidates.size());
-  std::vector<Item*> picked;
-  auto& random = engine::Engine::Get().random;
-  while (picked.size() < want) {
-    Item* pick = candidates[static_cast<size_t>(random.Range(0, static_cast<int>(candidates.size())))];
-    if (std::find(picked.begin(), picked.end(), pick) == picked.end()) picked.push_back(pick);
-  }
-  return picked;
-}
-
 void LevelManager::FadeOutPiece(Square& square) {
   if (Item* piece = square.item.get()) piece->SmoothDestroy();
 }

@@ -18,13 +18,11 @@ constexpr double kSweepStep = 0.3;        // two bombs clear one column in each 
 
 bool IsStriped(ItemsTypes t) { return t == ItemsTypes::HORIZONTAL_STRIPPED || t == ItemsTypes::VERTICAL_STRIPPED; }
 
-PieceField* FieldOf(const Item* piece) { return piece && piece->square ? PieceField::Of(*piece->square) : nullptr; }
-
 }  // namespace
 
 void Item::CheckChocoBomb(Item* item1, Item* item2) {
-  PieceField* lm = FieldOf(item1);
-  if (!lm) lm = FieldOf(this);
+  PieceField* lm = item1 ? item1->Field() : nullptr;
+  if (!lm) lm = Field();
   if (!lm || !item1 || !item2 || item1->currentType != ItemsTypes::BOMB ||
       item2->currentType == ItemsTypes::INGREDIENT)
     return;
@@ -39,7 +37,7 @@ void Item::CheckChocoBomb(Item* item1, Item* item2) {
 }
 
 void Item::DestroyColor(int p) {
-  PieceField* lm = FieldOf(this);
+  PieceField* lm = Field();
   if (!lm) return;
   SoundCues::Play(SoundCue::ColorBombBlast, gameObject()->engine().random);
   for (Item* piece : lm->LivePieces())

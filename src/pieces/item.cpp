@@ -25,7 +25,7 @@ void Item::Awake() {
 void Item::Start() {
   falling = true;
   GenColor(-1, false);
-  PieceField* lm = square ? PieceField::Of(*square) : nullptr;
+  PieceField* lm = Field();
   auto& e = gameObject()->engine();
   if (nextType != ItemsTypes::NONE) {
     // Created to carry a special kind (a special piece left behind by clearing).

@@ -28,7 +28,7 @@ void ClearAllButIngredients(const std::vector<Item*>& pieces) {
 }  // namespace
 
 void Item::DestroyHorizontal(int row, engine::GameObject* stipeShow) {
-  PieceField* lm = square ? PieceField::Of(*square) : nullptr;
+  PieceField* lm = Field();
   if (!lm) return;
   PlaySound(*this, SoundCue::StripeBlast);
   lm->StrippedShow(stipeShow, true);
@@ -39,7 +39,7 @@ void Item::DestroyHorizontal(int row, engine::GameObject* stipeShow) {
 }
 
 void Item::DestroyVertical(int col, engine::GameObject* stipeShow) {
-  PieceField* lm = square ? PieceField::Of(*square) : nullptr;
+  PieceField* lm = Field();
   if (!lm) return;
   PlaySound(*this, SoundCue::StripeBlast);
   lm->StrippedShow(stipeShow, false);
@@ -62,7 +62,7 @@ void PieceField::StrippedShow(engine::GameObject* obj, bool horrizontal) {
 
 void Item::DestroyPackage() {
   PlaySound(*this, SoundCue::PackageBlast);
-  if (PieceField* field = square ? PieceField::Of(*square) : nullptr)
+  if (PieceField* field = Field())
     ClearAllButIngredients(field->GetItemsAround(*square));
   PlaySound(*this, SoundCue::Explosion);
   // A package that has blasted is a plain piece from then on. Its recorded kind goes too, so

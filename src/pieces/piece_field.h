@@ -1,7 +1,8 @@
 #pragma once
 // The pieces' side of the board: what the run finder, the swap and the
-// resolution share about the pieces in play. The controller is a PieceField
-// (it derives from it); the pieces' routines move here from the controller.
+// resolution share about the pieces in play: the fill and refill, the
+// resolution sequence, the clearing effects. What it needs of the level in play
+// it asks of its PlayContext. The controller is a PieceField (it derives from it).
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,9 @@ class PieceField : public Board {
 
   /// Every live piece, on the board or on its way to a cell.
   std::vector<Item*> LivePieces() const;
+  /// `count` different plain pieces not being cleared, drawn at random (fewer when fewer exist).
+  std::vector<Item*> GetRandomItems(int count) const;
+  int scoreForItem = 10;  // points for a cleared piece
   /// The live ingredients of goal slot `i` (0 or 1).
   std::vector<Item*> GetIngredients(int i) const;
 

@@ -3,9 +3,11 @@
 // controller: the game binds it when it builds the scene. It grows as the
 // pieces' routines leave the controller.
 #include "board/game_state.h"
+#include "platform/math.h"
 
 namespace engine {
 class Component;
+class GameObject;
 }
 
 class PlayContext {
@@ -33,6 +35,10 @@ class PlayContext {
   virtual void DisarmBoost() = 0;
   /// An accepted swap that counts as a move.
   virtual void CountMove() = 0;
+  /// Points scored at `pos` (shown in the colour of piece colour `color`): the only way points are added.
+  virtual void PopupScore(int value, engine::Vector3 pos, int color) = 0;
+  /// A cleared piece or block layer, for the goals.
+  virtual void CheckCollectedTarget(engine::GameObject* obj) = 0;
   /// The component the field's routines run on: they end with the level in play.
   virtual engine::Component& RoutineHost() = 0;
 
