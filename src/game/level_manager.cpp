@@ -15,7 +15,7 @@ engine::Event LevelManager::OnStartPlay;
 engine::Event LevelManager::OnWin;
 engine::Event LevelManager::OnLose;
 
-LevelManager::LevelManager() {
+LevelManager::LevelManager() : PieceField(static_cast<PlayContext&>(*this)) {
   // The score bar follows the thresholds from the moment a level file's STARS line is read.
   onStarsRead = [] {
     if (ProgressBarScript::Instance) ProgressBarScript::Instance->InitBar();

@@ -7,9 +7,12 @@
 //   board/level_loader.cpp      LoadLevel, LoadDataFromLocal, ProcessGameDataFromString
 //   board/board.h               Board: the level's values, GetSquare, the board-wide
 //                               queries, GenerateLevel and the outline
-//   pieces/piece_field.h        PieceField: the run finder's state, GetMatches
-//   game/piece_queries.cpp      the queries over live pieces (GetRandomItems, ...)
-//   pieces/board_fill.cpp       ReGenLevel and the fill that follows it
+//   pieces/piece_field.h        PieceField: the run finder's state, GetMatches, the live
+//                               pieces (GetRandomItems, GetIngredients), the clearing
+//                               effects and the colour bomb's sweeps
+//   pieces/board_fill.cpp       ReGenLevel, GenerateNewItems, RegenMatches
+//   pieces/resolution.cpp       FindMatches, FallingDown and the resolution's state
+//   game/play_hooks.cpp         what the pieces ask of the level in play (PlayContext)
 //   game/game_states.cpp        the gameStatus setter and its entry actions
 //   game/level_start.cpp        PrepareGame, InitLevel
 //   game/view_switch.cpp        EnableMap
@@ -69,16 +72,15 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
 
   // ---- state and flow -------------------------------------------------------
   GameState GameStatus = GameState::Map;
-  GameState gameStatus() const { return GameStatus; }
+  GameState gameStatus() const override { return GameStatus; }
   /// Changes the state and runs the new state's entry action (also when it is the same state).
-  void SetGameStatus(GameState value);
+  void SetGameStatus(GameState value) override;
 
   int passLevelCounter = 0;  // levels prepared since the controller started
   int adCounter = 0;         // level ends since the last interstitial
   bool dragBlocked = false;
-  bool DragBlocked() const { return dragBlocked; }
-  void SetDragBlocked(bool blocked) { dragBlocked = blocked; }
-  std::unique_ptr<CombineManager> combineManager;
+  bool DragBlocked() const override { return dragBlocked; }
+  void SetDragBlocked(bool blocked) override { dragBlocked = blocked; }
   engine::Ref<engine::Camera> camMain;
 
   // Scene objects set on the component.
@@ -105,7 +107,7 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   BoostIcon* ActivatedBoost() const;
   void SetActivatedBoost(BoostIcon* boost);
   /// Turns pieces into the special pieces of the boosters chosen before the level.
-  void SetPreBoosts();
+  void SetPreBoosts() override;
   BoostType ActivatedBoostType() const;
   /// A tap on the board while a targeted booster (bomb, colour change, lollipop) is armed.
   void StartTargetedBoost(Square* square);
@@ -131,70 +133,22 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   void ResetGoalSlots();
 
   // The pieces on the board.
-  std::vector<Item*> GetIngredients(int i) const;
   std::vector<Item*> GetAllExtaItems() const;
-  std::vector<Item*> GetRandomItems(int count) const;
-  /// Every live piece, on the board or on its way to a cell.
-  std::vector<Item*> LivePieces() const;
-
-  /// The piece fill (a level start, a reshuffle).
-  void ReGenLevel();
-  /// Fills and recolours until no ready line remains; with onlyFalling only new pieces count.
-  engine::Routine RegenMatches(bool onlyFalling);
-  /// A piece in every empty enterable cell; with `falling` only in cells open to the top, dropping in.
-  void GenerateNewItems(bool falling);
-  /// Removes every plain piece (a reshuffle; without effects it fades them out).
-  void DestroyItems(bool withoutEffects);
+  // The live pieces, the fill and the refill are the field's (PieceField).
 
   // Clearing and the resolution sequence.
-  int scoreForItem = 10;
   int scoreForBlock = 100;
   int scoreForWireBlock = 100;
   int scoreForSolidBlock = 100;
   int scoreForThrivingBlock = 100;
-  std::string stripesEffect = "Prefabs/StripesEffect";          // shown along a cleared row or column
-  std::string colorBombParticles = "Prefabs/ColorBombParticles";  // pooled effect templates
-  std::string wrappedCandyParticles = "Prefabs/WrappedCandyParticles";
-  std::string candyParticles = "Prefabs/CandyParticles";
-  std::vector<engine::ObjRef> colorBombParticlesList, wrappedCandyParticlesList, candyParticlesList;
-  engine::ObjRef colorBombParticlesParent, wrappedCandyParticlesParent, candyParticlesParent;
-  ItemRefs destroyAnyway;     // cleared on the next pass regardless of lines
-  ItemRefs convertedItems;    // converted by a colour bomb, cleared together later
-  bool isBombBlastWithOtherPower = false;
-  bool thrivingBlockDestroyed = false;
-  bool ingredientFly = false;  // an ingredient is flying to the goal panel
-  std::vector<engine::ObjRef> gratzWords;  // praise shown after long cascades
-
-  /// Starts a resolution sequence (clear, fall, refill, until the board is still).
-  void FindMatches();
-  engine::Routine FindMatchDelay();
-  engine::Routine FallingDown();
-  /// The stripe effect at `obj`, turned upright for a column.
-  void StrippedShow(engine::GameObject* obj, bool horrizontal);
-  /// Every piece of colour p becomes `nextType` and is cleared a second later.
-  void SetTypeByColor(int p, ItemsTypes nextType);
-  engine::Routine destroylist();
-  /// Two colour bombs: the board cleared column by column outward from `col`.
-  void DestroyDoubleBomb(int col);
-  engine::Routine DoubleBombSweep(int col, int step, bool startsResolution);
-  void SetWrappedCandyParticles(engine::Vector3 pos);
-  void SetColorBombParticles(engine::Vector3 pos);
-  engine::GameObject* GetCandyParticls();
+  // The pooled effects, the colour bomb's conversions and sweeps are the field's.
+  // The resolution sequence and its state are the field's (PieceField).
 
   // Score and goals, as clearing reports them.
   /// The only way points are added.
-  void PopupScore(int value, engine::Vector3 pos, int color);
+  void PopupScore(int value, engine::Vector3 pos, int color) override;
   /// A cleared piece or block layer, for the goals.
-  void CheckCollectedTarget(engine::GameObject* obj);
-
-  // Gravity and refill.
-  bool IsAllItemsFallDown() const;
-  bool IsAllDestoyFinished() const;
-  bool IsIngredientFalling() const;
-  void CheckIngredient();
-  void CheckItemsPositions();
-  /// Lets one thriving block spread into a neighbouring plain piece's cell.
-  void SpreadThriving();
+  void CheckCollectedTarget(engine::GameObject* obj) override;
 
   // Hints and reshuffle.
   /// No move left: the banner, then the board regenerated.
@@ -245,7 +199,7 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   PopUpScoreText* GetPopText();
   void InitTargets();
   /// The only way into the win or loss decision.
-  void CheckWinLose();
+  void CheckWinLose() override;
   engine::Routine TimeTick();
   engine::Routine PreWinAnimationsCor();
   engine::RoutineHandle timeTickRoutine;
@@ -267,6 +221,11 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   // What the pieces ask of the level in play (game/play_hooks.cpp).
   void OnResolutionStarted() override;
   void OnBoardStillInPlay() override;
+  void AnnounceLevelLoaded() override { OnLevelLoaded.Raise(); }
+  bool HandBoostArmed() const override;
+  void DisarmBoost() override { SetActivatedBoost(nullptr); }
+  void CountMove() override { ++moveID; }
+  engine::Component& RoutineHost() override { return *this; }
 
  protected:
 

@@ -10,3 +10,5 @@ void LevelManager::OnResolutionStarted() {
 void LevelManager::OnBoardStillInPlay() {
   if (AI::THIS) StartRoutine(AI::THIS->CheckPossibleCombines());
 }
+
+bool LevelManager::HandBoostArmed() const { return ActivatedBoostType() == BoostType::Hand; }

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "board/square.h"
-#include "game/level_manager.h"
 #include "pieces/item.h"
+#include "pieces/piece_field.h"
+#include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 
@@ -16,15 +17,16 @@ constexpr int kMostRecolourRounds = 100;
 
 }  // namespace
 
-void LevelManager::ReGenLevel() {
-  SetDragBlocked(true);
-  if (GameStatus != GameState::Playing) DestroyItems(GameStatus == GameState::RegenLevel);
-  OnLevelLoaded.Raise();
-  StartRoutine(RegenMatches(false));
-  OnLevelLoaded.Raise();
+void PieceField::ReGenLevel() {
+  PlayContext& play = Play();
+  play.SetDragBlocked(true);
+  if (play.gameStatus() != GameState::Playing) DestroyItems(play.gameStatus() == GameState::RegenLevel);
+  play.AnnounceLevelLoaded();
+  play.RoutineHost().StartRoutine(RegenMatches(false));
+  play.AnnounceLevelLoaded();
 }
 
-void LevelManager::GenerateNewItems(bool falling) {
+void PieceField::GenerateNewItems(bool falling) {
   for (int col = 0; col < maxCols; ++col)
     for (int row = maxRows - 1; row >= 0; --row) {
       Square* s = GetSquare(col, row);
@@ -34,8 +36,9 @@ void LevelManager::GenerateNewItems(bool falling) {
     }
 }
 
-engine::Routine LevelManager::RegenMatches(bool onlyFallingPieces) {
-  if (GameStatus == GameState::RegenLevel) co_await engine::Wait(0.5);
+engine::Routine PieceField::RegenMatches(bool onlyFallingPieces) {
+  PlayContext& play = Play();
+  if (play.gameStatus() == GameState::RegenLevel) co_await engine::Wait(0.5);
   if (!onlyFallingPieces) GenerateNewItems(false);
   else onlyFalling = true;
   co_await engine::FixedStep();
@@ -59,8 +62,8 @@ engine::Routine LevelManager::RegenMatches(bool onlyFallingPieces) {
   }
 
   co_await engine::FixedStep();
-  SetPreBoosts();
-  if (!onlyFallingPieces) SetDragBlocked(false);
+  play.SetPreBoosts();
+  if (!onlyFallingPieces) play.SetDragBlocked(false);
   onlyFalling = false;
-  if (GameStatus == GameState::RegenLevel) SetGameStatus(GameState::Playing);
+  if (play.gameStatus() == GameState::RegenLevel) play.SetGameStatus(GameState::Playing);
 }

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "board/square.h"
-#include "game/level_manager.h"
 #include "pieces/effects/effect_clips.h"
 #include "pieces/effects/effect_templates.h"
 #include "pieces/effects/item_anim_events.h"
 #include "pieces/effects/object_pooler.h"
 #include "pieces/item.h"
+#include "pieces/piece_field.h"
 #include "pieces/sound_cue.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
@@ -68,14 +68,14 @@ engine::Routine Item::DestroyCor(bool showScore, bool explEffect) {
     case ItemsTypes::PACKAGE:
       PlayDestroyAnimation("destroy");
       co_await engine::Wait(kPackageFuse);
-      if (LevelManager* lm = LevelManager::THIS) lm->SetWrappedCandyParticles(transform().position());
+      if (PieceField* lm = Field()) lm->SetWrappedCandyParticles(transform().position());
       break;
     case ItemsTypes::BOMB:
     case ItemsTypes::INGREDIENT:
       break;
     case ItemsTypes::NONE: {
       PlayDestroyAnimation("destroy");
-      LevelManager* lm = LevelManager::THIS;
+      PieceField* lm = Field();
       if (engine::GameObject* splash = lm ? lm->GetCandyParticls() : nullptr) {
         if (auto* events = splash->GetComponent<ItemAnimEvents>()) events->item = this;
         splash->transform().localScale = {0.5f, 0.5f, 0.5f};
@@ -91,22 +91,22 @@ engine::Routine Item::DestroyCor(bool showScore, bool explEffect) {
     }
   }
 
-  LevelManager* lm = LevelManager::THIS;
+  PieceField* lm = Field();
   if (!lm) co_return;
 
   // 2. The time bonus of a time level.
-  if (lm->limitType == LIMIT::TIME && ReleaseTimeBonus(*this) && lm->gameStatus() == GameState::Playing)
+  if (lm->limitType == LIMIT::TIME && ReleaseTimeBonus(*this) && lm->Play().gameStatus() == GameState::Playing)
     lm->Limit += static_cast<int>(kTimeBonusSeconds);
 
   // 3, 4. Points and goals.
-  if (showScore) lm->PopupScore(lm->scoreForItem, transform().position(), COLOR);
-  lm->CheckCollectedTarget(gameObject());
+  if (showScore) lm->Play().PopupScore(lm->scoreForItem, transform().position(), COLOR);
+  lm->Play().CheckCollectedTarget(gameObject());
 
   // 5. A plain piece waits for its clearing animation; special pieces go on at once. A bare
   // piece with neither an animation nor a splash has nothing to wait for.
   while (!animationFinished && currentType == ItemsTypes::NONE && (anim || splashShown))
     co_await engine::FixedStep();
-  lm = LevelManager::THIS;
+  lm = Field();
   if (!lm) co_return;
 
   // 6. The obstacles under and beside it.
@@ -125,7 +125,7 @@ engine::Routine Item::DestroyCor(bool showScore, bool explEffect) {
       break;
     case ItemsTypes::BOMB:
       // A bomb set off by its own swap has done its work; any other clears one random colour.
-      if (!isColorBombWithStripedorWrappedCandy || lm->gameStatus() == GameState::PreWinAnimations) {
+      if (!isColorBombWithStripedorWrappedCandy || lm->Play().gameStatus() == GameState::PreWinAnimations) {
         std::vector<Item*> random = lm->GetRandomItems(1);
         if (!random.empty()) CheckChocoBomb(this, random.front());
       }
@@ -175,7 +175,7 @@ void Item::SmoothDestroy() {
   gameObject()->engine().Destroy(gameObject(), kSmoothRemoval);
 }
 
-void LevelManager::DestroyItems(bool withoutEffects) {
+void PieceField::DestroyItems(bool withoutEffects) {
   for (Item* piece : LivePieces()) {
     if (piece->currentType != ItemsTypes::NONE || piece->destroying) continue;
     if (withoutEffects) piece->SmoothDestroy();
@@ -183,7 +183,7 @@ void LevelManager::DestroyItems(bool withoutEffects) {
   }
 }
 
-void LevelManager::SetWrappedCandyParticles(engine::Vector3 pos) {
+void PieceField::SetWrappedCandyParticles(engine::Vector3 pos) {
   if (!ObjectPooler::instance) return;
   engine::GameObject* o = ObjectPooler::instance->GetObject(wrappedCandyParticles, wrappedCandyParticlesList,
                                                             wrappedCandyParticlesParent.get());
@@ -193,7 +193,7 @@ void LevelManager::SetWrappedCandyParticles(engine::Vector3 pos) {
   PlayEffect(o);
 }
 
-void LevelManager::SetColorBombParticles(engine::Vector3 pos) {
+void PieceField::SetColorBombParticles(engine::Vector3 pos) {
   if (!ObjectPooler::instance) return;
   engine::GameObject* o =
       ObjectPooler::instance->GetObject(colorBombParticles, colorBombParticlesList, colorBombParticlesParent.get());
@@ -203,7 +203,7 @@ void LevelManager::SetColorBombParticles(engine::Vector3 pos) {
   PlayEffect(o);
 }
 
-engine::GameObject* LevelManager::GetCandyParticls() {
+engine::GameObject* PieceField::GetCandyParticls() {
   if (!ObjectPooler::instance) return nullptr;
   engine::GameObject* o =
       ObjectPooler::instance->GetObject(candyParticles, candyParticlesList, candyParticlesParent.get());

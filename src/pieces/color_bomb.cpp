@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "board/square.h"
-#include "game/level_manager.h"
 #include "pieces/item.h"
+#include "pieces/piece_field.h"
+#include "platform/component.h"
 #include "pieces/sound_cue.h"
 #include "platform/engine.h"
 
@@ -20,7 +21,8 @@ bool IsStriped(ItemsTypes t) { return t == ItemsTypes::HORIZONTAL_STRIPPED || t 
 }  // namespace
 
 void Item::CheckChocoBomb(Item* item1, Item* item2) {
-  LevelManager* lm = LevelManager::THIS;
+  PieceField* lm = item1 ? item1->Field() : nullptr;
+  if (!lm) lm = Field();
   if (!lm || !item1 || !item2 || item1->currentType != ItemsTypes::BOMB ||
       item2->currentType == ItemsTypes::INGREDIENT)
     return;
@@ -35,15 +37,16 @@ void Item::CheckChocoBomb(Item* item1, Item* item2) {
 }
 
 void Item::DestroyColor(int p) {
-  LevelManager* lm = LevelManager::THIS;
+  PieceField* lm = Field();
   if (!lm) return;
   SoundCues::Play(SoundCue::ColorBombBlast, gameObject()->engine().random);
   for (Item* piece : lm->LivePieces())
     if (piece->COLOR == p) piece->DestroyItem(true, true);
 }
 
-void LevelManager::SetTypeByColor(int p, ItemsTypes nextType) {
-  auto& random = gameObject()->engine().random;
+void PieceField::SetTypeByColor(int p, ItemsTypes nextType) {
+  engine::Component& host = Play().RoutineHost();
+  auto& random = host.gameObject()->engine().random;
   convertedItems.clear();
   for (Item* piece : LivePieces()) {
     if (piece->COLOR != p) continue;
@@ -57,10 +60,10 @@ void LevelManager::SetTypeByColor(int p, ItemsTypes nextType) {
     if (nextType == ItemsTypes::NONE) destroyAnyway.emplace_back(piece);
     piece->ChangeType();
   }
-  StartRoutine(destroylist());
+  host.StartRoutine(destroylist());
 }
 
-engine::Routine LevelManager::destroylist() {
+engine::Routine PieceField::destroylist() {
   isBombBlastWithOtherPower = true;
   co_await engine::Wait(kConvertedFuse);
   ItemRefs converted;
@@ -72,14 +75,15 @@ engine::Routine LevelManager::destroylist() {
   isBombBlastWithOtherPower = false;
 }
 
-void LevelManager::DestroyDoubleBomb(int col) {
+void PieceField::DestroyDoubleBomb(int col) {
+  engine::Component& host = Play().RoutineHost();
   // Exactly one resolution starts, from the sweep with more columns (the backward one on a tie).
   const int forwardColumns = maxCols - col - 1;
-  StartRoutine(DoubleBombSweep(col, +1, forwardColumns >= col));
-  StartRoutine(DoubleBombSweep(col - 1, -1, forwardColumns < col));
+  host.StartRoutine(DoubleBombSweep(col, +1, forwardColumns >= col));
+  host.StartRoutine(DoubleBombSweep(col - 1, -1, forwardColumns < col));
 }
 
-engine::Routine LevelManager::DoubleBombSweep(int col, int step, bool startsResolution) {
+engine::Routine PieceField::DoubleBombSweep(int col, int step, bool startsResolution) {
   for (int c = col; c >= 0 && c < maxCols; c += step) {
     for (Item* piece : GetColumn(c))
       if (piece && piece->currentType != ItemsTypes::INGREDIENT) piece->DestroyItem(true, true);

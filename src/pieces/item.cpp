@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "board/square.h"
-#include "game/level_manager.h"
+#include "pieces/piece_field.h"
 #include "pieces/sound_cue.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
 
 namespace {
@@ -24,7 +25,7 @@ void Item::Awake() {
 void Item::Start() {
   falling = true;
   GenColor(-1, false);
-  LevelManager* lm = LevelManager::THIS;
+  PieceField* lm = Field();
   auto& e = gameObject()->engine();
   if (nextType != ItemsTypes::NONE) {
     // Created to carry a special kind (a special piece left behind by clearing).
@@ -32,7 +33,7 @@ void Item::Start() {
     nextType = ItemsTypes::NONE;
     if (square) transform().SetPosition(square->transform().position());
     falling = false;
-  } else if (lm && lm->gameStatus() == GameState::Playing && lm->limitType == LIMIT::TIME &&
+  } else if (lm && lm->Play().gameStatus() == GameState::Playing && lm->limitType == LIMIT::TIME &&
              e.random.Range(0, 28) == 1) {
     if (engine::GameObject* marker = e.resources.Instantiate(e, "Prefabs/5sec")) {
       marker->name = "5sec";
@@ -51,10 +52,10 @@ void Item::SetColor(int col) {
 }
 
 void Item::GenColor(int exceptColor, bool onlyNONEType) {
-  LevelManager* lm = LevelManager::THIS;
+  Square* sq = square.get();
+  PieceField* lm = sq ? PieceField::Of(*sq) : nullptr;
   auto& random = gameObject()->engine().random;
   const int limit = lm ? lm->colorLimit : 1;
-  Square* sq = square.get();
 
   std::vector<int> candidates;
   for (int i = 0; i < limit; ++i) {

@@ -24,6 +24,8 @@ struct StripedItem {
   std::string vertical;
 };
 
+class PieceField;
+
 class Item : public engine::Component {
  public:
   // Pictures (sprite names), per colour where it applies.
@@ -89,6 +91,8 @@ class Item : public engine::Component {
   void DestroyPackage();
   void CheckChocoBomb(Item* item1, Item* item2);
   void DestroyColor(int p);
+  /// The field of the piece's cell, or none while it has no cell.
+  PieceField* Field() const;
   void CheckPackageAndStripped(Item* item1, Item* item2);
   void CheckPackageAndPackage(Item* item1, Item* item2);
   /// Off its cell at once, fading out (a reshuffle).

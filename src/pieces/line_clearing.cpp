@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "board/square.h"
-#include "game/level_manager.h"
+#include "pieces/piece_field.h"
+#include "platform/component.h"
 #include "pieces/effects/effect_clips.h"
 #include "pieces/item.h"
 #include "pieces/sound_cue.h"
@@ -27,7 +28,7 @@ void ClearAllButIngredients(const std::vector<Item*>& pieces) {
 }  // namespace
 
 void Item::DestroyHorizontal(int row, engine::GameObject* stipeShow) {
-  LevelManager* lm = LevelManager::THIS;
+  PieceField* lm = Field();
   if (!lm) return;
   PlaySound(*this, SoundCue::StripeBlast);
   lm->StrippedShow(stipeShow, true);
@@ -38,7 +39,7 @@ void Item::DestroyHorizontal(int row, engine::GameObject* stipeShow) {
 }
 
 void Item::DestroyVertical(int col, engine::GameObject* stipeShow) {
-  LevelManager* lm = LevelManager::THIS;
+  PieceField* lm = Field();
   if (!lm) return;
   PlaySound(*this, SoundCue::StripeBlast);
   lm->StrippedShow(stipeShow, false);
@@ -47,9 +48,9 @@ void Item::DestroyVertical(int col, engine::GameObject* stipeShow) {
     for (Square* cell : lm->GetColumnSquaresObstacles(square->col)) cell->DestroyBlock();
 }
 
-void LevelManager::StrippedShow(engine::GameObject* obj, bool horrizontal) {
+void PieceField::StrippedShow(engine::GameObject* obj, bool horrizontal) {
   if (!obj) return;
-  auto& e = gameObject()->engine();
+  auto& e = Play().RoutineHost().gameObject()->engine();
   engine::GameObject* beam = e.resources.Instantiate(e, stripesEffect);
   if (!beam) return;
   // On the field, so the beam spans the board at the board's scale.
@@ -60,10 +61,9 @@ void LevelManager::StrippedShow(engine::GameObject* obj, bool horrizontal) {
 }
 
 void Item::DestroyPackage() {
-  LevelManager* lm = LevelManager::THIS;
-  if (!lm) return;
   PlaySound(*this, SoundCue::PackageBlast);
-  if (square) ClearAllButIngredients(lm->GetItemsAround(*square));
+  if (PieceField* field = Field())
+    ClearAllButIngredients(field->GetItemsAround(*square));
   PlaySound(*this, SoundCue::Explosion);
   // A package that has blasted is a plain piece from then on. Its recorded kind goes too, so
   // nothing turns it back into a package and a second blast never follows the first.
@@ -72,9 +72,9 @@ void Item::DestroyPackage() {
 }
 
 void Item::CheckPackageAndStripped(Item* item1, Item* item2) {
-  LevelManager* lm = LevelManager::THIS;
-  if (!lm || !item1 || !item2 || !IsStriped(item1) || item2->currentType != ItemsTypes::PACKAGE || !item2->square)
-    return;
+  if (!item1 || !item2 || !IsStriped(item1) || item2->currentType != ItemsTypes::PACKAGE || !item2->square) return;
+  PieceField* lm = PieceField::Of(*item2->square);
+  if (!lm) return;
   // Every piece around the package turns striped, alternately across and down, and fires when the
   // package's blast clears it. Clamped repeats at the edges take their turn in the alternation.
   bool across = true;
@@ -87,10 +87,11 @@ void Item::CheckPackageAndStripped(Item* item1, Item* item2) {
 }
 
 void Item::CheckPackageAndPackage(Item* item1, Item* item2) {
-  LevelManager* lm = LevelManager::THIS;
-  if (!lm || !item1 || !item2 || item1->currentType != ItemsTypes::PACKAGE ||
-      item2->currentType != ItemsTypes::PACKAGE || !item2->square)
+  if (!item1 || !item2 || item1->currentType != ItemsTypes::PACKAGE || item2->currentType != ItemsTypes::PACKAGE ||
+      !item2->square)
     return;
+  PieceField* lm = PieceField::Of(*item2->square);
+  if (!lm) return;
   // The 3×3 around every piece of the 3×3 around the second package: the 5×5 around it where
   // pieces reach. Both packages are in it, so their own clearing starts here; when they blast
   // below they become plain pieces and finish as such, without blasting a second time.

@@ -2,48 +2,49 @@
 // drop new ones in, and repeat until the board is still; then let a thriving
 // block spread, ask for the win or loss decision and free the board.
 #include "board/square.h"
-#include "game/level_manager.h"
 #include "pieces/item.h"
+#include "pieces/piece_field.h"
+#include "platform/component.h"
 #include "platform/engine.h"
 
-void LevelManager::FindMatches() { StartRoutine(FallingDown()); }
+void PieceField::FindMatches() { Play().RoutineHost().StartRoutine(FallingDown()); }
 
-engine::Routine LevelManager::FindMatchDelay() {
+engine::Routine PieceField::FindMatchDelay() {
   co_await engine::Wait(0.2);
   FindMatches();
 }
 
-bool LevelManager::IsAllItemsFallDown() const {
-  if (GameStatus == GameState::PreWinAnimations) return true;
+bool PieceField::IsAllItemsFallDown() const {
+  if (Play().gameStatus() == GameState::PreWinAnimations) return true;
   for (Item* i : LivePieces())
     if (i->falling) return false;
   return true;
 }
 
-bool LevelManager::IsAllDestoyFinished() const {
+bool PieceField::IsAllDestoyFinished() const {
   for (Item* i : LivePieces())
     if (i->destroying && !i->animationFinished) return false;
   return true;
 }
 
-bool LevelManager::IsIngredientFalling() const {
-  if (GameStatus == GameState::PreWinAnimations) return true;
+bool PieceField::IsIngredientFalling() const {
+  if (Play().gameStatus() == GameState::PreWinAnimations) return true;
   for (Item* i : LivePieces())
     if (i->falling && i->currentType == ItemsTypes::INGREDIENT) return true;
   return false;
 }
 
-void LevelManager::CheckIngredient() {
+void PieceField::CheckIngredient() {
   for (Square* s : GetBottomRow())
     if (Item* i = s->item.get(); i && i->currentType == ItemsTypes::INGREDIENT) destroyAnyway.push_back(i);
 }
 
-void LevelManager::CheckItemsPositions() {
+void PieceField::CheckItemsPositions() {
   for (Item* i : GetItems())
     if (i && i->square) i->transform().SetPosition(i->square->transform().position() + engine::Vector3{0, 0, -0.2f});
 }
 
-void LevelManager::SpreadThriving() {
+void PieceField::SpreadThriving() {
   for (int col = 0; col < maxCols; ++col)
     for (int row = maxRows - 1; row >= 0; --row) {
       Square* s = GetSquare(col, row);
@@ -67,10 +68,11 @@ engine::Routine PollEvery100ms(std::function<bool()> done) {
 
 }  // namespace
 
-engine::Routine LevelManager::FallingDown() {
+engine::Routine PieceField::FallingDown() {
   int combo = 0;
   bool nearEmptySquareDetected = false;
-  OnResolutionStarted();
+  PlayContext& play = Play();
+  play.OnResolutionStarted();
   co_await engine::Wait(0.1);
 
   while (true) {
@@ -116,7 +118,7 @@ engine::Routine LevelManager::FallingDown() {
 
     // Refill, recolouring new pieces that line up only with each other.
     GenerateNewItems(true);
-    StartRoutine(RegenMatches(true));
+    play.RoutineHost().StartRoutine(RegenMatches(true));
     co_await engine::Wait(0.1);
     co_await PollEvery100ms([this] { return IsAllItemsFallDown(); });
 
@@ -137,17 +139,19 @@ engine::Routine LevelManager::FallingDown() {
   }
 
   // The board is still.
+  engine::Engine& e = play.RoutineHost().gameObject()->engine();
   for (Item* i : GetItems())
-    if (i && (!i->square || i->square->item.get() != i)) gameObject()->engine().Destroy(i->gameObject());
-  if (!thrivingBlockDestroyed && GameStatus == GameState::Playing) SpreadThriving();
+    if (i && (!i->square || i->square->item.get() != i)) e.Destroy(i->gameObject());
+  if (!thrivingBlockDestroyed && play.gameStatus() == GameState::Playing) SpreadThriving();
   thrivingBlockDestroyed = false;
-  if ((GameStatus == GameState::Playing || GameStatus == GameState::WaitForFailed) && !ingredientFly) CheckWinLose();
-  if (combo >= 3 && GameStatus == GameState::Playing && !gratzWords.empty()) {
-    auto& word = gratzWords[static_cast<size_t>(gameObject()->engine().random.Range(0, static_cast<int>(gratzWords.size())))];
+  const GameState state = play.gameStatus();
+  if ((state == GameState::Playing || state == GameState::WaitForFailed) && !ingredientFly) play.CheckWinLose();
+  if (combo >= 3 && play.gameStatus() == GameState::Playing && !gratzWords.empty()) {
+    auto& word = gratzWords[static_cast<size_t>(e.random.Range(0, static_cast<int>(gratzWords.size())))];
     if (word) word->SetActive(true);
     combo = 0;
   }
   CheckItemsPositions();
-  SetDragBlocked(false);
-  if (GameStatus == GameState::Playing && !isBombBlastWithOtherPower) OnBoardStillInPlay();
+  play.SetDragBlocked(false);
+  if (play.gameStatus() == GameState::Playing && !isBombBlastWithOtherPower) play.OnBoardStillInPlay();
 }

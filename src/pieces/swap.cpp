@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "board/square.h"
-#include "game/level_manager.h"
+#include "pieces/piece_field.h"
 #include "pieces/item.h"
 #include "pieces/sound_cue.h"
 #include "platform/engine.h"
@@ -59,7 +59,7 @@ void Item::SwitchDirection(engine::Vector3 delta) {
 }
 
 engine::Routine Item::Switching() {
-  LevelManager* lm = LevelManager::THIS;
+  PieceField* lm = square ? PieceField::Of(*square) : nullptr;
   if (!lm || switchDirection == engine::Vector3::zero() || !neighborSquare || !switchItem || !square) {
     ResetDrag();
     co_return;
@@ -71,8 +71,8 @@ engine::Routine Item::Switching() {
   engine::Ref<Square> nextCell = neighborSquare;
   // Input may already be blocked by another sequence (the victory's cascade): then it is
   // that sequence's to free, not this swap's.
-  const bool blockedHere = !lm->DragBlocked();
-  lm->SetDragBlocked(true);
+  const bool blockedHere = !lm->Play().DragBlocked();
+  lm->Play().SetDragBlocked(true);
 
   // Try the exchange on the board's links only, to count the lines it would make.
   nextCell->item = self;
@@ -108,12 +108,12 @@ engine::Routine Item::Switching() {
       ownCell->item = self;
       transform().SetPosition(startPos);
     }
-    if (blockedHere) lm->SetDragBlocked(false);
+    if (blockedHere) lm->Play().SetDragBlocked(false);
     ResetDrag();
     co_return;
   }
 
-  const bool hand = lm->ActivatedBoostType() == BoostType::Hand;
+  const bool hand = lm->Play().HandBoostArmed();
   bool accepted = matchesHere >= 1 || matchesInNeithborItem >= 1 || hand;
   if (accepted && anyIngredient && matchesHere + matchesInNeithborItem <= 2) accepted = false;
 
@@ -131,7 +131,7 @@ engine::Routine Item::Switching() {
       co_await engine::FixedStep();
       if (!other) break;
     }
-    if (blockedHere) lm->SetDragBlocked(false);
+    if (blockedHere) lm->Play().SetDragBlocked(false);
     ResetDrag();
     co_return;
   }
@@ -139,9 +139,9 @@ engine::Routine Item::Switching() {
   // A move.
   if (!hand) {
     if (lm->limitType == LIMIT::MOVES) --lm->Limit;
-    ++lm->moveID;
+    lm->Play().CountMove();
   } else {
-    lm->SetActivatedBoost(nullptr);
+    lm->Play().DisarmBoost();
   }
   other->square = ownCell;
   square = nextCell;
