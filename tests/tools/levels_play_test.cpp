@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/run_command.h"
 #include "support/test_support.h"
 
 namespace {
@@ -17,22 +18,9 @@ namespace {
 const std::string kTool = PLUMTUCK_BINARY_DIR "/tools/levels/plumtuck-levels";
 const std::string kGame = PLUMTUCK_BINARY_DIR "/app/plumtuck";
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-};
+using ToolRun = CommandText;
 
-ToolRun Shell(const std::string& command) {
-  ToolRun run;
-  FILE* p = ::popen((command + " 2>/dev/null").c_str(), "r");
-  if (!p) return run;
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) run.out.append(buffer, n);
-  const int raw = ::pclose(p);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
-}
+ToolRun Shell(const std::string& command) { return RunForText(command + " 2>/dev/null"); }
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

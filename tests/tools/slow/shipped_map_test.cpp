@@ -14,6 +14,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/run_command.h"
+
 namespace {
 
 constexpr int kMapLevels = 200;  // the map's maxLevels
@@ -27,22 +29,9 @@ const char* const kRegenerate =
     "build/release/tools/levels/plumtuck-levels generate assets/Levels, then the table and plot of docs/levels.md "
     "(the command is in that file).";
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-};
+using ToolRun = CommandText;
 
-ToolRun Shell(const std::string& command) {
-  ToolRun run;
-  FILE* p = ::popen((command + " 2>&1").c_str(), "r");
-  if (!p) return run;
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) run.out.append(buffer, n);
-  const int raw = ::pclose(p);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
-}
+ToolRun Shell(const std::string& command) { return RunForText(command + " 2>&1"); }
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
