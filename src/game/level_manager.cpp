@@ -1,5 +1,7 @@
 #include "game/level_manager.h"
 
+#include "game/controller_flow.h"
+
 #include "pieces/combine_manager.h"
 #include "rules/progress_bar_script.h"
 
@@ -26,6 +28,8 @@ LevelManager::~LevelManager() = default;
 void LevelManager::Start() {
   combineManager = std::make_unique<CombineManager>(*this);
   THIS = Instance = this;
+  flow = MakeControllerFlow(*this);
+  LevelFlow::Bind(flow.get());
   SetGameStatus(GameState::Map);
   passLevelCounter = 0;
 }
@@ -33,10 +37,12 @@ void LevelManager::Start() {
 void LevelManager::OnDestroy() {
   if (THIS == this) THIS = nullptr;
   if (Instance == this) Instance = nullptr;
+  if (flow && LevelFlow::Current() == flow.get()) LevelFlow::Bind(nullptr);
 }
 
 void LevelManager::ResetClassState() {
   THIS = Instance = nullptr;
+  LevelFlow::Bind(nullptr);
   Score = 0;
   for (engine::Event* e : {&OnMapState, &OnEnterGame, &OnLevelLoaded, &OnMenuPlay, &OnMenuComplete, &OnStartPlay,
                            &OnWin, &OnLose})

@@ -34,6 +34,7 @@
 #include "board/square.h"
 #include "board/types.h"
 #include "board/game_state.h"
+#include "meta/level_flow.h"
 #include "platform/camera.h"
 #include "platform/component.h"
 #include "platform/event.h"
@@ -59,6 +60,8 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   // ---- the one controller -------------------------------------------------
   static LevelManager* THIS;
   static LevelManager* Instance;
+  /// What the windows and the profile reach of this controller; bound while it lives.
+  std::unique_ptr<LevelFlow> flow;
 
   // ---- class-level events (no arguments) ----------------------------------
   static engine::Event OnMapState;
@@ -160,6 +163,10 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   // Goals and the end of a level.
   // (more declarations of goals, score and stars go here)
   int FailedCost = 0;        // gems asked for a continue
+  // The shop's settings: whether purchases are offered, the four gem packs and their product ids.
+  bool enableInApps = true;
+  std::vector<GemProduct> gemsProducts = {{100, 0.99f}, {300, 2.99f}, {700, 5.99f}, {1500, 9.99f}};
+  std::vector<std::string> InAppIDs = {"gems_pack_1", "gems_pack_2", "gems_pack_3", "gems_pack_4"};
   int ExtraFailedMoves = 5;  // moves a continue gives on a moves level
   int ExtraFailedSecs = 30;  // seconds a continue gives on a time level
   /// Goal panel icons: [1] and [2] the two ingredients, [3] to [8] the piece colours 0 to 5.

@@ -1,6 +1,6 @@
 #include "meta/windows/animation_manager.h"
 
-#include "game/level_manager.h"
+#include "meta/level_flow.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "services/sound_base.h"
@@ -38,7 +38,7 @@ void AnimationManager::OnFinished() {
   const std::string& name = gameObject()->name;
   if (name == "PrePlay") {
     CloseMenu();
-    if (LevelManager::THIS) LevelManager::THIS->SetGameStatus(GameState::WaitForPopup);
+    if (LevelFlow* flow = LevelFlow::Current()) flow->SetGameStatus(GameState::WaitForPopup);
   } else if (name.find("gratzWord") != std::string::npos || name == "NoMoreMatches" || name == "CompleteLabel" ||
              name == "RewardedMoves" || name == "RewardedSecs") {
     gameObject()->SetActive(false);
@@ -47,9 +47,9 @@ void AnimationManager::OnFinished() {
 
 void AnimationManager::CloseMenu() {
   if (SoundBase* s = SoundBase::Instance) s->PlayShot(s->click);
-  LevelManager* lm = LevelManager::THIS;
-  if (lm && gameObject()->engine().activeScene() == "game" && lm->gameStatus() == GameState::Pause)
-    lm->SetGameStatus(GameState::WaitAfterClose);
+  LevelFlow* flow = LevelFlow::Current();
+  if (flow && gameObject()->engine().activeScene() == "game" && flow->gameStatus() == GameState::Pause)
+    flow->SetGameStatus(GameState::WaitAfterClose);
   if (SoundBase::Instance) Play(SoundBase::Instance->swish, 1);
   gameObject()->SetActive(false);
 }

@@ -1,0 +1,37 @@
+#include "game/controller_flow.h"
+
+#include "game/level_manager.h"
+
+namespace {
+
+class ControllerFlow final : public LevelFlow {
+ public:
+  explicit ControllerFlow(LevelManager& lm) : lm_(lm) {}
+
+  GameState gameStatus() const override { return lm_.gameStatus(); }
+  void SetGameStatus(GameState value) override { lm_.SetGameStatus(value); }
+  int currentLevel() const override { return lm_.currentLevel; }
+  LIMIT limitType() const override { return lm_.limitType; }
+  int Limit() const override { return lm_.Limit; }
+  void SetLimit(int value) override { lm_.Limit = value; }
+  int ExtraFailedMoves() const override { return lm_.ExtraFailedMoves; }
+  int ExtraFailedSecs() const override { return lm_.ExtraFailedSecs; }
+  int FailedCost() const override { return lm_.FailedCost; }
+  int Score() const override { return LevelManager::Score; }
+  int stars() const override { return lm_.stars; }
+  void SetAdCounterToOne() override { lm_.SetAdCounterToOne(); }
+  void MenuPlayEvent() override { lm_.MenuPlayEvent(); }
+  bool LoadLevel() override { return lm_.LoadLevel(); }
+  bool enableInApps() const override { return lm_.enableInApps; }
+  const std::vector<GemProduct>& gemsProducts() const override { return lm_.gemsProducts; }
+  const std::vector<std::string>& InAppIDs() const override { return lm_.InAppIDs; }
+
+ private:
+  LevelManager& lm_;
+};
+
+}  // namespace
+
+std::unique_ptr<LevelFlow> MakeControllerFlow(LevelManager& controller) {
+  return std::make_unique<ControllerFlow>(controller);
+}
