@@ -1,0 +1,3 @@
+#include "meta/levels_map.h"
+
+engine::EventOf<LevelReachedEventArgs> LevelsMap::LevelSelected;
