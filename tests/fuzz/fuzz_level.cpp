@@ -12,12 +12,20 @@
 
 namespace {
 
+// A board that only reads files: nothing is ever built on it, so no piece or layer goes.
+struct FileBoard : Board {
+  virtual ~FileBoard() = default;
+  void FadeOutPiece(Square&) override {}
+  void OnLayerBroken(Square&, SquareTypes, engine::GameObject*, engine::Vector3) override {}
+};
+
 [[noreturn]] void Fail(const std::string& what, const std::string& input) {
   std::fprintf(stderr, "fuzz_level: %s (input of %zu bytes)\n", what.c_str(), input.size());
   std::abort();
 }
 
-bool KnownCell(SquareTypes t) { return static_cast<int>(t) >= 0 && static_cast<int>(t) <= 7; }
+// A cell code's digits: 0 to 7 name a kind, 8 and 9 stand for a plain cell.
+bool KnownCell(SquareTypes t) { return static_cast<int>(t) >= 0 && static_cast<int>(t) <= 9; }
 
 bool SameLevel(const LevelData& a, const LevelData& b) {
   if (a.target != b.target || a.maxCols != b.maxCols || a.maxRows != b.maxRows || a.limitType != b.limitType ||
@@ -43,10 +51,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   engine::Log::Clear();
-  Board board;
+  FileBoard board;
   const bool loaded = board.ProcessGameDataFromString(text);
 
-  Board again;
+  FileBoard again;
   if (again.ProcessGameDataFromString(text) != loaded) Fail("the same text loaded once and refused once", text);
 
   if (!loaded) {
