@@ -6,6 +6,7 @@
 #include "board/square.h"
 #include "game/level_manager.h"
 #include "game/scripted_play.h"
+#include "pieces/field_checks.h"
 #include "pieces/item.h"
 #include "platform/engine.h"
 #include "rules/ai.h"
@@ -32,7 +33,7 @@ bool HintedMove(ScriptedMove& move) {
 
 }  // namespace
 
-BotResult PlayWithBot(engine::Engine& e, double maxGameSeconds) {
+BotResult PlayWithBot(engine::Engine& e, double maxGameSeconds, const std::function<void()>& onSettled) {
   BotResult r;
   if (!RunUntilPlayable(e, 60) || !LevelManager::THIS) return r;
   const double start = e.time.time();
@@ -50,7 +51,9 @@ BotResult PlayWithBot(engine::Engine& e, double maxGameSeconds) {
       continue;
     }
     ScriptedMove move;
-    if (Still(*lm) && HintedMove(move)) {
+    const bool still = Still(*lm);
+    if (still && onSettled) onSettled();
+    if (still && HintedMove(move)) {
       if (PlayScriptedMove(e, move)) ++r.moves;
     } else {
       e.Frame();
@@ -60,6 +63,7 @@ BotResult PlayWithBot(engine::Engine& e, double maxGameSeconds) {
     r.score = LevelManager::Score;
     r.stars = lm->stars;
     r.limit = lm->Limit;
+    r.hash = FieldHash(*lm, {r.score, r.stars, r.limit, r.moves, static_cast<int64_t>(lm->gameStatus())});
   }
   r.gameSeconds = e.time.time() - start;
   return r;
@@ -69,8 +73,8 @@ std::string BotResultJson(int level, unsigned long long seed, const BotResult& r
   char buf[256];
   std::snprintf(buf, sizeof buf,
                 "{\"level\":%d, \"seed\":%llu, \"result\":\"%s\", \"Score\":%d, \"stars\":%d, \"Limit\":%d, "
-                "\"moves\":%d, \"gameSeconds\":%.2f}",
+                "\"moves\":%d, \"gameSeconds\":%.2f, \"hash\":\"%016llx\"}",
                 level, seed, r.finished ? (r.won ? "win" : "lose") : "unfinished", r.score, r.stars, r.limit,
-                r.moves, r.gameSeconds);
+                r.moves, r.gameSeconds, static_cast<unsigned long long>(r.hash));
   return buf;
 }

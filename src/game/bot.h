@@ -2,6 +2,8 @@
 // A bot that plays a level to its end: each time the board is still it makes
 // the move the hint search finds, as a pointer drag like a player's. On a loss
 // it declines the continue. Used by the level tool and for checking levels.
+#include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -16,10 +18,12 @@ struct BotResult {
   int limit = 0;          // moves or seconds left
   int moves = 0;          // moves made
   double gameSeconds = 0; // game time from the first playable frame to the end
+  uint64_t hash = 0;      // of the final board, score, stars, limit and moves: equal plays give equal hashes
 };
 
 /// Plays the level already being prepared in `e` (through the level-testing shortcut) to its end.
-BotResult PlayWithBot(engine::Engine& e, double maxGameSeconds = 3600);
+/// `onSettled`, when given, is called each time the board has settled, before the next move.
+BotResult PlayWithBot(engine::Engine& e, double maxGameSeconds = 3600, const std::function<void()>& onSettled = {});
 
-/// {"level":N,"seed":S,"result":"win"|"lose"|"unfinished","Score":…,"stars":…,"Limit":…,"moves":…,"gameSeconds":…}
+/// {"level":N,"seed":S,"result":"win"|"lose"|"unfinished","Score":…,"stars":…,"Limit":…,"moves":…,"gameSeconds":…,"hash":"…"}
 std::string BotResultJson(int level, unsigned long long seed, const BotResult& r);

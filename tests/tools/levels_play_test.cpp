@@ -132,12 +132,28 @@ TEST(LevelsCurve, DrawsThePlotAndRewritesTheTableInPlace) {
   EXPECT_EQ(ReadAll(md), "no markers\n");
 }
 
+// One round of the soak: every level played once at the seeds from the one
+// given, each settled board checked, and the first play replayed to the same end.
+TEST(LevelsSoak, OneRoundChecksEverySettledBoardAndReplays) {
+  TempDir dir;
+  const std::string levels = SampleFolder(dir, {1, 2, 3});
+  const ToolRun run = Shell(kTool + " soak " + levels + " --minutes 0 --jobs 3 --seed 40");
+  EXPECT_EQ(run.status, 0) << run.out;
+  std::smatch m;
+  const std::string out = run.out;
+  ASSERT_TRUE(std::regex_search(out, m, std::regex(R"(soak: 3 runs over 3 levels in [0-9.]+ min on 3 jobs \(seeds 40-42\): (\d+) moves, (\d) wins, (\d) losses, (\d+) settled boards checked, 0 rule breaks, 0 stuck, 0 of 1 replays differ)")))
+      << run.out;
+  EXPECT_GT(std::stoi(m[1]), 10);
+  EXPECT_EQ(std::stoi(m[2]) + std::stoi(m[3]), 3);
+  EXPECT_GE(std::stoi(m[4]), std::stoi(m[1])) << "the board is checked before each move";
+}
+
 TEST(LevelsPlay, BadOptionsAreUsageErrors) {
   TempDir dir;
   const std::string levels = SampleFolder(dir, {1});
   for (const std::string& args : {"play " + levels + " --plays 0", "play " + levels + " --jobs 0",
                                   "play " + levels + " --plays 2 --plays 3", "play " + levels + " --plays 3x",
-                                  "curve " + levels, "curve " + levels + " --out", "generate " + levels + " --levels 5-2",
+                                  "curve " + levels, "curve " + levels + " --out", "soak " + levels + " --minutes x", "generate " + levels + " --levels 5-2",
                                   "generate " + levels + " --seed -1"})
     EXPECT_EQ(Shell(kTool + " " + args).status, 2) << args;
 }

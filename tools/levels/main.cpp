@@ -24,7 +24,11 @@ constexpr const char* kUsage =
     "                                      play each level K times (default 10) and plot the win rate and the\n"
     "                                      stars along the map; --table also rewrites the table in FILE.md\n"
     "       plumtuck-levels generate DIR [--seed S] [--levels A-B] [--jobs N]\n"
-    "                                      make levels A..B (default 1-200) from the map's seed, tuned by the bot\n";
+    "                                      make levels A..B (default 1-200) from the map's seed, tuned by the bot\n"
+    "       plumtuck-levels soak DIR [--minutes M] [--jobs N] [--seed S]\n"
+    "                                      play every level round after round at new seeds (from S, default 1)\n"
+    "                                      for M minutes (default 10), checking the board after every move and\n"
+    "                                      replaying one play in 20; exits 1 on any fault\n";
 
 int Usage() {
   std::cerr << kUsage;
@@ -140,6 +144,24 @@ int Generate(const std::vector<std::string>& args) {
   return GenerateVerb(args[1], options);
 }
 
+int Soak(const std::vector<std::string>& args) {
+  const auto o = Options(args, 2, {"--minutes", "--jobs", "--seed"}, {});
+  if (!o) return Usage();
+  SoakOptions options;
+  if (o->count("--minutes")) {
+    const auto n = Number(o->at("--minutes"), 0, 100000);
+    if (!n) return Usage();
+    options.minutes = static_cast<double>(*n);
+  }
+  if (o->count("--seed")) {
+    const auto n = Number(o->at("--seed"), 0, 999999999999999999LL);
+    if (!n) return Usage();
+    options.seed = static_cast<uint64_t>(*n);
+  }
+  if (!Jobs(*o, options.jobs)) return Usage();
+  return ReadableFolder(args[1]) ? SoakVerb(args[1], options) : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,5 +177,6 @@ int main(int argc, char** argv) {
   if (verb == "play" && args.size() >= 2) return Play(args);
   if (verb == "curve" && args.size() >= 2) return Curve(args);
   if (verb == "generate" && args.size() >= 2) return Generate(args);
+  if (verb == "soak" && args.size() >= 2) return Soak(args);
   return Usage();
 }

@@ -7,12 +7,15 @@
 #include <atomic>
 #include <ctime>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "game/bot.h"
 #include "game/class_state.h"
 #include "game/scenes.h"
+#include "game/level_manager.h"
 #include "meta/stored_keys.h"
+#include "pieces/field_checks.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 
@@ -34,9 +37,21 @@ PlayOutcome PlayOne(const PlayTask& task) {
   e.settings().SetInt(StoredKeys::OpenLevel, task.level);
   e.settings().SetInt(StoredKeys::OpenLevelTest, task.level);
   e.LoadScene("game");
-  const BotResult r = PlayWithBot(e);
-  e.Quit();
   PlayOutcome out;
+  std::function<void()> check;
+  if (task.checkSettled)
+    check = [&out] {
+      if (!LevelManager::THIS) return;
+      ++out.settlesChecked;
+      const std::vector<std::string> faults = SettledFieldFaults(*LevelManager::THIS);
+      if (faults.empty()) return;
+      if (out.breaks++ == 0) {
+        const std::string what = "after move " + std::to_string(LevelManager::THIS->moveID) + ": " + faults.front();
+        std::snprintf(out.firstBreak, sizeof out.firstBreak, "%s", what.c_str());
+      }
+    };
+  const BotResult r = PlayWithBot(e, 3600, check);
+  e.Quit();
   out.ok = true;
   out.finished = r.finished;
   out.won = r.won;
@@ -45,6 +60,7 @@ PlayOutcome PlayOne(const PlayTask& task) {
   out.limit = r.limit;
   out.moves = r.moves;
   out.gameSeconds = r.gameSeconds;
+  out.hash = r.hash;
   out.cpuSeconds = CpuSeconds() - started;
   return out;
 }

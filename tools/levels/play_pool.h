@@ -11,6 +11,7 @@ struct PlayTask {
   int level = 0;      // the number the game loads the text under
   std::string text;   // the level file
   uint64_t seed = 0;  // the game's random seed
+  bool checkSettled = false;  // check the board's rules each time it settles (the soak)
 };
 
 struct PlayOutcome {
@@ -23,6 +24,11 @@ struct PlayOutcome {
   int moves = 0;  // moves made
   double gameSeconds = 0;
   double cpuSeconds = 0;  // what the play cost the worker
+  uint64_t hash = 0;      // of the final board and figures, as --bot prints it
+  // With checkSettled: the settled boards checked, those that broke a rule, and the first fault.
+  int settlesChecked = 0;
+  int breaks = 0;
+  char firstBreak[200] = {};
 };
 
 /// The number of processors, the default number of jobs.

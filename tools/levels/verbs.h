@@ -44,3 +44,14 @@ constexpr uint64_t kShippedSeed = 1981;
 
 /// Makes the levels first…last into a folder, tuned by bot plays.
 int GenerateVerb(const std::string& dir, const GenerateOptions& options);
+
+struct SoakOptions {
+  double minutes = 10;  // rounds start until this much time has passed (at least one round)
+  int jobs = 0;
+  uint64_t seed = 1;    // the first round's first seed; each play takes the next
+  int replayEvery = 20; // one play in this many is played again and compared
+};
+
+/// Plays every level of a folder with the bot, round after round at new seeds, checking the
+/// board's rules after every settled move and replaying a sample; prints the tally.
+int SoakVerb(const std::string& dir, const SoakOptions& options);
