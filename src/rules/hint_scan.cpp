@@ -5,7 +5,6 @@
 #include <array>
 
 #include "board/square.h"
-#include "game/level_manager.h"
 #include "rules/ai.h"
 
 namespace {
@@ -51,7 +50,7 @@ bool OnBoard(int col, int row, Offset o, int maxCols, int maxRows) {
 bool Wired(const Item* piece) { return piece && piece->square && piece->square->type == SquareTypes::WIREBLOCK; }
 
 /// The number of colours a piece can show: the length of a board piece's per-colour pictures.
-int ColoursOnBoard(const LevelManager& lm) {
+int ColoursOnBoard(const Board& lm) {
   for (const auto& cell : lm.squaresArray)
     if (cell && cell->item) return static_cast<int>(cell->item->items.size());
   return 0;
@@ -60,8 +59,14 @@ int ColoursOnBoard(const LevelManager& lm) {
 }  // namespace
 
 bool AI::FindPossibleMove() {
-  LevelManager* lm = LevelManager::THIS;
+  LevelRules* lm = Level();
   if (!lm) return false;
+  // The level cannot go while the scan runs: its cells are looked up directly.
+  scanning_ = lm;
+  struct EndScan {
+    const Board*& board;
+    ~EndScan() { board = nullptr; }
+  } endScan{scanning_};
   maxRows_ = lm->maxRows;
   maxCols_ = lm->maxCols;
   nextMoveItems.clear();
@@ -69,7 +74,7 @@ bool AI::FindPossibleMove() {
   for (int color = 0; color < colours; ++color)
     for (int col = 0; col < maxCols_; ++col)
       for (int row = 0; row < maxRows_; ++row) {
-        Square* target = GetSquare(row, col);
+        Square* target = ScanCell(row, col);
         if (!target || target->type == SquareTypes::WIREBLOCK || !target->item) continue;
         vDirection = engine::Vector3::zero();
         combineType = CombineType::LShape;
@@ -85,9 +90,9 @@ bool AI::TryLinePatterns(Square* target, int col, int row, int color) {
     if (!OnBoard(col, row, p.move, maxCols_, maxRows_) || !OnBoard(col, row, p.line1, maxCols_, maxRows_) ||
         !OnBoard(col, row, p.line2, maxCols_, maxRows_))
       continue;
-    CheckSquare(GetSquare(row + p.move.row, col + p.move.col), color, true);
-    CheckSquare(GetSquare(row + p.line1.row, col + p.line1.col), color);
-    CheckSquare(GetSquare(row + p.line2.row, col + p.line2.col), color);
+    CheckSquare(ScanCell(row + p.move.row, col + p.move.col), color, true);
+    CheckSquare(ScanCell(row + p.line1.row, col + p.line1.col), color);
+    CheckSquare(ScanCell(row + p.line2.row, col + p.line2.col), color);
     if (nextMoveItems.size() == 3 && target->CanGoInto()) {
       tipItem = nextMoveItems[0];
       vDirection = p.direction;
@@ -107,10 +112,10 @@ bool AI::TryMiddlePattern(Square* target, int col, int row, int color) {
     vDirection = direction;
     ++count;
   };
-  if (row <= maxRows_ - 2) take(GetSquare(row + 1, col), kUp, v);
-  if (row >= 1) take(GetSquare(row - 1, col), kDown, v);
-  if (col >= 1) take(GetSquare(row, col - 1), kRight, h);
-  if (col <= maxCols_ - 2) take(GetSquare(row, col + 1), kLeft, h);
+  if (row <= maxRows_ - 2) take(ScanCell(row + 1, col), kUp, v);
+  if (row >= 1) take(ScanCell(row - 1, col), kDown, v);
+  if (col >= 1) take(ScanCell(row, col - 1), kRight, h);
+  if (col <= maxCols_ - 2) take(ScanCell(row, col + 1), kLeft, h);
 
   if (nextMoveItems.size() == 3 && target->CanGoInto() && target->type != SquareTypes::WIREBLOCK) {
     if (v == 2 && h == 1) {
