@@ -56,6 +56,7 @@ constexpr VerbInfo kVerbs[] = {
     {"clock", Verb::Clock, "clock +SECONDS or clock -SECONDS"},
     {"state", Verb::State, "state"},
     {"shot", Verb::Shot, "shot FILE.png"},
+    {"expect", Verb::Expect, "expect FIELD VALUE (a field of the state line, e.g. expect Lifes 5)"},
 };
 
 std::string PathOf(const engine::GameObject* o) {
@@ -136,7 +137,7 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, std::str
       if (w[0] == v.name) info = &v;
     if (!info) {
       error = "line " + std::to_string(n) + ": unknown command \"" + w[0] +
-              "\" (commands: wait, until, press, swap, back, pause, resume, quit, restart, clock, state, shot)";
+              "\" (commands: wait, until, press, swap, back, pause, resume, quit, restart, clock, state, expect, shot)";
       return std::nullopt;
     }
     ScriptCommand c;
@@ -180,6 +181,14 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, std::str
         if (args != 1) return usage();
         c.arg = w[1];
         break;
+      case Verb::Expect: {
+        if (args < 2) return usage();
+        c.arg = w[1];
+        // The value is the rest of the line, spaces and all (a list of windows, a toast).
+        const size_t at = trimmed.find(w[1], trimmed.find_first_of(" \t")) + w[1].size();
+        c.value = trimmed.substr(trimmed.find_first_not_of(" \t", at));
+        break;
+      }
       default:
         if (args != 0) return usage();
     }
@@ -364,41 +373,73 @@ bool ScriptDriver::Swap(const std::string& text, std::string& why) {
   return true;
 }
 
-std::string ScriptDriver::StateJson() const {
+std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() const {
   engine::Engine& e = *engine_;
   auto& store = e.settings();
   const LevelFlow* flow = LevelFlow::Current();
   const bool profile = InitScript::Instance != nullptr;
-  std::ostringstream out;
-  out << "{\"scene\":" << JsonQuote(e.activeScene());
-  out << ",\"state\":" << (flow ? JsonQuote(GameStateName(flow->gameStatus())) : "null");
-  out << ",\"level\":" << (flow ? std::to_string(flow->currentLevel()) : "null");
+  auto orNull = [flow](auto value) { return flow ? std::to_string(value) : std::string("null"); };
+  std::vector<std::pair<std::string, std::string>> f;
+  f.emplace_back("scene", JsonQuote(e.activeScene()));
+  f.emplace_back("state", flow ? JsonQuote(GameStateName(flow->gameStatus())) : "null");
+  f.emplace_back("level", orNull(flow ? flow->currentLevel() : 0));
   // The profile's values while it lives; from the store on the start screen.
-  out << ",\"Lifes\":" << (profile ? InitScript::Lifes : store.GetInt(StoredKeys::Lifes, 0));
-  out << ",\"Gems\":" << (profile ? InitScript::Gems : store.GetInt(StoredKeys::Gems, 0));
-  out << ",\"RestLifeTimer\":"
-      << Number(profile ? InitScript::RestLifeTimer : store.GetFloat(StoredKeys::RestLifeTimer, 0));
-  out << ",\"lifeText\":" << "null";
-  out << ",\"windows\":[";
-  bool firstWindow = true;
+  f.emplace_back("Lifes", std::to_string(profile ? InitScript::Lifes : store.GetInt(StoredKeys::Lifes, 0)));
+  f.emplace_back("Gems", std::to_string(profile ? InitScript::Gems : store.GetInt(StoredKeys::Gems, 0)));
+  f.emplace_back("RestLifeTimer",
+                 Number(profile ? InitScript::RestLifeTimer : store.GetFloat(StoredKeys::RestLifeTimer, 0)));
+  f.emplace_back("lifeText", "null");
+  std::string windows = "[";
   if (engine::GameObject* canvas = e.Find("CanvasGlobal"))
     for (engine::GameObject* w : canvas->children())
-      if (w->activeInHierarchy() && !w->destroyed() && w->name != "Toast") {
-        out << (firstWindow ? "" : ",") << JsonQuote(w->name);
-        firstWindow = false;
-      }
-  out << "]";
-  out << ",\"toast\":" << ShownText(e, "Toast");
-  out << ",\"Score\":" << (flow ? std::to_string(flow->Score()) : "null");
-  out << ",\"Limit\":" << (flow ? std::to_string(flow->Limit()) : "null");
-  out << ",\"stars\":" << (flow ? std::to_string(flow->stars()) : "null");
-  out << ",\"boosters\":{";
+      if (w->activeInHierarchy() && !w->destroyed() && w->name != "Toast")
+        windows += (windows.size() > 1 ? "," : "") + JsonQuote(w->name);
+  f.emplace_back("windows", windows + "]");
+  f.emplace_back("toast", ShownText(e, "Toast"));
+  f.emplace_back("Score", orNull(flow ? flow->Score() : 0));
+  f.emplace_back("Limit", orNull(flow ? flow->Limit() : 0));
+  f.emplace_back("stars", orNull(flow ? flow->stars() : 0));
+  std::string boosters = "{";
   for (int i = 0; i <= static_cast<int>(BoostType::Random_color); ++i) {
     const auto type = static_cast<BoostType>(i);
-    out << (i ? "," : "") << JsonQuote(BoostTypeName(type)) << ":" << store.GetInt(StoredKeys::Booster(type), 0);
+    boosters += (i ? "," : "") + JsonQuote(BoostTypeName(type)) + ":" +
+                std::to_string(store.GetInt(StoredKeys::Booster(type), 0));
   }
-  out << "}}";
-  return out.str();
+  f.emplace_back("boosters", boosters + "}");
+  return f;
+}
+
+std::string ScriptDriver::StateJson() const {
+  std::string out = "{";
+  for (const auto& [name, value] : StateFields()) out += (out.size() > 1 ? "," : "") + JsonQuote(name) + ":" + value;
+  return out + "}";
+}
+
+bool ScriptDriver::Expect(const std::string& field, const std::string& value, std::string& why) const {
+  const auto fields = StateFields();
+  std::string path = field, sub;
+  if (const size_t dot = field.find('.'); dot != std::string::npos) {
+    path = field.substr(0, dot);
+    sub = field.substr(dot + 1);
+  }
+  for (const auto& [name, raw] : fields) {
+    if (name != path) continue;
+    std::string actual = raw;
+    if (!sub.empty()) {  // one booster: boosters.Bomb
+      const std::string key = JsonQuote(sub) + ":";
+      const size_t at = raw.find(key);
+      if (at == std::string::npos) break;
+      const size_t from = at + key.size();
+      actual = raw.substr(from, raw.find_first_of(",}", from) - from);
+    }
+    // A bare word stands for the text it spells: expect state Map.
+    const bool quoted = actual.size() >= 2 && actual.front() == '"';
+    if (actual == value || (quoted && actual == JsonQuote(value))) return true;
+    why = field + " is " + actual + ", not " + value;
+    return false;
+  }
+  why = "the state line has no field " + field;
+  return false;
 }
 
 bool ScriptDriver::Execute(const ScriptCommand& c, std::ostream& out, std::string& why) {
@@ -454,6 +495,8 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::ostream& out, std::strin
       if (!NeedsRunning(why)) return false;
       out << StateJson() << std::endl;
       return true;
+    case Verb::Expect:
+      return NeedsRunning(why) && Expect(c.arg, c.value, why);
     case Verb::Shot:
       if (headless_) {
         why = "shot needs the window: run the script without --headless";

@@ -20,13 +20,14 @@ class GameObject;
 
 /// One command of a script, with the line it came from.
 struct ScriptCommand {
-  enum class Verb { Wait, Until, Press, Swap, Back, Pause, Resume, Quit, Restart, Clock, State, Shot };
+  enum class Verb { Wait, Until, Press, Swap, Back, Pause, Resume, Quit, Restart, Clock, State, Expect, Shot };
   int line = 0;
   Verb verb = Verb::State;
   std::string text;    // the line as written, for messages
   double seconds = 0;  // wait, until (the time limit), restart, clock
   GameState state = GameState::Map;  // until
-  std::string arg;     // press: the path; swap: the move; shot: the file
+  std::string arg;     // press: the path; swap: the move; shot: the file; expect: the field
+  std::string value;   // expect: the value the field must have
 };
 
 /// Reads a whole script. `#` starts a comment; blank lines are skipped. On the first
@@ -70,7 +71,9 @@ class ScriptDriver {
   bool Until(GameState state, double seconds, std::string& why);
   bool Press(const std::string& path, std::string& why);
   bool Swap(const std::string& move, std::string& why);
+  std::vector<std::pair<std::string, std::string>> StateFields() const;  // name, JSON value
   std::string StateJson() const;
+  bool Expect(const std::string& field, const std::string& value, std::string& why) const;
 
   Launcher launcher_;
   std::unique_ptr<engine::Engine> engine_;
