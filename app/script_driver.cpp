@@ -55,6 +55,7 @@ constexpr VerbInfo kVerbs[] = {
     {"restart", Verb::Restart, "restart SECONDS (the time the app stays closed, may be negative)"},
     {"clock", Verb::Clock, "clock +SECONDS or clock -SECONDS"},
     {"state", Verb::State, "state"},
+    {"board", Verb::Board, "board"},
     {"shot", Verb::Shot, "shot FILE.png"},
     {"expect", Verb::Expect, "expect FIELD VALUE (a field of the state line, e.g. expect Lifes 5)"},
 };
@@ -137,7 +138,7 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, std::str
       if (w[0] == v.name) info = &v;
     if (!info) {
       error = "line " + std::to_string(n) + ": unknown command \"" + w[0] +
-              "\" (commands: wait, until, press, swap, back, pause, resume, quit, restart, clock, state, expect, shot)";
+              "\" (commands: wait, until, press, swap, back, pause, resume, quit, restart, clock, state, board, expect, shot)";
       return std::nullopt;
     }
     ScriptCommand c;
@@ -497,6 +498,14 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::ostream& out, std::strin
       return true;
     case Verb::Expect:
       return NeedsRunning(why) && Expect(c.arg, c.value, why);
+    case Verb::Board:
+      if (!NeedsRunning(why)) return false;
+      if (!LevelManager::THIS || LevelManager::THIS->maxCols <= 0 || !LevelManager::THIS->GetSquare(0, 0, true)) {
+        why = "there is no board to show";
+        return false;
+      }
+      out << BoardJson(*LevelManager::THIS) << std::endl;
+      return true;
     case Verb::Shot:
       if (headless_) {
         why = "shot needs the window: run the script without --headless";

@@ -20,7 +20,7 @@ class GameObject;
 
 /// One command of a script, with the line it came from.
 struct ScriptCommand {
-  enum class Verb { Wait, Until, Press, Swap, Back, Pause, Resume, Quit, Restart, Clock, State, Expect, Shot };
+  enum class Verb { Wait, Until, Press, Swap, Back, Pause, Resume, Quit, Restart, Clock, State, Board, Expect, Shot };
   int line = 0;
   Verb verb = Verb::State;
   std::string text;    // the line as written, for messages
