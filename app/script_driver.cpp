@@ -9,6 +9,8 @@
 #include "game/level_manager.h"
 #include "game/scripted_play.h"
 #include "meta/init_script.h"
+#include "meta/lives_counter.h"
+#include "meta/toast.h"
 #include "meta/level_flow.h"
 #include "meta/stored_keys.h"
 #include "platform/camera.h"
@@ -100,14 +102,6 @@ std::string Number(double v) {
   std::ostringstream out;
   out << v;
   return out.str();
-}
-
-// The label text of the first shown object named `name`, or null.
-std::string ShownText(engine::Engine& e, const char* name) {
-  engine::GameObject* o = e.Find(name);
-  if (!o) return "null";
-  auto* label = o->GetComponentInChildren<engine::TextLabel>();
-  return label ? JsonQuote(label->text) : "null";
 }
 
 }  // namespace
@@ -389,14 +383,16 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
   f.emplace_back("Gems", std::to_string(profile ? InitScript::Gems : store.GetInt(StoredKeys::Gems, 0)));
   f.emplace_back("RestLifeTimer",
                  Number(profile ? InitScript::RestLifeTimer : store.GetFloat(StoredKeys::RestLifeTimer, 0)));
-  f.emplace_back("lifeText", "null");
+  const LIFESAddCounter* counter = e.FindObjectOfType<LIFESAddCounter>();
+  f.emplace_back("lifeText", counter && counter->label ? JsonQuote(counter->label->text) : "null");
   std::string windows = "[";
   if (engine::GameObject* canvas = e.Find("CanvasGlobal"))
     for (engine::GameObject* w : canvas->children())
-      if (w->activeInHierarchy() && !w->destroyed() && w->name != "Toast")
+      if (w->activeInHierarchy() && !w->destroyed() && !w->GetComponent<Toast>())
         windows += (windows.size() > 1 ? "," : "") + JsonQuote(w->name);
   f.emplace_back("windows", windows + "]");
-  f.emplace_back("toast", ShownText(e, "Toast"));
+  const Toast* toast = e.FindObjectOfType<Toast>();
+  f.emplace_back("toast", toast && toast->text ? JsonQuote(toast->text->text) : "null");
   f.emplace_back("Score", orNull(flow ? flow->Score() : 0));
   f.emplace_back("Limit", orNull(flow ? flow->Limit() : 0));
   f.emplace_back("stars", orNull(flow ? flow->stars() : 0));
