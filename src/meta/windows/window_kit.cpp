@@ -71,7 +71,11 @@ engine::GameObject* Window(engine::Engine& e, engine::GameObject* canvas, std::s
   ribbonImage->sprite = "ui_ribbon";
   ribbonImage->size = {380, 88};
   ribbonImage->raycastTarget = false;
-  auto* text = Label(e, ribbon, "Text", title, {0, 4}, 40, {300, 60});
+  // The title's label sits on the ribbon's own object, so "Title" is both.
+  auto* text = ribbon->AddComponent<engine::TextLabel>();
+  text->text = std::string(title);
+  text->fontSize = 40;
+  text->size = {300, 60};
   text->outlineColor = {0.45f, 0.08f, 0.22f, 1};
   return window;
 }

@@ -35,7 +35,7 @@ enum class Tint { Green, Orange, Blue };
 
 /// A closed window named `name` under `canvas`, with its AnimationManager (a
 /// short pop when shown), a panel `height` units tall named "Panel" and the
-/// title ribbon "Title" (its label "Title/Text" reads `title`) across the
+/// title ribbon "Title" (an image and the label reading `title`) across the
 /// panel's top edge. Content goes directly under the returned object; its
 /// origin is the panel's centre.
 engine::GameObject* Window(engine::Engine& e, engine::GameObject* canvas, std::string_view name,
