@@ -47,7 +47,7 @@ void SetText(const engine::Ref<engine::TextLabel>& label, std::string text) {
 
 // The text of the label at `path` under `offer`, or null when there is none.
 const std::string* LabelText(engine::GameObject* offer, std::string_view path) {
-  engine::GameObject* o = offer ? offer->Find(path) : nullptr;
+  engine::GameObject* o = offer ? offer->transform().Find(path) : nullptr;
   auto* label = o ? o->GetComponent<engine::TextLabel>() : nullptr;
   return label ? &label->text : nullptr;
 }

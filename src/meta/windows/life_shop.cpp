@@ -7,9 +7,9 @@
 #include "platform/ui.h"
 
 void LifeShop::OnEnable() {
-  if (auto* price = gameObject()->Find("Image/BuyLife/Price"))
+  if (auto* price = transform().Find("Image/BuyLife/Price"))
     if (auto* label = price->GetComponent<engine::TextLabel>()) label->text = std::to_string(CostIfRefill);
   // Without the level controller (no game scene) the offer stays as it is.
-  if (auto* offer = gameObject()->Find("Image/BuyLife"))
+  if (auto* offer = transform().Find("Image/BuyLife"))
     if (LevelFlow* flow = LevelFlow::Current()) offer->SetActive(flow->enableInApps());
 }

@@ -10,7 +10,7 @@
 
 engine::TextLabel* Offlineleadboard::Label() {
   if (!label)
-    if (auto* slot = gameObject()->Find("Slot/Score")) label = slot->GetComponent<engine::TextLabel>();
+    if (auto* slot = transform().Find("Slot/Score")) label = slot->GetComponent<engine::TextLabel>();
   return label.get();
 }
 
