@@ -10,15 +10,15 @@
 std::vector<BoostProduct> DefaultBoostProducts() {
   // In booster-number order; every offer of five and ten costs less per booster.
   return {
-      {"boost_ExtraMoves", "Five more moves, or 30 more seconds", {1, 5, 10}, {10, 40, 70}},
-      {"boost_Packages", "Five wrapped sweets on the board at the start", {1, 5, 10}, {15, 60, 100}},
-      {"boost_Stripes", "Five striped pieces on the board at the start", {1, 5, 10}, {15, 60, 100}},
-      {"boost_ExtraTime", "Thirty more seconds, or five more moves", {1, 5, 10}, {10, 40, 70}},
-      {"boost_Bomb", "Blows up the piece you touch and its neighbours", {1, 5, 10}, {20, 80, 140}},
-      {"boost_Colorful_bomb", "A colour bomb on the board at the start", {1, 5, 10}, {25, 100, 175}},
-      {"boost_Hand", "One free swap that needs no match", {1, 5, 10}, {15, 60, 100}},
-      {"boost_Random_color", "New colours around the piece you touch", {1, 5, 10}, {20, 80, 140}},
-      {"boost_Lolli_Pop", "Removes the piece you touch", {1, 5, 10}, {25, 100, 175}},
+      {"boost_ExtraMoves", "Five more moves,\nor 30 more seconds", {1, 5, 10}, {10, 40, 70}},
+      {"boost_Packages", "Five wrapped sweets\non the board at the start", {1, 5, 10}, {15, 60, 100}},
+      {"boost_Stripes", "Five striped pieces\non the board at the start", {1, 5, 10}, {15, 60, 100}},
+      {"boost_ExtraTime", "Thirty more seconds,\nor five more moves", {1, 5, 10}, {10, 40, 70}},
+      {"boost_Bomb", "Blows up the piece you\ntouch and its neighbours", {1, 5, 10}, {20, 80, 140}},
+      {"boost_Colorful_bomb", "A colour bomb on the\nboard at the start", {1, 5, 10}, {25, 100, 175}},
+      {"boost_Hand", "One free swap that\nneeds no match", {1, 5, 10}, {15, 60, 100}},
+      {"boost_Random_color", "New colours around\nthe piece you touch", {1, 5, 10}, {20, 80, 140}},
+      {"boost_Lolli_Pop", "Removes the piece\nyou touch", {1, 5, 10}, {25, 100, 175}},
       {"boost_Coins", "Gold coins", {1, 5, 10}, {10, 40, 70}},
   };
 }

@@ -32,6 +32,8 @@ const char* ButtonSprite(Tint tint) {
   return "ui_button_green";
 }
 
+}  // namespace
+
 // The Button goes on last, so it is the element a tap on the object finds.
 engine::GameObject* Pressable(engine::GameObject* o, engine::Vector2 size, std::string_view message) {
   auto* button = o->AddComponent<engine::Button>();
@@ -48,8 +50,6 @@ engine::GameObject* Pressable(engine::GameObject* o, engine::Vector2 size, std::
   });
   return o;
 }
-
-}  // namespace
 
 engine::GameObject* Window(engine::Engine& e, engine::GameObject* canvas, std::string_view name,
                            std::string_view title, float height) {

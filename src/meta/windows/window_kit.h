@@ -63,6 +63,11 @@ engine::GameObject* IconButton(engine::Engine& e, engine::GameObject* parent, st
 /// Window(); it sends "CloseMenu".
 engine::GameObject* CloseButton(engine::Engine& e, engine::GameObject* window, float height);
 
+/// Makes `o` pressable over `size`: clicking sends `message` (empty: the object's
+/// name) to its window. Pictures and labels under `o` must not take the pointer
+/// (Icon and Label never do).
+engine::GameObject* Pressable(engine::GameObject* o, engine::Vector2 size, std::string_view message = {});
+
 /// Makes clicking `button` do `action` instead of sending its message.
 void OnClick(engine::GameObject* button, std::function<void()> action);
 
