@@ -89,6 +89,13 @@ void BuildGameScene(engine::Engine& e) {
   profile->menuComplete = menuComplete;
   profile->preFailed = preFailed;
   profile->messageWindow = message;
+  // The shops open over the other windows, the gem shop over everything.
+  BuildSettings(e, canvas, *profile);
+  BuildRewardWindow(e, canvas, *profile);
+  BuildBoostInfo(e, canvas, *profile);
+  BuildLiveShop(e, canvas, *profile);
+  BuildBoostShop(e, canvas, *profile);
+  BuildGemsShop(e, canvas, *profile);
   profileObject->SetActive(true);
 
   auto* levelsMap = e.CreateObject("LevelsMap");
