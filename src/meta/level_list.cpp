@@ -16,11 +16,6 @@ constexpr float kButtonSize = 124;
 constexpr float kColumnStep = 140;
 constexpr float kDragStart = 14;  // canvas units of travel that turn a tap into a scroll
 
-std::string StarsText(int stars) {
-  std::string text;
-  for (int i = 0; i < 3; ++i) text += i < stars ? "\u2605" : "\u2606";
-  return text;
-}
 
 }  // namespace
 
@@ -38,8 +33,13 @@ void LevelList::OnEnable() {
     if (!entry.locked) highestOpen = std::max(highestOpen, entry.number);
     if (entry.button) entry.button->interactable = !entry.locked;
     if (entry.face)
-      entry.face->color = entry.locked ? engine::Color{0.45f, 0.42f, 0.5f, 1} : engine::Color{0.3f, 0.66f, 0.62f, 1};
-    if (entry.stars) entry.stars->text = entry.locked ? "" : StarsText(stars);
+      entry.face->color = entry.locked ? engine::Color{0.62f, 0.6f, 0.68f, 0.45f} : engine::Color::White();
+    for (int i = 0; i < 3; ++i) {
+      engine::Image* star = entry.stars[i].get();
+      if (!star) continue;
+      star->sprite = i < stars ? "ui_star_full" : "ui_star_empty";
+      star->SetEnabled(!entry.locked);
+    }
   }
   dragging_ = dragged_ = false;
   ScrollTo(highestOpen);
@@ -143,6 +143,7 @@ LevelList* BuildLevelList(engine::Engine& e, engine::GameObject* parent, int lev
   for (int n = 1; n <= levels; ++n) {
     auto* o = e.CreateObject("Level" + std::to_string(n), canvasObject);
     auto* face = o->AddComponent<engine::Image>();
+    face->sprite = "ui_button_round";
     face->size = {kButtonSize, kButtonSize};
     face->raycastTarget = false;
     auto* button = o->AddComponent<engine::Button>();
@@ -151,19 +152,22 @@ LevelList* BuildLevelList(engine::Engine& e, engine::GameObject* parent, int lev
       if (LevelList* l = owner.get()) l->Select(n);
     });
     auto* numberObject = e.CreateObject("Number", o);
-    numberObject->transform().localPosition = {0, 12, 0};
+    numberObject->transform().localPosition = {0, 6, 0};
     auto* number = numberObject->AddComponent<engine::TextLabel>();
     number->size = {kButtonSize, 70};
     number->text = std::to_string(n);
     number->fontSize = 46;
     number->outlineColor = {0.08f, 0.2f, 0.2f, 1};
-    auto* starsObject = e.CreateObject("Stars", o);
-    starsObject->transform().localPosition = {0, -36, 0};
-    auto* stars = starsObject->AddComponent<engine::TextLabel>();
-    stars->size = {kButtonSize, 36};
-    stars->fontSize = 28;
-    stars->color = {1.0f, 0.85f, 0.3f, 1};
-    list->entries.push_back({n, o, button, face, stars, true});
+    LevelList::Entry entry{n, o, button, face, {}, true};
+    for (int i = 0; i < 3; ++i) {
+      auto* starObject = e.CreateObject("Star" + std::to_string(i + 1), o);
+      starObject->transform().localPosition = {-36.0f + 36.0f * static_cast<float>(i), -60, 0};
+      auto* star = starObject->AddComponent<engine::Image>();
+      star->size = {38, 38};
+      star->raycastTarget = false;
+      entry.stars[i] = star;
+    }
+    list->entries.push_back(entry);
   }
   return list;
 }

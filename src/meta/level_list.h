@@ -27,7 +27,7 @@ class LevelList : public engine::Component {
     engine::Ref<engine::GameObject> object;
     engine::Ref<engine::Button> button;
     engine::Ref<engine::Image> face;
-    engine::Ref<engine::TextLabel> stars;
+    engine::Ref<engine::Image> stars[3];  // "Star1"…"Star3": full up to the level's best
     bool locked = true;
   };
 

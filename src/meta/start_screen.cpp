@@ -4,6 +4,7 @@
 #include <string>
 
 #include "meta/level_flow.h"
+#include "meta/windows/window_kit.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -141,17 +142,12 @@ engine::TextLabel* Label(engine::Engine& e, engine::GameObject* parent, const ch
 
 // A wide button named `name` whose tap sends `name` to the screen's GUIEvents.
 void MenuButton(engine::Engine& e, engine::GameObject* parent, GUIEvents* events, const char* name,
-                const char* text, engine::Vector2 at, engine::Color color) {
-  engine::Image* back = Panel(e, parent, name, at, {360, 118}, color);
-  engine::GameObject* o = back->gameObject();
-  Panel(e, o, "Shine", {0, 30}, {336, 40}, {1, 1, 1, 0.18f});
-  auto* button = o->AddComponent<engine::Button>();
-  button->size = {360, 118};
+                const char* text, engine::Vector2 at, window_kit::Tint tint) {
+  engine::GameObject* o = window_kit::WideButton(e, parent, name, text, at, tint, {360, 124});
   engine::Ref<GUIEvents> target(events);
-  button->onClick.push_back([target, name] {
+  window_kit::OnClick(o, [target, name] {
     if (GUIEvents* g = target.get()) g->OnMessage(name);
   });
-  Label(e, o, "Label", text, {0, 0}, {360, 118}, 54)->raycastTarget = false;
 }
 
 }  // namespace
@@ -189,19 +185,19 @@ void BuildStartScreen(engine::Engine& e) {
     piece->sprite = sprite;
   }
 
-  MenuButton(e, canvas, events, "Play", "Play", {0, -130}, {0.36f, 0.72f, 0.32f, 1});
-  MenuButton(e, canvas, events, "Settings", "Settings", {0, -290}, {0.93f, 0.55f, 0.2f, 1});
+  MenuButton(e, canvas, events, "Play", "Play", {0, -130}, window_kit::Tint::Green);
+  MenuButton(e, canvas, events, "Settings", "Settings", {0, -290}, window_kit::Tint::Orange);
 
   // The loading screen: over everything, so nothing under it can be tapped while the game loads.
   auto* loading = e.CreateObject("Loading", canvas, false);
   auto* shade = loading->AddComponent<engine::Image>();
   shade->size = {1400, 1400};
-  shade->color = {0.1f, 0.05f, 0.16f, 0.9f};
-  Panel(e, loading, "BarBack", {0, -60}, {480, 44}, {0.05f, 0.02f, 0.1f, 1});
-  engine::Image* bar = Panel(e, loading, "Bar", {0, -60}, {468, 32}, {0.98f, 0.78f, 0.3f, 1});
+  shade->color = {0.1f, 0.05f, 0.16f, 0.96f};
+  Panel(e, loading, "BarBack", {0, 0}, {480, 44}, {0.05f, 0.02f, 0.1f, 1});
+  engine::Image* bar = Panel(e, loading, "Bar", {0, 0}, {468, 32}, {0.98f, 0.78f, 0.3f, 1});
   bar->fillAmount = 0;
   events->loadingBar = bar;
-  events->progress = Label(e, loading, "Progress", "Loading... 0%", {0, 20}, {560, 70}, 44);
+  events->progress = Label(e, loading, "Progress", "Loading... 0%", {0, 80}, {560, 70}, 44);
 
   // The opening cover, which also keeps the buttons from being tapped before they are seen.
   auto* cover = e.CreateObject("Starter", canvas);
