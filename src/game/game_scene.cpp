@@ -10,6 +10,8 @@
 #include "game/sound_cue_player.h"
 #include "meta/init_script.h"
 #include "meta/map_camera.h"
+#include "meta/profile_bar.h"
+#include "meta/toast.h"
 #include "meta/windows/animation_manager.h"
 #include "meta/windows/window_builders.h"
 #include "pieces/effects/effect_templates.h"
@@ -76,6 +78,7 @@ void BuildGameScene(engine::Engine& e) {
   auto* menuComplete = BuildWindowShell(e, canvas, "MenuComplete");
   auto* preFailed = BuildWindowShell(e, canvas, "PreFailed");
   auto* message = BuildMessageWindow(e, canvas);
+  Toast* toast = BuildToast(e, canvas);  // last, so it shows over every window
 
   // The profile, created inactive so its start-up sees its windows set.
   auto* profileObject = e.CreateObject("InitScript", nullptr, false);
@@ -87,9 +90,11 @@ void BuildGameScene(engine::Engine& e) {
   profile->menuComplete = menuComplete;
   profile->preFailed = preFailed;
   profile->messageWindow = message;
+  profile->toast = toast;
   profileObject->SetActive(true);
 
   auto* levelsMap = e.CreateObject("LevelsMap");
+  BuildProfileBar(e);
 
   // The in-game interface and its canvas.
   auto* level = e.CreateObject("Level", nullptr, false);
