@@ -12,6 +12,8 @@
 #include "meta/level_list.h"
 #include "meta/start_screen.h"
 #include "meta/map_camera.h"
+#include "meta/profile_bar.h"
+#include "meta/toast.h"
 #include "meta/windows/animation_manager.h"
 #include "meta/windows/window_builders.h"
 #include "pieces/effects/effect_templates.h"
@@ -78,6 +80,7 @@ void BuildGameScene(engine::Engine& e) {
   auto* menuComplete = BuildWindowShell(e, canvas, "MenuComplete");
   auto* preFailed = BuildWindowShell(e, canvas, "PreFailed");
   auto* message = BuildMessageWindow(e, canvas);
+  Toast* toast = BuildToast(e, canvas);  // last, so it shows over every window
 
   // The profile, created inactive so its start-up sees its windows set.
   auto* profileObject = e.CreateObject("InitScript", nullptr, false);
@@ -96,10 +99,12 @@ void BuildGameScene(engine::Engine& e) {
   BuildLiveShop(e, canvas, *profile);
   BuildBoostShop(e, canvas, *profile);
   BuildGemsShop(e, canvas, *profile);
+  profile->toast = toast;
   profileObject->SetActive(true);
 
   auto* levelsMap = e.CreateObject("LevelsMap");
   BuildLevelList(e, levelsMap, profile->maxLevels);
+  BuildProfileBar(e);
 
   // The in-game interface and its canvas.
   auto* level = e.CreateObject("Level", nullptr, false);
