@@ -25,8 +25,8 @@ engine::GameObject* BuildBoostInfo(engine::Engine& e, engine::GameObject* canvas
   for (int i = 0; i < 3; ++i) {
     const float y = 70 - 105.0f * static_cast<float>(i);
     const std::string n = std::to_string(i + 1);
-    Icon(e, window, "Icon" + n, lines[i].sprite, {-165, y}, {90, 90});
-    Label(e, window, "Line" + n, lines[i].text, {40, y}, 32, {330, 60});
+    Icon(e, window, "Icon" + n, lines[i].sprite, {-170, y}, {90, 90});
+    Label(e, window, "Line" + n, lines[i].text, {45, y}, 28, {320, 60});
   }
   WideButton(e, window, "Ok", "OK", {0, -275}, Tint::Green, kWideButton, "CloseMenu");
   profile.boostInfo = window;

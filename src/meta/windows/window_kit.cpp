@@ -69,7 +69,7 @@ engine::GameObject* Window(engine::Engine& e, engine::GameObject* canvas, std::s
   auto* ribbon = Child(e, window, "Title", {0, PanelTop(height) - 8});
   auto* ribbonImage = ribbon->AddComponent<engine::Image>();
   ribbonImage->sprite = "ui_ribbon";
-  ribbonImage->size = {380, 88};
+  ribbonImage->size = {360, 88};
   ribbonImage->raycastTarget = false;
   // The title's label sits on the ribbon's own object, so "Title" is both.
   auto* text = ribbon->AddComponent<engine::TextLabel>();
