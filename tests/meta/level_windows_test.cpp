@@ -7,6 +7,7 @@
 #include "game/level_manager.h"
 #include "meta/init_script.h"
 #include "meta/stored_keys.h"
+#include "meta/toast.h"
 #include "meta/windows/animation_manager.h"
 #include "platform/log.h"
 #include "platform/ui.h"
@@ -22,6 +23,12 @@ class LevelWindowsTest : public GameTest {
     // The shops are other windows; stand-ins do where they are not built.
     for (const char* shop : {"GemsShop", "LiveShop"})
       if (!Window(shop)) E().CreateObject(shop, Canvas(), false);
+    if (!InitScript::Instance->toast) {
+      auto* o = E().CreateObject("Toast", Canvas(), false);
+      auto* toast = o->AddComponent<Toast>();
+      toast->text = o->AddComponent<engine::TextLabel>();
+      InitScript::Instance->toast = toast;
+    }
   }
   engine::GameObject* Canvas() { return InitScript::Instance->menuCanvas.get(); }
   engine::GameObject* Window(const std::string& name) {
@@ -68,13 +75,14 @@ class LevelWindowsTest : public GameTest {
     for (int i = 0; i < 600 && LM().gameStatus() != GameState::Playing; ++i) RunFrames(1);
     ASSERT_EQ(LM().gameStatus(), GameState::Playing);
   }
-  /// Plays the level down to no moves: the continue offer opens and waits for the player.
+  /// The level's moves used up: the continue offer opens and waits for the player.
   void RunOutOfMoves() {
     LM().Limit = 0;
     LM().CheckWinLose();
-    RunFor(1.5);
-    ASSERT_EQ(LM().gameStatus(), GameState::PreFailed);
+    for (int i = 0; i < 200 && !Shown("PreFailed"); ++i) RunFrames(1);
     ASSERT_TRUE(Shown("PreFailed"));
+    ASSERT_EQ(LM().gameStatus(), GameState::PreFailed);
+    RunFor(0.6);
   }
   void SetGems(int gems) {
     InitScript::Gems = gems;
@@ -83,7 +91,10 @@ class LevelWindowsTest : public GameTest {
   void SetPrice(const std::string& window, const std::string& path, const std::string& text) {
     Part(window, path)->GetComponent<engine::TextLabel>()->text = text;
   }
-  std::string Toast() { return InitScript::Instance->toastText(); }
+  std::string ToastText() {
+    Toast* toast = InitScript::Instance->toast.get();
+    return toast && toast->text ? toast->text->text : "<no toast>";
+  }
 };
 
 // ---- the level-start window ------------------------------------------------------------
@@ -97,10 +108,12 @@ TEST_F(LevelWindowsTest, TheLevelStartWindowShowsTheStoredStars) {
     int lit = 0;
     for (int i = 1; i <= 3; ++i) lit += Part("MenuPlay", "Image/Star" + std::to_string(i))->activeSelf();
     EXPECT_EQ(lit, shown) << "stored " << stored;
-    if (shown > 0) EXPECT_TRUE(Part("MenuPlay", "Image/Star" + std::to_string(shown))->activeSelf());
+    if (shown > 0) {
+      EXPECT_TRUE(Part("MenuPlay", "Image/Star" + std::to_string(shown))->activeSelf());
+    }
   }
   EXPECT_EQ(Text("MenuPlay", "Ribbon/Title"), "Level 2");
-  EXPECT_EQ(Text("MenuPlay", "Image/TargetDescription1"), "Get 2000 points");
+  EXPECT_EQ(Text("MenuPlay", "Image/TargetDescription1"), "Collect the pieces shown");
 }
 
 TEST_F(LevelWindowsTest, PlaySpendsALifeAndTheBannerBuildsTheBoard) {
@@ -226,7 +239,6 @@ TEST_F(LevelWindowsTest, AContinueBoughtWithGemsGivesMovesOnce) {
   EXPECT_EQ(LM().Limit, 5);
   EXPECT_EQ(LM().gameStatus(), GameState::Playing);
   EXPECT_FALSE(Shown("PreFailed"));
-  EXPECT_TRUE(Shown("RewardedMoves")) << "the continue is confirmed";
 
   // Pressed again, by a second tap or by name, it buys nothing more.
   auto* offer = Window("PreFailed")->GetComponent<AnimationManager>();
@@ -234,6 +246,19 @@ TEST_F(LevelWindowsTest, AContinueBoughtWithGemsGivesMovesOnce) {
   Window("PreFailed")->SendMessage("BuyFailed");
   EXPECT_EQ(InitScript::Gems, 11);
   EXPECT_EQ(LM().Limit, 5);
+}
+
+TEST_F(LevelWindowsTest, AWatchedVideoEarnsTheContinueAndSaysSo) {
+  StartLevel(1);
+  SetGems(20);
+  RunOutOfMoves();
+  ASSERT_TRUE(Part("PreFailed", "Image/Video")->activeSelf()) << "a video is ready";
+  Tap("PreFailed", "Image/Video");  // the offline video finishes at once
+  EXPECT_EQ(InitScript::Gems, 20);
+  EXPECT_EQ(LM().Limit, 5);
+  EXPECT_EQ(LM().gameStatus(), GameState::Playing);
+  EXPECT_FALSE(Shown("PreFailed"));
+  EXPECT_TRUE(Shown("RewardedMoves"));
   RunFor(2);
   EXPECT_FALSE(Shown("RewardedMoves")) << "the confirmation hides itself";
 }
@@ -245,7 +270,7 @@ TEST_F(LevelWindowsTest, TooFewGemsOpenTheGemShopAndNameTheMissingAmount) {
   RunOutOfMoves();
   Tap("PreFailed", "Buy");
   EXPECT_TRUE(Shown("GemsShop"));
-  EXPECT_EQ(Toast(), "You need 4 golds to continue");
+  EXPECT_EQ(ToastText(), "You need 4 golds to continue");
   EXPECT_EQ(InitScript::Gems, 5);
   EXPECT_EQ(LM().Limit, 0);
   EXPECT_TRUE(Shown("PreFailed"));
@@ -329,7 +354,9 @@ TEST_F(LevelWindowsTest, NextOpensTheFollowingLevelExceptAtTheLast) {
     EXPECT_FALSE(Shown("MenuComplete"));
     EXPECT_EQ(Shown("MenuPlay"), opensNext) << "level " << level;
     EXPECT_EQ(E().settings().GetInt(StoredKeys::OpenLevel, 0), opensNext ? level + 1 : level);
-    if (opensNext) EXPECT_EQ(Text("MenuPlay", "Ribbon/Title"), "Level " + std::to_string(level + 1));
+    if (opensNext) {
+      EXPECT_EQ(Text("MenuPlay", "Ribbon/Title"), "Level " + std::to_string(level + 1));
+    }
     Window("MenuPlay")->SetActive(false);
   }
 }

@@ -38,10 +38,6 @@ void SetShown(engine::GameObject* o, bool shown) {
   if (o) o->SetActive(shown);
 }
 
-void SetText(engine::GameObject* o, const std::string& text) {
-  if (auto* label = o ? o->GetComponent<engine::TextLabel>() : nullptr) label->text = text;
-}
-
 /// A price as the shop shows it: the shortest form that reads back the same (0.99, 5, 2.5).
 std::string PlainNumber(float value) {
   char buffer[32];
@@ -116,18 +112,22 @@ void AnimationManager::OnEnable() {
   } else if (name == "Settings" || name == "MenuPause") {
     // The "off" markers tell the stored switches (the pause window's too, so that its
     // switches agree with a change made in the settings).
-    SetShown(FindByPrefix(gameObject(), "soundOff"), settings.GetInt(StoredKeys::Sound, 0) == 0);
-    SetShown(FindByPrefix(gameObject(), "musicOff"), settings.GetInt(StoredKeys::Music, 0) == 0);
+    const bool pause = name == "MenuPause";
+    InitScript* profile = InitScript::Instance;
+    if (profile) {
+      SetShown((pause ? profile->soundOff_Pause : profile->soundOff_Setting).get(),
+               settings.GetInt(StoredKeys::Sound, 0) == 0);
+      SetShown((pause ? profile->musicOff_Pause : profile->musicOff_Setting).get(),
+               settings.GetInt(StoredKeys::Music, 0) == 0);
+    }
   } else if (name == "GemsShop") {
-    if (InitScript* profile = InitScript::Instance; profile && profile->noAdsBtn)
-      profile->noAdsBtn->SetActive(settings.GetInt(StoredKeys::RemoveAds, 0) == 0);
-    if (LevelFlow* flow = LevelFlow::Current()) {
+    InitScript* profile = InitScript::Instance;
+    if (profile && profile->noAdsBtn && !profile->canShowAds) profile->noAdsBtn->SetActive(false);
+    if (LevelFlow* flow = LevelFlow::Current(); flow && profile) {
       const auto& packs = flow->gemsProducts();
       for (size_t i = 0; i < packs.size() && i < 4; ++i) {
-        engine::GameObject* pack = Part("Pack" + std::to_string(i + 1));
-        if (!pack) continue;
-        SetText(pack->transform().Find("Count"), std::to_string(packs[i].count));
-        SetText(pack->transform().Find("Price"), "$ " + PlainNumber(packs[i].price));
+        if (profile->packCount[i]) profile->packCount[i]->text = std::to_string(packs[i].count);
+        if (profile->packPrice[i]) profile->packPrice[i]->text = "$ " + PlainNumber(packs[i].price);
       }
     }
   } else if (name == "MenuComplete") {

@@ -31,6 +31,8 @@ class AnimationManager : public engine::Component {
   /// Seconds of the show pop, when the window has no WindowAnimation of its own;
   /// 0: no animation, and OnFinished is never called.
   float showLength = 0;
+  /// The store page the rate button opens.
+  std::string RateURL;
 
   void OnEnable() override;
   void OnDisable() override;

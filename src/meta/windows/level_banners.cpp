@@ -27,9 +27,6 @@ engine::GameObject* MakeBanner(engine::Engine& e, engine::GameObject* canvas, co
 }  // namespace
 
 void BuildContinueBanners(engine::Engine& e, engine::GameObject* canvas, InitScript& profile) {
-  auto* moves = MakeBanner(e, canvas, "RewardedMoves", "Extra moves!");
-  auto* secs = MakeBanner(e, canvas, "RewardedSecs", "Extra time!");
-  (void)profile;
-  (void)moves;
-  (void)secs;
+  profile.rewardedMesaage[0] = MakeBanner(e, canvas, "RewardedMoves", "Extra moves!");
+  profile.rewardedMesaage[1] = MakeBanner(e, canvas, "RewardedSecs", "Extra time!");
 }

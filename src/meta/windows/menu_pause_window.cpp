@@ -11,7 +11,7 @@ using namespace level_windows;
 namespace {
 
 /// A round switch button with its icon and its "off" marker, shown while the switch is off.
-void MakeSwitch(engine::Engine& e, engine::GameObject* window, const char* name, const char* marker, float x,
+engine::GameObject* MakeSwitch(engine::Engine& e, engine::GameObject* window, const char* name, const char* marker, float x,
                 const char* icon, const char* operation) {
   auto* button = MakeButton(e, window, window, name, {x, -170, 0}, {140, 140}, "", operation, "ui_button_round");
   auto* picture = e.CreateObject("Icon", button)->AddComponent<engine::Image>();
@@ -22,6 +22,7 @@ void MakeSwitch(engine::Engine& e, engine::GameObject* window, const char* name,
   off->size = {120, 120};
   off->sprite = "ui_off";
   off->raycastTarget = false;
+  return off->gameObject();
 }
 
 }  // namespace
@@ -31,8 +32,8 @@ engine::GameObject* BuildMenuPause(engine::Engine& e, engine::GameObject* canvas
   MakePanel(e, window, {560, 640}, "Paused");
   MakeButton(e, window, window, "Play", {0, 155, 0}, {340, 110}, "Continue", "Play");
   MakeButton(e, window, window, "Home", {0, 15, 0}, {340, 110}, "Leave level", "Home", "ui_button_orange");
-  MakeSwitch(e, window, "SoundOff", "soundOff_Pause", -100, "ui_sound", "SoundOff");
-  MakeSwitch(e, window, "MusicOff", "musicOff_Pause", 100, "ui_music", "MusicOff");
-  (void)profile;
+  profile.soundOff_Pause = MakeSwitch(e, window, "SoundOff", "soundOff_Pause", -100, "ui_sound", "SoundOff");
+  profile.musicOff_Pause = MakeSwitch(e, window, "MusicOff", "musicOff_Pause", 100, "ui_music", "MusicOff");
+  profile.pauseMenuObject = window;
   return window;
 }

@@ -13,7 +13,8 @@ engine::GameObject* BuildMenuPlay(engine::Engine& e, engine::GameObject* canvas,
   auto* window = MakeWindow(e, canvas, "MenuPlay", 0.35f);
   auto* panel = MakePanel(e, window, {600, 700}, "Level");
   for (int i = 1; i <= 3; ++i)
-    MakeStar(e, panel, i, {150.0f * static_cast<float>(i - 2), i == 2 ? 215.0f : 195.0f, 0}, 120);
+    profile.stars_MenuPlay[static_cast<size_t>(i - 1)] =
+        MakeStar(e, panel, i, {150.0f * static_cast<float>(i - 2), i == 2 ? 215.0f : 195.0f, 0}, 120);
   auto* goal = MakeLabel(e, panel, "TargetDescription1", {0, 50, 0}, {520, 140}, "", 42);
 
   // The boosters to take into the level go in this row.

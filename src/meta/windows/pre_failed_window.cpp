@@ -82,6 +82,8 @@ engine::GameObject* BuildPreFailed(engine::Engine& e, engine::GameObject* canvas
   fill->offer = offer;
   fill->price = price;
   fill->buy = buy;
+  profile.video = video;
+  profile.buyBtn = buy;
   profile.preFailed = window;
   return window;
 }

@@ -55,7 +55,9 @@ void AnimationManager::Buy(engine::GameObject* pack) {
     engine::Log::Warning("No gem pack bought: pack " + std::to_string(index + 1) + " has no product id");
   } else {
     InitScript::waitedPurchaseGems = gems;
-    if (InitScript* profile = InitScript::Instance) profile->BuyProductID(flow->InAppIDs()[index]);
+    // The purchase itself belongs to the store's adapter, which this build does not have yet.
+    engine::Log::Warning("Purchase of \"" + flow->InAppIDs()[index] + "\" (" + std::to_string(gems) +
+                         " gems) not started: no purchase service");
   }
   CloseMenu();
 }

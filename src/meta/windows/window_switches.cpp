@@ -4,6 +4,7 @@
 #include "meta/windows/animation_manager.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "services/music_base.h"
 #include "services/sound_base.h"
 
@@ -36,7 +37,8 @@ void AnimationManager::MusicOff(engine::GameObject* offMarker) {
 
 void AnimationManager::GoRate() {
   auto& e = gameObject()->engine();
-  if (InitScript* profile = InitScript::Instance) e.app.OpenURL(profile->RateURL);
+  if (!RateURL.empty()) e.app.OpenURL(RateURL);
+  else engine::Log::Warning("No store page link set: nothing to open for the rating");
   e.settings().SetInt(StoredKeys::Rated, 1);
   e.settings().Save();
 }
