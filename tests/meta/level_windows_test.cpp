@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bot.h"
 #include "game/level_manager.h"
 #include "meta/init_script.h"
 #include "meta/stored_keys.h"
@@ -408,4 +409,36 @@ TEST_F(LevelWindowsTest, TheMapButtonBeforeTheEndLosesTheLevelAndAsksForAnAd) {
   Window("MenuPause")->GetComponent<AnimationManager>()->BackToMap();
   EXPECT_EQ(LM().gameStatus(), GameState::GameOver);
   EXPECT_EQ(ads.shown.size(), shown + 1);
+}
+
+// ---- whole levels ------------------------------------------------------------------------
+
+TEST_F(LevelWindowsTest, AWonLevelEndsInTheLevelCompleteWindowWithItsScore) {
+  PutLevel(7,
+           "MODE 0\nSIZE 5/5\nLIMIT 0/3\nCOLOR LIMIT 3\nSTARS 10/20/30\nCOLLECT SCORE 10\n"
+           "10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n");
+  StartLevel(7);
+  const BotResult result = PlayWithBot(E(), 120);
+  ASSERT_TRUE(result.won);
+  EXPECT_TRUE(Shown("MenuComplete"));
+  RunFor(2);
+  EXPECT_EQ(Text("MenuComplete", "Image/menuCompleteScoreText"), std::to_string(LevelManager::Score));
+  EXPECT_TRUE(Part("MenuComplete", "Image/Star1")->activeSelf());
+}
+
+TEST_F(LevelWindowsTest, ATimeLevelThatRunsOutOffersSecondsThenFails) {
+  PutLevel(8,
+           "MODE 0\nSIZE 5/5\nLIMIT 1/3\nCOLOR LIMIT 5\nSTARS 100000/200000/300000\nCOLLECT SCORE 100000\n"
+           "10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n");
+  StartLevel(8);
+  for (int i = 0; i < 60 * 10 && !Shown("PreFailed"); ++i) RunFrames(1);
+  ASSERT_EQ(LM().gameStatus(), GameState::PreFailed);
+  RunFor(0.6);
+  EXPECT_EQ(Text("PreFailed", "Ribbon/Title"), "Out of time!");
+  EXPECT_EQ(Text("PreFailed", "Image/Offer"), "+30 seconds");
+  Tap("PreFailed", "GiveUp");
+  RunFor(0.5);
+  EXPECT_EQ(LM().gameStatus(), GameState::GameOver);
+  EXPECT_TRUE(Shown("MenuFailed"));
+  EXPECT_FALSE(Shown("PreFailed"));
 }
