@@ -59,7 +59,7 @@ constexpr VerbInfo kVerbs[] = {
     {"state", Verb::State, "state"},
     {"board", Verb::Board, "board"},
     {"shot", Verb::Shot, "shot FILE.png"},
-    {"expect", Verb::Expect, "expect FIELD VALUE (a field of the state line, e.g. expect Lifes 5)"},
+    {"expect", Verb::Expect, "expect FIELD VALUE (a field of the state line: expect Lifes 5, expect Gems >= 10)"},
 };
 
 std::string PathOf(const engine::GameObject* o) {
@@ -281,13 +281,48 @@ bool ScriptDriver::Until(GameState state, double seconds, std::string& why) {
   }
 }
 
+// Where a tap on the object lands: its button's centre, or its world position on the screen.
+std::optional<engine::Vector2> TapPoint(const engine::GameObject& o, engine::Vector2 screen) {
+  if (auto* button = o.GetComponent<engine::Button>()) {
+    const engine::Rect r = button->ScreenRect(screen);
+    return engine::Vector2{r.x + r.w / 2, r.y + r.h / 2};
+  }
+  if (engine::Camera* cam = engine::Camera::main()) {
+    const engine::Vector3 s = cam->WorldToScreenPoint(o.transform().position());
+    return engine::Vector2{s.x, s.y};
+  }
+  return std::nullopt;
+}
+
 bool ScriptDriver::Press(const std::string& path, std::string& why) {
-  engine::Engine& e = *engine_;
-  engine::GameObject* target = ResolvePath(e, path, why);
+  engine::GameObject* target = ResolvePath(*engine_, path, why);
   if (!target) {
     why = "cannot press " + path + ": " + why;
     return false;
   }
+  // A player taps what holds still: a window that is still popping open moves its buttons
+  // between the press and the release. Wait (up to 3 s) for a frame in which it does not move.
+  engine::Ref<engine::GameObject> held(target);
+  for (int frames = 0;; ++frames) {
+    const auto before = TapPoint(*target, engine_->screenSize());
+    Step();
+    if (!engine_) {
+      why = "cannot press " + path + ": the app closed";
+      return false;
+    }
+    target = held.get();
+    if (!target || !target->activeInHierarchy()) {
+      why = "cannot press " + path + ": it went away before it could be tapped";
+      return false;
+    }
+    const auto after = TapPoint(*target, engine_->screenSize());
+    if (before && after && before->x == after->x && before->y == after->y) break;
+    if (frames > 180) {
+      why = "cannot press " + path + ": it keeps moving";
+      return false;
+    }
+  }
+  engine::Engine& e = *engine_;
   const engine::Vector2 screen = e.screenSize();
   engine::Vector2 at;
   if (auto* button = target->GetComponent<engine::Button>()) {
@@ -428,6 +463,19 @@ bool ScriptDriver::Expect(const std::string& field, const std::string& value, st
       if (at == std::string::npos) break;
       const size_t from = at + key.size();
       actual = raw.substr(from, raw.find_first_of(",}", from) - from);
+    }
+    // A comparison of numbers: expect RestLifeTimer <= 960.
+    for (const char* op : {"<=", ">=", "<", ">"}) {
+      const std::string o = op;
+      if (value.rfind(o + " ", 0) != 0) continue;
+      double want = 0, have = 0;
+      if (!ParseSeconds(value.substr(o.size() + 1), true, want) || !ParseSeconds(actual, true, have)) {
+        why = field + " is " + actual + ": not a number to compare with " + value;
+        return false;
+      }
+      const bool holds = o == "<=" ? have <= want : o == ">=" ? have >= want : o == "<" ? have < want : have > want;
+      if (!holds) why = field + " is " + actual + ", not " + value;
+      return holds;
     }
     // A bare word stands for the text it spells: expect state Map.
     const bool quoted = actual.size() >= 2 && actual.front() == '"';
