@@ -117,14 +117,24 @@ int RunHeadless(const Options& opt, engine::Engine::Config config) {
                                                                    static_cast<float>(opt.windowHeight))
                                                  : engine::Vector2(1080, 1920);
   engine::Engine e(std::move(config), std::make_unique<engine::HeadlessBackend>(screen));
-  StartGame(e, opt);
   if (opt.bot) {
-    const BotResult result = PlayWithBot(e);
+    BotResult result;
+    if (opt.throughWindows) {  // the level started as a player starts it: on the map, through "MenuPlay"
+      Options onTheMap = opt;
+      onTheMap.level = 0;
+      StartGame(e, onTheMap);
+      e.LoadScene("game");
+      result = PlayLevelWithBot(e, opt.level);
+    } else {
+      StartGame(e, opt);
+      result = PlayWithBot(e);
+    }
     std::cout << BotResultJson(opt.level, opt.seed, result) << "\n";
     e.Quit();
     e.settings().Save();
     return result.finished ? 0 : 1;
   }
+  StartGame(e, opt);
   if (opt.movesGiven) {
     const int status = RunScriptedMoves(e, opt);
     e.Quit();

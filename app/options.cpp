@@ -47,6 +47,8 @@ const char* UsageText() {
          "  --dump           with --moves: print the board before the first move too\n"
          "  --bot            with --headless and --level: the hint search plays the level to\n"
          "                   its end (declining the continue) and prints the result as JSON\n"
+         "  --through-windows  with --bot: the level is started from the map with Play on\n"
+         "                   \"MenuPlay\" (a life spent) and a loss ends with GiveUp on \"PreFailed\"\n"
          "  --script FILE    run the commands of FILE (\"-\": standard input), one a line,\n"
          "                   in the window or with --headless; exits 0 at the end, 3 at the\n"
          "                   first command that fails (see the README)\n"
@@ -134,6 +136,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       o.screenshot = v;
+    } else if (arg == "--through-windows") {
+      o.throughWindows = true;
     } else if (arg == "--script") {
       const char* v = value("--script");
       if (!v) return std::nullopt;
@@ -164,6 +168,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   }
   if (o.scriptGiven && (o.movesGiven || o.dump || o.bot || !o.screenshot.empty() || o.demoBoard)) {
     error = "--script plays on its own: leave out --moves, --dump, --bot, --screenshot and --demo-board";
+    return std::nullopt;
+  }
+  if (o.throughWindows && !o.bot) {
+    error = "--through-windows goes with --bot";
     return std::nullopt;
   }
   if (!o.startTime.empty() && !o.scriptGiven) {

@@ -159,3 +159,27 @@ TEST(ScriptDriver, TheScriptCanComeFromStandardInput) {
   ASSERT_EQ(run.lines.size(), 1u);
   EXPECT_EQ(Field(run.lines[0], "scene"), "\"main\"");
 }
+
+TEST(BotThroughWindows, StartsFromTheLevelStartWindowAndGivesUpOnTheContinueOffer) {
+  const std::string flows = PLUMTUCK_ASSETS_DIR "/../tests/scripts/levels/";
+  struct Case {
+    const char* levels;
+    const char* result;
+    const char* lifes;  // stored after the play: one spent, and given back by a win
+  };
+  for (const Case& c : {Case{"lose", "lose", "4"}, Case{"win", "win", "5"}}) {
+    SCOPED_TRACE(c.levels);
+    TempDir dir;
+    const std::string data = ShellQuote(dir.File("data"));
+    const CommandRun bot = RunCommand(ShellQuote(kPlumtuck) + " --headless --seed 1 --level 1 --bot --through-windows --levels " +
+                                          ShellQuote(flows + c.levels) + " --data-dir " + data,
+                                      dir.File("stderr.txt"));
+    ASSERT_EQ(bot.status, 0) << bot.err;
+    ASSERT_FALSE(bot.lines.empty());
+    EXPECT_NE(bot.lines.back().find(std::string("\"result\":\"") + c.result + "\""), std::string::npos)
+        << bot.lines.back();
+    const CommandRun after = RunScript("state\n", dir);
+    ASSERT_EQ(after.lines.size(), 1u) << after.err;
+    EXPECT_EQ(Field(after.lines[0], "Lifes"), c.lifes);
+  }
+}
