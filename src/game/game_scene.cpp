@@ -106,6 +106,7 @@ void BuildGameScene(engine::Engine& e) {
   auto* level = e.CreateObject("Level", nullptr, false);
   auto* inGameCanvas = e.CreateObject("Canvas", level);
   inGameCanvas->AddComponent<engine::Canvas>();
+  BuildPauseButton(e, inGameCanvas);
   // The no-more-moves banner: shown by the hint search, it hides itself when its show ends.
   auto* noMoreMatches = e.CreateObject("NoMoreMatches", inGameCanvas, false);
   auto* noMoreMatchesImage = noMoreMatches->AddComponent<engine::Image>();

@@ -129,7 +129,7 @@ LevelList* BuildLevelList(engine::Engine& e, engine::GameObject* parent, int lev
   background->raycastTarget = false;
 
   auto* header = e.CreateObject("Header", canvasObject);
-  header->transform().localPosition = {0, 500, 0};
+  header->transform().localPosition = {0, 570, 0};
   auto* title = header->AddComponent<engine::TextLabel>();
   title->size = {600, 80};
   title->text = "Choose a level";

@@ -32,7 +32,7 @@ class LevelList : public engine::Component {
   };
 
   /// The list's area in canvas units: its top and bottom edge (around the canvas centre).
-  float top = 440, bottom = -600;
+  float top = 400, bottom = -600;
   float rowHeight = 150;
   int columns = 4;
   engine::Ref<engine::Canvas> canvas;

@@ -208,3 +208,15 @@ void BuildStartScreen(engine::Engine& e) {
   coverTitle->color = {1.0f, 0.86f, 0.35f, 1};
   cover->AddComponent<Starter>();
 }
+
+engine::GameObject* BuildPauseButton(engine::Engine& e, engine::GameObject* canvas) {
+  auto* events = canvas->GetComponent<GUIEvents>();
+  if (!events) events = canvas->AddComponent<GUIEvents>();
+  engine::GameObject* button = window_kit::IconButton(e, canvas, "Pause", "ui_button_round", {225, 572}, 86);
+  window_kit::Label(e, button, "Text", "II", {0, 2}, 40, {86, 60});
+  engine::Ref<GUIEvents> target(events);
+  window_kit::OnClick(button, [target] {
+    if (GUIEvents* g = target.get()) g->Pause();
+  });
+  return button;
+}

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Engine;
+class GameObject;
 class Image;
 class TextLabel;
 struct SceneLoad;
@@ -58,6 +59,10 @@ class Starter : public engine::Component {
  private:
   engine::Routine HideLater(float seconds);
 };
+
+/// The pause button of the level screen, "Pause", at the top right of `canvas`: it opens
+/// "MenuPause" while the level is played.
+engine::GameObject* BuildPauseButton(engine::Engine& e, engine::GameObject* canvas);
 
 /// The "main" scene's objects: camera, background, title, buttons, loading screen and cover.
 void BuildStartScreen(engine::Engine& e);
