@@ -76,24 +76,6 @@ void Descendants(engine::GameObject* o, const std::string& name, std::vector<eng
   }
 }
 
-// One name of a path among `candidates`: the single shown one, or why there is none.
-engine::GameObject* Pick(const std::vector<engine::GameObject*>& candidates, const std::string& name,
-                         const std::string& where, std::string& why) {
-  std::vector<engine::GameObject*> shown;
-  for (auto* o : candidates)
-    if (o->activeInHierarchy()) shown.push_back(o);
-  if (shown.size() == 1) return shown[0];
-  if (shown.size() > 1) {
-    why = "\"" + name + "\" is ambiguous: " + std::to_string(shown.size()) + " shown objects " + where +
-          " have that name (" + PathOf(shown[0]) + ", " + PathOf(shown[1]) + (shown.size() > 2 ? ", ..." : "") + ")";
-  } else if (!candidates.empty()) {
-    why = "\"" + name + "\" is hidden (" + PathOf(candidates[0]) + ")";
-  } else {
-    why = "there is no object \"" + name + "\" " + where;
-  }
-  return nullptr;
-}
-
 bool OnScreen(engine::Vector2 p, engine::Vector2 screen) {
   return p.x >= 0 && p.y >= 0 && p.x <= screen.x && p.y <= screen.y;
 }
@@ -196,16 +178,32 @@ engine::GameObject* ResolvePath(engine::Engine& e, const std::string& path, std:
   std::vector<std::string> names;
   std::stringstream in(path);
   for (std::string part; std::getline(in, part, '/');) names.push_back(part);
-  std::vector<engine::GameObject*> top;
+  // Every chain of shown objects that spells the path so far; a name is ambiguous only
+  // when the whole path still leads to more than one object.
+  std::vector<engine::GameObject*> at, hidden;
   for (auto& o : e.objects())
-    if (!o->destroyed() && o->name == names[0]) top.push_back(o.get());
-  engine::GameObject* at = Pick(top, names[0], "in the scene", why);
-  for (size_t i = 1; at && i < names.size(); ++i) {
-    std::vector<engine::GameObject*> below;
-    Descendants(at, names[i], below);
-    at = Pick(below, names[i], "under " + PathOf(at), why);
+    if (!o->destroyed() && o->name == names[0]) (o->activeInHierarchy() ? at : hidden).push_back(o.get());
+  std::string where = "in the scene";
+  for (size_t i = 0;; ++i) {
+    if (at.empty()) {
+      why = hidden.empty() ? "there is no object \"" + names[i] + "\" " + where
+                           : "\"" + names[i] + "\" is hidden (" + PathOf(hidden[0]) + ")";
+      return nullptr;
+    }
+    if (i + 1 == names.size()) break;
+    std::vector<engine::GameObject*> next, below;
+    for (engine::GameObject* o : at) Descendants(o, names[i + 1], below);
+    hidden.clear();
+    for (engine::GameObject* o : below) (o->activeInHierarchy() ? next : hidden).push_back(o);
+    where = "under " + PathOf(at[0]) + (at.size() > 1 ? " (or the other shown " + names[i] + ")" : "");
+    at = std::move(next);
   }
-  return at;
+  if (at.size() > 1) {
+    why = "\"" + path + "\" is ambiguous: it names " + std::to_string(at.size()) + " shown objects (" +
+          PathOf(at[0]) + ", " + PathOf(at[1]) + (at.size() > 2 ? ", ..." : "") + ")";
+    return nullptr;
+  }
+  return at[0];
 }
 
 ScriptDriver::ScriptDriver(Launcher launcher, TimePoint wallClock, bool headless)
@@ -420,6 +418,7 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
                  Number(profile ? InitScript::RestLifeTimer : store.GetFloat(StoredKeys::RestLifeTimer, 0)));
   const LIFESAddCounter* counter = e.FindObjectOfType<LIFESAddCounter>();
   f.emplace_back("lifeText", counter && counter->label ? JsonQuote(counter->label->text) : "null");
+  // The windows: what is shown on the global menu canvas (the start screen has one too).
   std::string windows = "[";
   if (engine::GameObject* canvas = e.Find("CanvasGlobal"))
     for (engine::GameObject* w : canvas->children())
