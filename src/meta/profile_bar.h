@@ -3,6 +3,7 @@
 // lives and the time to the next one: "ProfileBar/Lifes/Count" and the
 // countdown "ProfileBar/Lifes/LifeTimer" (LIFESAddCounter).
 #include "platform/component.h"
+#include "platform/math.h"
 #include "platform/ref.h"
 
 namespace engine {
@@ -11,10 +12,13 @@ class GameObject;
 class TextLabel;
 }  // namespace engine
 
-/// Writes the lives (through InitScript::GetLife, which cuts stored lives above the cap) every frame.
+/// Writes the lives (through InitScript::GetLife, which cuts stored lives above the cap) every
+/// frame, and keeps its object at the top of the map, or under the level's score row on the board.
 class LivesCountLabel : public engine::Component {
  public:
   engine::Ref<engine::TextLabel> count;
+  engine::Vector2 onMap = {170, 596};
+  engine::Vector2 onBoard = {170, 455};
   void Update() override;
 };
 
