@@ -3,24 +3,21 @@
 #include <string>
 
 #include "meta/init_script.h"
-#include "meta/level_flow.h"
 #include "meta/lives_counter.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
 void LivesCountLabel::Update() {
   if (InitScript* profile = InitScript::Instance; profile && count) count->text = std::to_string(profile->GetLife());
-  const LevelFlow* flow = LevelFlow::Current();
-  const engine::Vector2 at = !flow || flow->gameStatus() == GameState::Map ? onMap : onBoard;
-  transform().localPosition = {at.x, at.y, 0};
 }
 
 engine::GameObject* BuildProfileBar(engine::Engine& e) {
   auto* bar = e.CreateObject("ProfileBar");
   bar->AddComponent<engine::Canvas>()->sortingOrder = 5;
 
-  // Right of centre; LivesCountLabel places it for the map or the board.
+  // Right of centre, between the level's score row and the board.
   auto* lifes = e.CreateObject("Lifes", bar);
+  lifes->transform().localPosition = {170, 455, 0};
   auto* back = lifes->AddComponent<engine::Image>();
   back->size = {300, 64};
   back->color = {0.10f, 0.07f, 0.20f, 0.75f};

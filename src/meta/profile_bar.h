@@ -3,7 +3,6 @@
 // lives and the time to the next one: "ProfileBar/Lifes/Count" and the
 // countdown "ProfileBar/Lifes/LifeTimer" (LIFESAddCounter).
 #include "platform/component.h"
-#include "platform/math.h"
 #include "platform/ref.h"
 
 namespace engine {
@@ -12,13 +11,10 @@ class GameObject;
 class TextLabel;
 }  // namespace engine
 
-/// Writes the lives (through InitScript::GetLife, which cuts stored lives above the cap) every
-/// frame, and keeps its object at the top of the map, or under the level's score row on the board.
+/// Writes the lives (through InitScript::GetLife, which cuts stored lives above the cap) every frame.
 class LivesCountLabel : public engine::Component {
  public:
   engine::Ref<engine::TextLabel> count;
-  engine::Vector2 onMap = {170, 596};
-  engine::Vector2 onBoard = {170, 455};
   void Update() override;
 };
 
