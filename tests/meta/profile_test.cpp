@@ -310,3 +310,13 @@ TEST_F(ProfileTest, ABoughtContinueIsConfirmedForTheLevelsLimit) {
   EXPECT_FALSE(P().rewardedMesaage[0]->activeSelf());
   EXPECT_TRUE(P().rewardedMesaage[1]->activeSelf());
 }
+
+TEST_F(ProfileTest, TheLivesBarCutsLivesAboveTheCapAndShowsThem) {
+  engine::GameObject* count = E().Find("ProfileBar")->transform().Find("Lifes/Count");
+  ASSERT_NE(count, nullptr);
+  InitScript::Lifes = 9;
+  RunFrames(1);
+  EXPECT_EQ(InitScript::Lifes, 5);
+  EXPECT_EQ(FlushedInt(dir_.path(), "Lifes"), 5);
+  EXPECT_EQ(count->GetComponent<engine::TextLabel>()->text, "5");
+}
