@@ -177,6 +177,39 @@ TEST_F(ShopWindowsTest, LifeShopShowsItsPriceAndHidesTheOfferWithoutPurchases) {
   }
 }
 
+// Through the game's own controller: the gems go, the boosters arrive, the shop closes;
+// a label that is not a whole number spends nothing and keeps the shop open.
+TEST_F(ShopWindowsTest, BuyingABoosterOfferSpendsItsGemsOnlyForWholeNumbers) {
+  LoadGame();
+  engine::GameObject* window = Profile().boostShop.get();
+  auto* shop = window->GetComponent<BoostShop>();
+  shop->boostProducts[static_cast<size_t>(BoostType::Bomb)] = {"boost_Bomb", "Boom", {1, 4, 9}, {10, 30, 60}};
+  InitScript::Gems = 100;
+  shop->SetBoost(BoostType::Bomb);
+  LabelAt(window, "Offer2/Buy/Price")->text = "thirty";
+  window->transform().Find("Offer2/Buy")->GetComponent<engine::Button>()->Click();
+  EXPECT_EQ(InitScript::Gems, 100);
+  EXPECT_EQ(E().settings().GetInt(StoredKeys::Booster(BoostType::Bomb)), 0);
+  EXPECT_TRUE(window->activeSelf());
+
+  window->transform().Find("Offer3/Buy")->GetComponent<engine::Button>()->Click();
+  EXPECT_EQ(InitScript::Gems, 40);
+  EXPECT_EQ(E().settings().GetInt(StoredKeys::Booster(BoostType::Bomb)), 9);
+  EXPECT_FALSE(window->activeSelf());
+}
+
+TEST_F(ShopWindowsTest, TheGemShopOpensWithTheControllersPacks) {
+  LoadGame();
+  LM().gemsProducts = {{10, 0.99f}, {20, 1.5f}, {30, 3}, {40, 12.25f}};
+  engine::GameObject* window = Open(Windows().front());
+  const char* prices[] = {"$ 0.99", "$ 1.5", "$ 3", "$ 12.25"};
+  for (int i = 0; i < 4; ++i) {
+    const std::string pack = "Pack" + std::to_string(i + 1);
+    EXPECT_EQ(LabelAt(window, pack + "/Count")->text, std::to_string(10 * (i + 1)));
+    EXPECT_EQ(LabelAt(window, pack + "/Price")->text, prices[i]);
+  }
+}
+
 class BoostShopTest : public EngineTest {
  protected:
   void SetUp() override {
