@@ -162,6 +162,47 @@ TEST_F(ShopWindowsTest, TappingCloseClosesTheWindow) {
   EXPECT_FALSE(window->activeSelf());
 }
 
+// A tap on each shop button reaches the controller's operation of that button.
+TEST_F(ShopWindowsTest, TappedButtonsReachTheirOperations) {
+  LoadGame();
+  auto tap = [&](engine::GameObject* window, const char* path) {
+    window->SetActive(true);
+    RunFor(0.5);
+    engine::GameObject* o = window->transform().Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    const engine::Rect r = o->GetComponent<engine::Button>()->ScreenRect(E().screenSize());
+    const engine::Vector2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    E().input.QueuePointerDown(centre);
+    RunFrames(1);
+    E().input.QueuePointerUp(centre);
+    RunFrames(1);
+  };
+  InitScript::Lifes = 1;
+  InitScript::Gems = 20;
+  tap(Profile().liveShop.get(), "Image/BuyLife");
+  EXPECT_EQ(InitScript::Gems, 8);
+  EXPECT_EQ(InitScript::Lifes, 2);
+  EXPECT_FALSE(Profile().liveShop->activeSelf());
+
+  tap(Profile().gemsShop.get(), "Pack2");
+  EXPECT_EQ(InitScript::waitedPurchaseGems, LM().gemsProducts[1].count);
+  EXPECT_FALSE(Profile().gemsShop->activeSelf());
+
+  engine::GameObject* settings = Profile().settingObject.get();
+  tap(settings, "MusicOff");
+  EXPECT_TRUE(Profile().musicOff_Setting->activeSelf());
+  EXPECT_EQ(E().settings().GetInt(StoredKeys::Music, -1), 0);
+  tap(settings, "SoundOff");
+  EXPECT_TRUE(Profile().soundOff_Setting->activeSelf());
+  EXPECT_EQ(E().settings().GetInt(StoredKeys::Sound, -1), 0);
+  EXPECT_TRUE(settings->activeSelf()) << "a switch leaves the window open";
+
+  for (auto ref : {&InitScript::rewardObject, &InitScript::boostInfo}) {
+    tap((Profile().*ref).get(), "Ok");
+    EXPECT_FALSE((Profile().*ref)->activeSelf()) << (Profile().*ref)->name;
+  }
+}
+
 TEST_F(ShopWindowsTest, LifeShopShowsItsPriceAndHidesTheOfferWithoutPurchases) {
   LoadGame();
   engine::GameObject* shop = Profile().liveShop.get();
