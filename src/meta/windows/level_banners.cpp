@@ -17,7 +17,7 @@ engine::GameObject* MakeBanner(engine::Engine& e, engine::GameObject* canvas, co
   banner->transform().localPosition = {0, 120, 0};
   auto* back = banner->AddComponent<engine::Image>();
   back->size = {560, 150};
-  back->color = {0.2f, 0.13f, 0.33f, 0.9f};
+  back->sprite = "ui_row";
   back->raycastTarget = false;
   auto* label = MakeLabel(e, banner, "Text", {}, {540, 140}, text, 60);
   label->color = {1.0f, 0.86f, 0.35f, 1};

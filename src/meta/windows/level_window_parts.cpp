@@ -28,10 +28,10 @@ engine::GameObject* MakePanel(engine::Engine& e, engine::GameObject* window, eng
     auto* ribbon = e.CreateObject("Ribbon", window);
     ribbon->transform().localPosition = {0, size.y / 2 - 10, 0};
     auto* back = ribbon->AddComponent<engine::Image>();
-    back->size = {460, 105};
+    back->size = {480, 105};
     back->sprite = "ui_ribbon";
     back->raycastTarget = false;
-    auto* label = MakeLabel(e, ribbon, "Title", {0, 6, 0}, {380, 90}, title, 50);
+    auto* label = MakeLabel(e, ribbon, "Title", {0, 6, 0}, {380, 90}, title, 42);
     label->color = kTitle;
   }
   return panel;
@@ -64,7 +64,7 @@ engine::GameObject* MakeButton(engine::Engine& e, engine::GameObject* window, en
     if (target) target->SendMessage(operation);
   });
   if (!caption.empty()) {
-    auto* label = MakeLabel(e, o, "Label", {}, size, caption, std::min(48.0f, size.y * 0.45f));
+    auto* label = MakeLabel(e, o, "Label", {}, size, caption, std::min(44.0f, size.y * 0.42f));
     label->outlineColor = kButtonOutline;
   }
   return o;

@@ -26,7 +26,7 @@ engine::GameObject* BuildMenuPlay(engine::Engine& e, engine::GameObject* canvas,
   row->raycastTarget = false;
 
   MakeButton(e, window, window, "Play", {0, -265, 0}, {320, 110}, "Play", "Play");
-  MakeButton(e, window, window, "Close", {255, 300, 0}, {84, 84}, "", "CloseMenu", "ui_close");
+  MakeButton(e, window, window, "Close", {272, 268, 0}, {84, 84}, "", "CloseMenu", "ui_close");
 
   auto* text = window->AddComponent<LevelGoalText>();
   text->levelLabel = window->transform().Find("Ribbon/Title")->GetComponent<engine::TextLabel>();

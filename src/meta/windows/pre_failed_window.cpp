@@ -60,21 +60,21 @@ engine::GameObject* BuildPreFailed(engine::Engine& e, engine::GameObject* canvas
   MakeLabel(e, panel, "Question", {0, 125, 0}, {520, 80}, "Keep playing?", 40);
 
   auto* buy = MakeButton(e, window, window, "Buy", {0, -5, 0}, {380, 120}, "", "BuyFailed");
-  MakeLabel(e, buy, "Caption", {-70, 0, 0}, {220, 110}, "Continue", 42);
+  MakeLabel(e, buy, "Caption", {-55, 0, 0}, {210, 110}, "Continue", 40);
   auto* gem = e.CreateObject("Gem", buy)->AddComponent<engine::Image>();
-  gem->transform().localPosition = {75, 0, 0};
-  gem->size = {56, 56};
+  gem->transform().localPosition = {85, 0, 0};
+  gem->size = {52, 52};
   gem->sprite = "ui_gem";
   gem->raycastTarget = false;
-  auto* price = MakeLabel(e, buy, "Price", {135, 0, 0}, {80, 110}, "", 46);
+  auto* price = MakeLabel(e, buy, "Price", {140, 0, 0}, {60, 110}, "", 44);
 
   auto* video = MakeButton(e, window, panel, "Video", {0, -150, 0}, {380, 110}, "", "ShowAds", "ui_button_blue");
   auto* film = e.CreateObject("Icon", video)->AddComponent<engine::Image>();
-  film->transform().localPosition = {-130, 0, 0};
-  film->size = {80, 80};
+  film->transform().localPosition = {-135, 0, 0};
+  film->size = {72, 72};
   film->sprite = "ui_video";
   film->raycastTarget = false;
-  MakeLabel(e, video, "Caption", {40, 0, 0}, {260, 110}, "Watch a video", 38);
+  MakeLabel(e, video, "Caption", {40, 0, 0}, {250, 110}, "Watch video", 36);
   MakeButton(e, window, window, "GiveUp", {0, -290, 0}, {300, 100}, "Give up", "GiveUp", "ui_button_orange");
 
   auto* fill = window->AddComponent<PreFailedOffer>();
