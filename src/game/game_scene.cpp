@@ -83,6 +83,13 @@ void BuildGameScene(engine::Engine& e) {
   auto* message = BuildMessageWindow(e, canvas);
   profile->menuCanvas = canvas;
   profile->messageWindow = message;
+  // The shops open over the other windows, the gem shop over everything.
+  BuildSettings(e, canvas, *profile);
+  BuildRewardWindow(e, canvas, *profile);
+  BuildBoostInfo(e, canvas, *profile);
+  BuildLiveShop(e, canvas, *profile);
+  BuildBoostShop(e, canvas, *profile);
+  BuildGemsShop(e, canvas, *profile);
   profileObject->SetActive(true);
 
   auto* levelsMap = e.CreateObject("LevelsMap");

@@ -123,7 +123,8 @@ TEST_F(WindowPurchasesTest, APackPurchaseWaitsForItsGemsAndClosesTheShop) {
   gemsShop_->SetActive(true);
   SetGems(3);
   gemsShop_->SendMessage("Buy:Pack3");
-  EXPECT_EQ(InitScript::waitedPurchaseGems, 300);
+  // The game's own gem shop shows the controller's packs when it opens.
+  EXPECT_EQ(InitScript::waitedPurchaseGems, LM().gemsProducts[2].count);
   EXPECT_EQ(InitScript::Gems, 3) << "paid only when the purchase completes";
   EXPECT_TRUE(engine::Log::Contains("gems_pack_3"));
   EXPECT_FALSE(gemsShop_->activeSelf());

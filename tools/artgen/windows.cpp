@@ -533,8 +533,10 @@ void AddWindowKit(Catalogue& out) {
   out.push_back({"ui_close", 0.9, 0.9, DrawClose});
   out.push_back({"ui_star_empty", 1.3, 1.3, [](Canvas& c) { DrawStar(c, false); }});
   out.push_back({"ui_star_full", 1.3, 1.3, [](Canvas& c) { DrawStar(c, true); }});
-  out.push_back({"ui_gem", 1.0, 1.0, [](Canvas& c) { DrawShapeIcon(c, 4); }});
-  out.push_back({"ui_heart", 1.0, 1.0, [](Canvas& c) { DrawShapeIcon(c, 0); }});
+  // "gem" and "heart" are the reward pop-up's names for the same pictures.
+  for (const char* name : {"ui_gem", "gem"}) out.push_back({name, 1.0, 1.0, [](Canvas& c) { DrawShapeIcon(c, 4); }});
+  for (const char* name : {"ui_heart", "heart"})
+    out.push_back({name, 1.0, 1.0, [](Canvas& c) { DrawShapeIcon(c, 0); }});
   out.push_back({"ui_coin", 1.0, 1.0, DrawCoin});
   out.push_back({"ui_price_tag", 2.0, 0.7, DrawPriceTag});
   out.push_back({"ui_sound", 1.2, 1.2, DrawSound});
