@@ -78,7 +78,6 @@ void BuildGameScene(engine::Engine& e) {
   auto* menuComplete = BuildWindowShell(e, canvas, "MenuComplete");
   auto* preFailed = BuildWindowShell(e, canvas, "PreFailed");
   auto* message = BuildMessageWindow(e, canvas);
-  Toast* toast = BuildToast(e, canvas);  // last, so it shows over every window
 
   // The profile, created inactive so its start-up sees its windows set.
   auto* profileObject = e.CreateObject("InitScript", nullptr, false);
@@ -90,7 +89,14 @@ void BuildGameScene(engine::Engine& e) {
   profile->menuComplete = menuComplete;
   profile->preFailed = preFailed;
   profile->messageWindow = message;
-  profile->toast = toast;
+  // The shops open over the other windows, the gem shop over everything.
+  BuildSettings(e, canvas, *profile);
+  BuildRewardWindow(e, canvas, *profile);
+  BuildBoostInfo(e, canvas, *profile);
+  BuildLiveShop(e, canvas, *profile);
+  BuildBoostShop(e, canvas, *profile);
+  BuildGemsShop(e, canvas, *profile);
+  profile->toast = BuildToast(e, canvas);  // last, so it shows over every window
   profileObject->SetActive(true);
 
   auto* levelsMap = e.CreateObject("LevelsMap");
