@@ -71,23 +71,19 @@ void BuildGameScene(engine::Engine& e) {
   // The global menu canvas and its windows, all closed at start-up.
   auto* canvas = e.CreateObject("CanvasGlobal");
   canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
-  auto* menuPlay = BuildWindowShell(e, canvas, "MenuPlay");
-  auto* prePlay = BuildWindowShell(e, canvas, "PrePlay");
-  prePlay->AddComponent<AnimationManager>()->showLength = 1.8f;
-  auto* menuFailed = BuildWindowShell(e, canvas, "MenuFailed");
-  auto* menuComplete = BuildWindowShell(e, canvas, "MenuComplete");
-  auto* preFailed = BuildWindowShell(e, canvas, "PreFailed");
-  auto* message = BuildMessageWindow(e, canvas);
-
   // The profile, created inactive so its start-up sees its windows set.
   auto* profileObject = e.CreateObject("InitScript", nullptr, false);
   auto* profile = profileObject->AddComponent<InitScript>();
+  BuildMenuPlay(e, canvas, *profile);
+  BuildPrePlay(e, canvas, *profile);
+  BuildMenuPause(e, canvas, *profile);
+  BuildMenuPreGameOver(e, canvas, *profile);
+  BuildPreFailed(e, canvas, *profile);
+  BuildMenuFailed(e, canvas, *profile);
+  BuildMenuComplete(e, canvas, *profile);
+  BuildContinueBanners(e, canvas, *profile);
+  auto* message = BuildMessageWindow(e, canvas);
   profile->menuCanvas = canvas;
-  profile->menuPlay = menuPlay;
-  profile->preplay = prePlay;
-  profile->menuGameOver = menuFailed;
-  profile->menuComplete = menuComplete;
-  profile->preFailed = preFailed;
   profile->messageWindow = message;
   // The shops open over the other windows, the gem shop over everything.
   BuildSettings(e, canvas, *profile);
