@@ -10,6 +10,8 @@
 #include "game/sound_cue_player.h"
 #include "meta/init_script.h"
 #include "meta/map_camera.h"
+#include "meta/profile_bar.h"
+#include "meta/toast.h"
 #include "meta/windows/animation_manager.h"
 #include "meta/windows/window_builders.h"
 #include "pieces/effects/effect_templates.h"
@@ -90,9 +92,11 @@ void BuildGameScene(engine::Engine& e) {
   BuildLiveShop(e, canvas, *profile);
   BuildBoostShop(e, canvas, *profile);
   BuildGemsShop(e, canvas, *profile);
+  profile->toast = BuildToast(e, canvas);  // last, so it shows over every window
   profileObject->SetActive(true);
 
   auto* levelsMap = e.CreateObject("LevelsMap");
+  BuildProfileBar(e);
 
   // The in-game interface and its canvas.
   auto* level = e.CreateObject("Level", nullptr, false);

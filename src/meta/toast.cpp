@@ -2,6 +2,7 @@
 
 #include "platform/animation.h"
 #include "platform/game_object.h"
+#include "platform/engine.h"
 #include "platform/ui.h"
 
 void Toast::SetText(const std::string& message) {
@@ -30,4 +31,21 @@ bool Toast::OnMessage(std::string_view message) {
   if (message != "Deactivate") return false;
   Deactivate();
   return true;
+}
+
+Toast* BuildToast(engine::Engine& e, engine::GameObject* canvas) {
+  auto* object = e.CreateObject("Toast", canvas, false);
+  object->transform().localPosition = {0, -420, 0};
+  auto* back = object->AddComponent<engine::Image>();
+  back->size = {600, 96};
+  back->color = {0.08f, 0.05f, 0.16f, 0.85f};
+  back->raycastTarget = false;
+  auto* text = e.CreateObject("Text", object);
+  auto* label = text->AddComponent<engine::TextLabel>();
+  label->size = {580, 90};
+  label->fontSize = 32;
+  label->outlineColor = {0.2f, 0.1f, 0.3f, 1};
+  auto* toast = object->AddComponent<Toast>();
+  toast->text = label;
+  return toast;
 }

@@ -23,3 +23,12 @@ class Toast : public engine::Component {
   void OnEnable() override;
   bool OnMessage(std::string_view message) override;
 };
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+/// "Toast" under the global menu canvas: a dark strip with its message
+/// label "Toast/Text", closed; nothing on it takes the pointer.
+Toast* BuildToast(engine::Engine& e, engine::GameObject* canvas);
