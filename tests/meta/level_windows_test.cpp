@@ -362,6 +362,14 @@ TEST_F(LevelWindowsTest, NextOpensTheFollowingLevelExceptAtTheLast) {
   }
 }
 
+TEST_F(LevelWindowsTest, HomeAfterAWinGoesToTheStartScreen) {
+  LM().SetGameStatus(GameState::Win);
+  RunFor(0.5);
+  Tap("MenuComplete", "Home");
+  RunFrames(2);
+  EXPECT_EQ(E().activeScene(), "main");
+}
+
 // ---- the level-failed window ---------------------------------------------------------
 
 TEST_F(LevelWindowsTest, TryAgainOffersTheSameLevelAndMapGoesBack) {
