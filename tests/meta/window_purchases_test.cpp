@@ -129,6 +129,16 @@ TEST_F(WindowPurchasesTest, APackPurchaseWaitsForItsGemsAndClosesTheShop) {
   EXPECT_EQ(InitScript::Gems, 3) << "paid only when the purchase completes";
   EXPECT_TRUE(engine::Log::Contains("gems_pack_3"));
   EXPECT_FALSE(gemsShop_->activeSelf());
+
+  // A pack whose count is not a whole number starts no purchase.
+  InitScript::waitedPurchaseGems = 0;
+  gemsShop_->SetActive(true);
+  gemsShop_->transform().Find("Pack2/Count")->GetComponent<engine::TextLabel>()->text = "x lots";
+  engine::Log::Clear();
+  gemsShop_->SendMessage("Buy:Pack2");
+  EXPECT_EQ(InitScript::waitedPurchaseGems, 0);
+  EXPECT_TRUE(engine::Log::Contains("not a whole number"));
+  EXPECT_FALSE(engine::Log::Contains("gems_pack_2"));
 }
 
 TEST_F(WindowPurchasesTest, TheBackKeyClosesOnlyThePlainWindows) {
