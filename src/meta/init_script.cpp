@@ -324,9 +324,7 @@ void InitScript::GiveRewards() {
 }
 
 void InitScript::SetRewardIcon(int i) {
-  // The pop-up's parts by name: a title (empty here), the count and the picture.
-  if (auto* title = rewardObject->transform().Find("Title"))
-    if (auto* label = title->GetComponent<engine::TextLabel>()) label->text.clear();
+  // The pop-up's parts by name: the count and the picture; its heading stays.
   if (auto* count = rewardObject->transform().Find("Count"))
     if (auto* label = count->GetComponent<engine::TextLabel>()) label->text = i == 1 ? "+1" : "+10";
   if (auto* icon = rewardObject->transform().Find("Icon"))
