@@ -162,6 +162,47 @@ TEST_F(ShopWindowsTest, TappingCloseClosesTheWindow) {
   EXPECT_FALSE(window->activeSelf());
 }
 
+// A tap on each shop button reaches the controller's operation of that button.
+TEST_F(ShopWindowsTest, TappedButtonsReachTheirOperations) {
+  LoadGame();
+  auto tap = [&](engine::GameObject* window, const char* path) {
+    window->SetActive(true);
+    RunFor(0.5);
+    engine::GameObject* o = window->transform().Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    const engine::Rect r = o->GetComponent<engine::Button>()->ScreenRect(E().screenSize());
+    const engine::Vector2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    E().input.QueuePointerDown(centre);
+    RunFrames(1);
+    E().input.QueuePointerUp(centre);
+    RunFrames(1);
+  };
+  InitScript::Lifes = 1;
+  InitScript::Gems = 20;
+  tap(Profile().liveShop.get(), "Image/BuyLife");
+  EXPECT_EQ(InitScript::Gems, 8);
+  EXPECT_EQ(InitScript::Lifes, 2);
+  EXPECT_FALSE(Profile().liveShop->activeSelf());
+
+  tap(Profile().gemsShop.get(), "Pack2");
+  EXPECT_EQ(InitScript::waitedPurchaseGems, LM().gemsProducts[1].count);
+  EXPECT_FALSE(Profile().gemsShop->activeSelf());
+
+  engine::GameObject* settings = Profile().settingObject.get();
+  tap(settings, "MusicOff");
+  EXPECT_TRUE(Profile().musicOff_Setting->activeSelf());
+  EXPECT_EQ(E().settings().GetInt(StoredKeys::Music, -1), 0);
+  tap(settings, "SoundOff");
+  EXPECT_TRUE(Profile().soundOff_Setting->activeSelf());
+  EXPECT_EQ(E().settings().GetInt(StoredKeys::Sound, -1), 0);
+  EXPECT_TRUE(settings->activeSelf()) << "a switch leaves the window open";
+
+  for (auto ref : {&InitScript::rewardObject, &InitScript::boostInfo}) {
+    tap((Profile().*ref).get(), "Ok");
+    EXPECT_FALSE((Profile().*ref)->activeSelf()) << (Profile().*ref)->name;
+  }
+}
+
 TEST_F(ShopWindowsTest, LifeShopShowsItsPriceAndHidesTheOfferWithoutPurchases) {
   LoadGame();
   engine::GameObject* shop = Profile().liveShop.get();
@@ -174,6 +215,39 @@ TEST_F(ShopWindowsTest, LifeShopShowsItsPriceAndHidesTheOfferWithoutPurchases) {
     EXPECT_EQ(offer->activeSelf(), inApps);
     EXPECT_EQ(LabelAt(shop, "Image/BuyLife/Price")->text, "15");
     shop->SetActive(false);
+  }
+}
+
+// Through the game's own controller: the gems go, the boosters arrive, the shop closes;
+// a label that is not a whole number spends nothing and keeps the shop open.
+TEST_F(ShopWindowsTest, BuyingABoosterOfferSpendsItsGemsOnlyForWholeNumbers) {
+  LoadGame();
+  engine::GameObject* window = Profile().boostShop.get();
+  auto* shop = window->GetComponent<BoostShop>();
+  shop->boostProducts[static_cast<size_t>(BoostType::Bomb)] = {"boost_Bomb", "Boom", {1, 4, 9}, {10, 30, 60}};
+  InitScript::Gems = 100;
+  shop->SetBoost(BoostType::Bomb);
+  LabelAt(window, "Offer2/Buy/Price")->text = "thirty";
+  window->transform().Find("Offer2/Buy")->GetComponent<engine::Button>()->Click();
+  EXPECT_EQ(InitScript::Gems, 100);
+  EXPECT_EQ(E().settings().GetInt(StoredKeys::Booster(BoostType::Bomb)), 0);
+  EXPECT_TRUE(window->activeSelf());
+
+  window->transform().Find("Offer3/Buy")->GetComponent<engine::Button>()->Click();
+  EXPECT_EQ(InitScript::Gems, 40);
+  EXPECT_EQ(E().settings().GetInt(StoredKeys::Booster(BoostType::Bomb)), 9);
+  EXPECT_FALSE(window->activeSelf());
+}
+
+TEST_F(ShopWindowsTest, TheGemShopOpensWithTheControllersPacks) {
+  LoadGame();
+  LM().gemsProducts = {{10, 0.99f}, {20, 1.5f}, {30, 3}, {40, 12.25f}};
+  engine::GameObject* window = Open(Windows().front());
+  const char* prices[] = {"$ 0.99", "$ 1.5", "$ 3", "$ 12.25"};
+  for (int i = 0; i < 4; ++i) {
+    const std::string pack = "Pack" + std::to_string(i + 1);
+    EXPECT_EQ(LabelAt(window, pack + "/Count")->text, std::to_string(10 * (i + 1)));
+    EXPECT_EQ(LabelAt(window, pack + "/Price")->text, prices[i]);
   }
 }
 
