@@ -165,7 +165,10 @@ void BuildGameScene(engine::Engine& e) {
   }
   BuildGoalPanel(e, inGameCanvas, *controller);
   controllerObject->AddComponent<AI>();
-  controllerObject->AddComponent<EventsListener>();
+  auto* reports = controllerObject->AddComponent<EventsListener>();
+  reports->reports = {{&LevelManager::OnEnterGame, "OnEnterGame"}, {&LevelManager::OnWin, "OnWin"},
+                      {&LevelManager::OnLose, "OnLose"}};
+  reports->levelNumber = [] { return LevelManager::THIS ? LevelManager::THIS->currentLevel : 0; };
   controllerObject->SetActive(true);
 }
 

@@ -7,7 +7,6 @@
 
 LevelManager* LevelManager::THIS = nullptr;
 LevelManager* LevelManager::Instance = nullptr;
-int LevelManager::Score = 0;
 engine::Event LevelManager::OnMapState;
 engine::Event LevelManager::OnEnterGame;
 engine::Event LevelManager::OnLevelLoaded;
@@ -17,7 +16,7 @@ engine::Event LevelManager::OnStartPlay;
 engine::Event LevelManager::OnWin;
 engine::Event LevelManager::OnLose;
 
-LevelManager::LevelManager() : PieceField(static_cast<PlayContext&>(*this)) {
+LevelManager::LevelManager() : LevelRules(static_cast<RulesContext&>(*this)) {
   // The score bar follows the thresholds from the moment a level file's STARS line is read.
   onStarsRead = [] {
     if (ProgressBarScript::Instance) ProgressBarScript::Instance->InitBar();

@@ -18,13 +18,10 @@
 //   game/view_switch.cpp        EnableMap
 //   game/frame_step.cpp         the per-frame drag and booster input
 //   game/ad_counter.cpp         ShowAd, SetAdCounterToOne
-//   rules/goals.cpp             CheckWinLose, CheckingWinOrLoss, ContinueAfterFailure
-//   rules/goal_panel.cpp        InitTargets
-//   rules/target_copies.cpp     CheckCollectedTarget, StartAnimateIngredient
-//   rules/clock.cpp             TimeTick
-//   rules/victory.cpp           PreWinAnimationsCor
-//   rules/score.cpp             PopupScore, UpdateBar, CheckStars
-//   rules/popup_score.cpp       GetPopText
+//   rules/level_rules.h         LevelRules: the goals and the win or loss decision, the
+//                               score, stars and bar, the goal panel, the armed booster,
+//                               NoMatches, TimeTick and PreWinAnimationsCor
+//   game/play_hooks.cpp         what the rules ask of the level in play (RulesContext)
 #include <array>
 #include <memory>
 #include <string>
@@ -45,14 +42,14 @@
 #include "pieces/combine_manager.h"
 #include "pieces/item.h"
 #include "pieces/piece_field.h"
-#include "pieces/play_context.h"
 #include "rules/boost_type.h"
+#include "rules/level_rules.h"
+#include "rules/rules_context.h"
 
 class BoostIcon;
-class PopUpScoreText;
 class CombineManager;
 
-class LevelManager : public engine::Component, public PieceField, public PlayContext {
+class LevelManager : public engine::Component, public LevelRules, public RulesContext {
  public:
   LevelManager();
   ~LevelManager() override;
@@ -95,25 +92,9 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   // The level's values, the cells, their templates and the board's construction
   // come from Board; the piece template and the run finder's state from PieceField.
 
-  // ---- goals, score and moves --------------------------------------------------
-  static int Score;
-  int moveID = 0;   // accepted swaps since the level started
-  int stars = 0;
-  int TargetBlocks = 0;
-  engine::ObjRef blocksObject, ingrObject, scoreTargetObject;  // the goal panel's groups
-  engine::ObjRef star1Anim, star2Anim, star3Anim;              // the lit stars
-
-  // ---- boosters --------------------------------------------------------------
-  engine::Ref<BoostIcon> activatedBoost;
-  engine::Ref<BoostIcon> emptyBoostIcon;
-  /// The armed in-play booster, or the stand-by icon when none is armed.
-  BoostIcon* ActivatedBoost() const;
-  void SetActivatedBoost(BoostIcon* boost);
-  /// Turns pieces into the special pieces of the boosters chosen before the level.
-  void SetPreBoosts() override;
-  BoostType ActivatedBoostType() const;
-  /// A tap on the board while a targeted booster (bomb, colour change, lollipop) is armed.
-  void StartTargetedBoost(Square* square);
+  // ---- goals, score, moves and boosters --------------------------------------------
+  // The score, the goals, the stars and the armed booster are the rules' (LevelRules).
+  void SetPreBoosts() override { LevelRules::SetPreBoosts(); }
 
   // ---- operations ---------------------------------------------------------------
   void PrepareGame();
@@ -121,7 +102,7 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   void EnableMap(bool enable);
   void ShowAd();
   /// The won level's best stars and score, stored (the records only ever grow).
-  void SaveLevelRecords();
+  void SaveLevelRecords() override;
   void SetAdCounterToOne() { adCounter = 1; }
   void MenuPlayEvent() { OnMenuPlay.Raise(); }
   /// Set by the level-start window's Play when it spends a life for the level
@@ -135,8 +116,6 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   /// Both goal slots of every goal array back to 0, and no block layers counted (before a load).
   void ResetGoalSlots();
 
-  // The pieces on the board.
-  std::vector<Item*> GetAllExtaItems() const;
   // The live pieces, the fill and the refill are the field's (PieceField).
 
   // Clearing and the resolution sequence.
@@ -147,17 +126,11 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   // The pooled effects, the colour bomb's conversions and sweeps are the field's.
   // The resolution sequence and its state are the field's (PieceField).
 
-  // Score and goals, as clearing reports them.
-  /// The only way points are added.
-  void PopupScore(int value, engine::Vector3 pos, int color) override;
-  /// A cleared piece or block layer, for the goals.
-  void CheckCollectedTarget(engine::GameObject* obj) override;
+  // Score and goals, as clearing reports them (the rules keep them).
+  void PopupScore(int value, engine::Vector3 pos, int color) override { LevelRules::PopupScore(value, pos, color); }
+  void CheckCollectedTarget(engine::GameObject* obj) override { LevelRules::CheckCollectedTarget(obj); }
 
-  // Hints and reshuffle.
-  /// No move left: the banner, then the board regenerated.
-  void NoMatches();
-  /// The announcement NoMatches starts: 1 s of banner before the board is regenerated.
-  engine::Routine NoMatchesCor();
+  // Hints and reshuffle: NoMatches is the rules'.
   // (more declarations of hints and reshuffle go here)
 
   // Goals and the end of a level.
@@ -167,49 +140,9 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   bool enableInApps = true;
   std::vector<GemProduct> gemsProducts = {{100, 0.99f}, {300, 2.99f}, {700, 5.99f}, {1500, 9.99f}};
   std::vector<std::string> InAppIDs = {"gems_pack_1", "gems_pack_2", "gems_pack_3", "gems_pack_4"};
-  int ExtraFailedMoves = 5;  // moves a continue gives on a moves level
-  int ExtraFailedSecs = 30;  // seconds a continue gives on a time level
-  /// Goal panel icons: [1] and [2] the two ingredients, [3] to [8] the piece colours 0 to 5.
-  std::vector<std::string> ingrediendSprites = {"",       "ingredient_1", "ingredient_2", "item_0", "item_1",
-                                                "item_2", "item_3",       "item_4",       "item_5"};
-  std::string ingrePrefab = "Prefabs/TargetCopy";  // the small copy that flies to the goal panel
-  engine::Ref<engine::Animation> targetBlock;      // the panel's bounce when a copy lands
-  std::string targetBlockClip = "TargetArrive";
-  engine::ObjRef completeLevelObject;  // shown while the moves left are fired
-  engine::ObjRef preCompleteBanner;    // shown just before the level-complete window
-  /// The slot of a broken block layer's copy: it counts no slot and flies to the blocks.
-  static constexpr int kBlockCopy = -1;
-  /// Counts slot `i` down at once, then flies the copy `item` into the goal panel: to the
-  /// slot's icon, or to the blocks for kBlockCopy.
-  engine::Routine StartAnimateIngredient(engine::ObjRef item, int i);
-  /// One win-or-loss decision; several may be pending (see rules/goals.cpp for the guard).
-  engine::Routine CheckingWinOrLoss();
-  /// The level's goal is reached (the score, the slots or the blocks, by its kind).
-  bool GoalMet() const;
-  /// What a bought or earned continue does: extra moves or seconds, and back to play.
-  void ContinueAfterFailure();
-  /// Bumped by every continue and level start: a decision begun before it no longer acts.
-  int decisionRound = 0;
-
-  // Score, stars and the score bar.
-  bool showPopupScores = false;                   // floating numbers at the clears
-  std::string popupScore = "Prefabs/PopupScore";  // the template of one floating number
-  std::vector<engine::Ref<PopUpScoreText>> popTxtList;  // every floating number made, free while hidden
-  engine::ObjRef canvasScoreTransform;                  // their parent on the in-game canvas
-  std::vector<engine::Color> scoresColors;              // text colour by piece colour
-  std::vector<engine::Color> scoresColorsOutline;       // outline colour by piece colour
-  /// The bar's fill follows the score (a share of the third threshold).
-  void UpdateBar();
-  /// Raises the stars earned and lights each newly reached one with its sound.
-  void CheckStars();
-  /// A hidden floating number from the pool, or a new one.
-  PopUpScoreText* GetPopText();
-  void InitTargets();
-  /// The only way into the win or loss decision.
-  void CheckWinLose() override;
-  engine::Routine TimeTick();
-  engine::Routine PreWinAnimationsCor();
-  engine::RoutineHandle timeTickRoutine;
+  // The continue's extra moves and seconds, the goal panel, the decision, the clock,
+  // the victory sequence and the score bar are the rules' (LevelRules).
+  void CheckWinLose() override { LevelRules::CheckWinLose(); }
 
   // ---- hooks ----------------------------------------------------------------
   void Start() override;
@@ -233,6 +166,10 @@ class LevelManager : public engine::Component, public PieceField, public PlayCon
   void DisarmBoost() override { SetActivatedBoost(nullptr); }
   void CountMove() override { ++moveID; }
   engine::Component& RoutineHost() override { return *this; }
+
+  // What the rules ask of the level in play (game/play_hooks.cpp).
+  void GiveBackLifeOnWin() override;
+  engine::GameObject* InGameInterface() const override { return Level.get(); }
 
  protected:
 

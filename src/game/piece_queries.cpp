@@ -1,17 +1,10 @@
-// The questions about every live piece, and what the board reports of them.
+// What the board reports of its pieces: a piece a spreading block takes, a broken layer.
 #include <algorithm>
 
 #include "game/level_manager.h"
 #include "pieces/item.h"
 #include "platform/engine.h"
 #include "services/sound_base.h"
-
-std::vector<Item*> LevelManager::GetAllExtaItems() const {
-  std::vector<Item*> out;
-  for (Item* item : LivePieces())
-    if (item->currentType != ItemsTypes::NONE) out.push_back(item);
-  return out;
-}
 
 void LevelManager::FadeOutPiece(Square& square) {
   if (Item* piece = square.item.get()) piece->SmoothDestroy();

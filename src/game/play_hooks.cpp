@@ -1,6 +1,8 @@
-// The controller's answers to the pieces: the hint search pauses while the board
-// resolves and starts over, on the controller, once it is still.
+// The controller's answers to the pieces and the rules: the hint search pauses while
+// the board resolves and starts over, on the controller, once it is still; a won
+// level's life goes back to the profile.
 #include "game/level_manager.h"
+#include "meta/init_script.h"
 #include "rules/ai.h"
 
 void LevelManager::OnResolutionStarted() {
@@ -12,3 +14,7 @@ void LevelManager::OnBoardStillInPlay() {
 }
 
 bool LevelManager::HandBoostArmed() const { return ActivatedBoostType() == BoostType::Hand; }
+
+void LevelManager::GiveBackLifeOnWin() {
+  if (InitScript* profile = InitScript::Instance; profile && !profile->losingLifeEveryGame) profile->AddLife(1);
+}

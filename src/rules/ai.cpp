@@ -2,7 +2,6 @@
 #include "rules/ai.h"
 
 #include "board/square.h"
-#include "game/level_manager.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 
@@ -10,7 +9,6 @@ AI* AI::THIS = nullptr;
 
 namespace {
 
-bool InputBlocked() { return LevelManager::THIS && LevelManager::THIS->DragBlocked(); }
 
 // Holds one place in corCount while a display runs, and gives it back however the display
 // ends, also when it is stopped between two waits.
@@ -29,10 +27,21 @@ class DisplaySlot {
 
 }  // namespace
 
+LevelRules* AI::Level() const {
+  if (LevelRules* level = level_.get()) return level;
+  if (LevelRules* level = gameObject()->GetComponent<LevelRules>()) level_ = LevelLink(*level);
+  return level_.get();
+}
+
+bool AI::InputBlocked() const {
+  LevelRules* level = Level();
+  return level && level->Rules().DragBlocked();
+}
+
 void AI::StartOnController(engine::Routine routine) {
-  LevelManager* lm = LevelManager::THIS;
-  engine::Component* host = lm && lm->gameObject() == gameObject() ? static_cast<engine::Component*>(lm) : this;
-  host->StartRoutine(std::move(routine));
+  LevelRules* level = Level();
+  engine::Component& host = level ? level->Rules().RoutineHost() : *this;
+  host.StartRoutine(std::move(routine));
 }
 
 engine::Routine AI::CheckPossibleCombines() {
@@ -40,17 +49,17 @@ engine::Routine AI::CheckPossibleCombines() {
   allowShowTip = true;
   gotTip = false;
 
-  while (!LevelManager::THIS || LevelManager::THIS->gameStatus() != GameState::Playing) co_await engine::NextFrame();
-  LevelManager* lm = LevelManager::THIS;
+  while (!Level() || Level()->Rules().gameStatus() != GameState::Playing) co_await engine::NextFrame();
+  LevelRules* lm = Level();
 
-  if (!lm->DragBlocked() && lm->gameStatus() == GameState::Playing) {
+  if (!lm->Rules().DragBlocked() && lm->Rules().gameStatus() == GameState::Playing) {
     // The scan takes the board's size when it runs, not before the wait: a search that
     // waited through a level change must cover the board that is being played.
     if (FindPossibleMove()) {
       showTip(nextMoveItems);
       co_return;  // the display starts the next search
     }
-    if (!lm->DragBlocked() && !gotTip) lm->NoMatches();
+    if (!lm->Rules().DragBlocked() && !gotTip) lm->NoMatches();
   }
 
   co_await engine::EndOfFrame();
@@ -58,7 +67,7 @@ engine::Routine AI::CheckPossibleCombines() {
 }
 
 Square* AI::GetSquare(int row, int col) const {
-  LevelManager* lm = LevelManager::THIS;
+  LevelRules* lm = Level();
   return lm ? lm->GetSquare(col, row, false) : nullptr;
 }
 
@@ -75,11 +84,11 @@ engine::Routine AI::showTipCor(ItemRefs items) {
   DisplaySlot slot(this);
   if (corCount > 1) co_return;  // another display is already running
   if (InputBlocked() && !allowShowTip) co_return;
-  LevelManager* lm = LevelManager::THIS;
+  LevelRules* lm = Level();
   tipID = lm ? lm->moveID : 0;
   co_await engine::Wait(1.0);
 
-  lm = LevelManager::THIS;
+  lm = Level();
   if (InputBlocked() && !allowShowTip && lm && lm->moveID != tipID) co_return;  // a move was made meanwhile
   for (const auto& piece : items)
     if (!piece) co_return;  // gone meanwhile: the hint is dropped

@@ -1,12 +1,14 @@
 #pragma once
 // The hint search: while the board is still, looks for a swap that makes a
 // line of three and makes its pieces play their hint animation about every
-// two seconds; when there is none, asks the controller to reshuffle.
+// two seconds; when there is none, asks the level to reshuffle. It sits on the
+// controller's object, and its level is the LevelRules found there.
 #include "pieces/item.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"
 #include "platform/routine.h"
+#include "rules/level_rules.h"
 
 class Square;
 
@@ -19,7 +21,7 @@ class AI : public engine::Component {
 
   bool gotTip = false;        // the current search found a move (its display has started)
   bool allowShowTip = false;  // from the start of a search until the next move resolves
-  int tipID = 0;              // the controller's move number when the display started
+  int tipID = 0;              // the level's move number when the display started
   int corCount = 0;           // displays running; only one may proceed
   ItemRefs nextMoveItems;     // the found move's three pieces; a line pattern lists the piece to move first
   engine::Vector3 vDirection;  // where the piece to move goes on screen; zero while searching
@@ -44,6 +46,8 @@ class AI : public engine::Component {
   /// Starts a routine of the search on the controller beside it, so that everything the
   /// controller started (a search and what it led to) stops together.
   void StartOnController(engine::Routine routine);
+  /// The level on this object, or none.
+  LevelRules* Level() const;
 
   /// One pass over the board in the hint order: true when a move was found (it is then in
   /// nextMoveItems, tipItem, vDirection and combineType). Shows nothing.
@@ -60,6 +64,10 @@ class AI : public engine::Component {
   /// The move that puts a piece between two of its colour on either side of the target.
   bool TryMiddlePattern(Square* target, int col, int row, int color);
 
+  /// Whether the level ignores the player's drags.
+  bool InputBlocked() const;
+
   int maxRows_ = 0;  // the board's size for the scan
   int maxCols_ = 0;
+  mutable LevelLink level_;
 };

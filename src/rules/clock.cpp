@@ -1,16 +1,17 @@
 // The clock of a time level: one second off the limit per second of play,
 // and a decision each second once the board has settled.
-#include "game/level_manager.h"
+#include "rules/level_rules.h"
 
-engine::Routine LevelManager::TimeTick() {
+engine::Routine LevelRules::TimeTick() {
   while (true) {
-    if ((GameStatus == GameState::Playing || GameStatus == GameState::WaitForFailed) && limitType == LIMIT::TIME) {
+    const GameState state = Rules().gameStatus();
+    if ((state == GameState::Playing || state == GameState::WaitForFailed) && limitType == LIMIT::TIME) {
       if (Limit > 0) --Limit;
       // Also when the time was already up: that is how a level waiting for its
       // last pieces to fall gets its decision.
       if (IsAllItemsFallDown()) CheckWinLose();
     }
-    if (GameStatus == GameState::Map) co_return;
+    if (Rules().gameStatus() == GameState::Map) co_return;
     co_await engine::Wait(1.0);
   }
 }

@@ -1,8 +1,8 @@
 // The goal panel above the board: which group shows (blocks, pieces or
 // ingredients to collect, or the score), which icons, and the merge of two
 // slots that ask for the same thing.
-#include "game/level_manager.h"
 #include "platform/ui.h"
+#include "rules/level_rules.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void MergeSameSlots(std::array<int, 2>& counts, std::array<Kind, 2>& kinds) {
 
 }  // namespace
 
-void LevelManager::InitTargets() {
+void LevelRules::InitTargets() {
   ++decisionRound;  // a decision left over from the last level never acts on this one
   SetShown(blocksObject, false);
   SetShown(ingrObject, false);

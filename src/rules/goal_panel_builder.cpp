@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "game/level_manager.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui.h"
+#include "rules/level_rules.h"
 #include "rules/popup_score.h"
 #include "rules/progress_bar_script.h"
 
@@ -80,7 +80,7 @@ GameObject* MakeTargetCopy(engine::Engine& e) {
 
 }  // namespace
 
-void BuildGoalPanel(engine::Engine& e, GameObject* inGameCanvas, LevelManager& lm) {
+void BuildGoalPanel(engine::Engine& e, GameObject* inGameCanvas, LevelRules& lm) {
   e.resources.RegisterTemplate(lm.ingrePrefab, MakeTargetCopy);
   RegisterPopupScoreTemplate(e);
 
@@ -113,6 +113,7 @@ void BuildGoalPanel(engine::Engine& e, GameObject* inGameCanvas, LevelManager& l
   GameObject* bar = Child(e, "ProgressBar", track, {}, false);
   AddImage(bar, {kBarWidth, kBarHeight}, "", {0.98f, 0.7f, 0.2f, 1});
   auto* script = bar->AddComponent<ProgressBarScript>();
+  script->level = LevelLink(lm);
   engine::ObjRef* lit[3] = {&lm.star1Anim, &lm.star2Anim, &lm.star3Anim};
   for (int k = 0; k < 3; ++k) {
     // The third mark keeps its place at the bar's end; the bar places the other two.

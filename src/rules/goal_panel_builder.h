@@ -1,13 +1,13 @@
 #pragma once
 // The goal panel, the score bar with its stars, the floating numbers' layer
 // and the level-complete banners of the in-game interface, wired into the
-// controller.
+// level's rules.
 namespace engine {
 class Engine;
 class GameObject;
 }  // namespace engine
-class LevelManager;
+class LevelRules;
 
 /// Builds them on the in-game canvas, registers the templates they use and
-/// sets them on the controller.
-void BuildGoalPanel(engine::Engine& e, engine::GameObject* inGameCanvas, LevelManager& lm);
+/// sets them on the level's rules (the bar reads its thresholds there).
+void BuildGoalPanel(engine::Engine& e, engine::GameObject* inGameCanvas, LevelRules& lm);

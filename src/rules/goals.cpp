@@ -12,7 +12,7 @@
 //    second acts only if no continue (and no new level) came in between and
 //    the state is still WaitForFailed. A continue bought during that second
 //    therefore never has its extra moves or seconds set back to 0.
-#include "game/level_manager.h"
+#include "rules/level_rules.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ bool Deciding(GameState s) { return s == GameState::Playing || s == GameState::W
 
 }  // namespace
 
-bool LevelManager::GoalMet() const {
+bool LevelRules::GoalMet() const {
   switch (target) {
     case Target::BLOCKS: return TargetBlocks <= 0;
     case Target::COLLECT:
@@ -30,27 +30,27 @@ bool LevelManager::GoalMet() const {
   return false;
 }
 
-void LevelManager::CheckWinLose() { StartRoutine(CheckingWinOrLoss()); }
+void LevelRules::CheckWinLose() { Host().StartRoutine(CheckingWinOrLoss()); }
 
-engine::Routine LevelManager::CheckingWinOrLoss() {
-  if (!Deciding(GameStatus)) co_return;
+engine::Routine LevelRules::CheckingWinOrLoss() {
+  if (!Deciding(Rules().gameStatus())) co_return;
   if (Limit <= 0) {
     const int round = decisionRound;
-    SetGameStatus(GameState::WaitForFailed);
+    Rules().SetGameStatus(GameState::WaitForFailed);
     co_await engine::Wait(1.0);
-    if (round != decisionRound || GameStatus != GameState::WaitForFailed) co_return;
+    if (round != decisionRound || Rules().gameStatus() != GameState::WaitForFailed) co_return;
     if (!IsAllItemsFallDown()) co_return;  // a later call decides once the board is still
     Limit = 0;
     // With the limit used up the goal alone decides, whatever the score.
-    SetGameStatus(GoalMet() ? GameState::PreWinAnimations : GameState::PreFailed);
+    Rules().SetGameStatus(GoalMet() ? GameState::PreWinAnimations : GameState::PreFailed);
     co_return;
   }
   // Moves or time remain: the level ends early only with the goal met and the first star earned.
-  if (GoalMet() && Score >= star1) SetGameStatus(GameState::PreWinAnimations);
+  if (GoalMet() && Score >= star1) Rules().SetGameStatus(GameState::PreWinAnimations);
 }
 
-void LevelManager::ContinueAfterFailure() {
+void LevelRules::ContinueAfterFailure() {
   Limit += limitType == LIMIT::MOVES ? ExtraFailedMoves : ExtraFailedSecs;
   ++decisionRound;
-  SetGameStatus(GameState::Playing);
+  Rules().SetGameStatus(GameState::Playing);
 }

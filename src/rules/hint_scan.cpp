@@ -5,7 +5,6 @@
 #include <array>
 
 #include "board/square.h"
-#include "game/level_manager.h"
 #include "rules/ai.h"
 
 namespace {
@@ -51,7 +50,7 @@ bool OnBoard(int col, int row, Offset o, int maxCols, int maxRows) {
 bool Wired(const Item* piece) { return piece && piece->square && piece->square->type == SquareTypes::WIREBLOCK; }
 
 /// The number of colours a piece can show: the length of a board piece's per-colour pictures.
-int ColoursOnBoard(const LevelManager& lm) {
+int ColoursOnBoard(const Board& lm) {
   for (const auto& cell : lm.squaresArray)
     if (cell && cell->item) return static_cast<int>(cell->item->items.size());
   return 0;
@@ -60,7 +59,7 @@ int ColoursOnBoard(const LevelManager& lm) {
 }  // namespace
 
 bool AI::FindPossibleMove() {
-  LevelManager* lm = LevelManager::THIS;
+  LevelRules* lm = Level();
   if (!lm) return false;
   maxRows_ = lm->maxRows;
   maxCols_ = lm->maxCols;

@@ -1,8 +1,8 @@
 #include "rules/popup_score.h"
 
-#include "game/level_manager.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
+#include "rules/level_rules.h"
 #include "rules/ui_space.h"
 
 void PopUpScoreText::Set(int value, engine::Color color, engine::Color outline) {
@@ -47,10 +47,10 @@ void RegisterPopupScoreTemplate(engine::Engine& e) {
   });
 }
 
-PopUpScoreText* LevelManager::GetPopText() {
+PopUpScoreText* LevelRules::GetPopText() {
   for (const engine::Ref<PopUpScoreText>& p : popTxtList)
     if (p && !p->gameObject()->activeInHierarchy()) return p.get();
-  auto& e = gameObject()->engine();
+  auto& e = Eng();
   engine::GameObject* o = e.resources.Instantiate(e, popupScore);
   if (!o) return nullptr;
   o->transform().SetParent(canvasScoreTransform.get());

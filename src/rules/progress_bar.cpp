@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "game/level_manager.h"
 
 ProgressBarScript* ProgressBarScript::Instance = nullptr;
 
@@ -29,7 +28,7 @@ void ProgressBarScript::UpdateDisplay(float x) {
 }
 
 void ProgressBarScript::PrepareStars() {
-  const LevelManager* lm = LevelManager::THIS;
+  const LevelRules* lm = level.get();
   if (!lm) return;
   const auto* own = gameObject()->GetComponent<engine::UiElement>();
   const float w = own ? own->size.x : 0;

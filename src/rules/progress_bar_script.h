@@ -8,6 +8,7 @@
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/ui.h"
+#include "rules/level_rules.h"
 
 class ProgressBarScript : public engine::Component {
  public:
@@ -17,6 +18,7 @@ class ProgressBarScript : public engine::Component {
   engine::Ref<engine::Image> slider;     // the fill: the image on the bar's own object
   float maxWidth = 1;                    // the fill amount that stands for a full bar
   std::array<engine::ObjRef, 3> stars;   // the star marks, children of the bar
+  LevelLink level;                       // whose thresholds the marks show
 
   /// A new level's thresholds: empty bar, marks in their places.
   void InitBar();

@@ -1,14 +1,14 @@
 // Points, stars and the bar. Every point of a level comes through PopupScore:
 // it adds the points, moves the bar, lights the stars reached and, when the
 // scene asks for them, shows a floating number at the clear.
-#include "game/level_manager.h"
 #include "platform/engine.h"
 #include "pieces/sound_cue.h"
+#include "rules/level_rules.h"
 #include "rules/popup_score.h"
 #include "rules/progress_bar_script.h"
 #include "rules/ui_space.h"
 
-void LevelManager::PopupScore(int value, engine::Vector3 pos, int color) {
+void LevelRules::PopupScore(int value, engine::Vector3 pos, int color) {
   Score += value;
   UpdateBar();
   CheckStars();
@@ -23,12 +23,12 @@ void LevelManager::PopupScore(int value, engine::Vector3 pos, int color) {
   PlaceAtWorldPoint(*number->gameObject(), pos);
 }
 
-void LevelManager::UpdateBar() {
+void LevelRules::UpdateBar() {
   if (ProgressBarScript* bar = ProgressBarScript::Instance)
     bar->UpdateDisplay(star3 > 0 ? static_cast<float>(Score) / static_cast<float>(star3) : 0.0f);
 }
 
-void LevelManager::CheckStars() {
+void LevelRules::CheckStars() {
   if (Score >= star1 && stars <= 0) stars = 1;
   if (Score >= star2 && stars <= 1) stars = 2;
   if (Score >= star3 && stars <= 2) stars = 3;
@@ -38,7 +38,7 @@ void LevelManager::CheckStars() {
     const engine::ObjRef& marker = *markers[k];
     if (Score < thresholds[k] || !marker) continue;
     if (!marker->activeSelf())
-      SoundCues::Play(SoundCue::StarReached, gameObject()->engine().random);
+      SoundCues::Play(SoundCue::StarReached, Eng().random);
     marker->SetActive(true);
   }
 }

@@ -3,11 +3,11 @@
 // a small copy of itself flying into the goal panel; the goal is counted when
 // the copy sets off, and its landing asks for the win or loss decision.
 #include "board/square.h"
-#include "game/level_manager.h"
 #include "pieces/item.h"
 #include "platform/animation_clip.h"
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
+#include "rules/level_rules.h"
 #include "rules/ui_space.h"
 
 namespace {
@@ -41,9 +41,9 @@ bool IsBlockPicture(const engine::GameObject& o) {
 
 }  // namespace
 
-void LevelManager::CheckCollectedTarget(engine::GameObject* obj) {
+void LevelRules::CheckCollectedTarget(engine::GameObject* obj) {
   if (!obj) return;
-  auto& e = gameObject()->engine();
+  auto& e = Eng();
   auto sendCopy = [&](engine::Vector3 at, const std::string& picture, int slot) {
     engine::GameObject* copy = e.resources.Instantiate(e, ingrePrefab);
     if (copy) {
@@ -56,7 +56,7 @@ void LevelManager::CheckCollectedTarget(engine::GameObject* obj) {
       }
     }
     // Without a copy template the goal still counts; only the flight is missing.
-    StartRoutine(StartAnimateIngredient(copy, slot));
+    Host().StartRoutine(StartAnimateIngredient(copy, slot));
   };
 
   Item* piece = obj->GetComponent<Item>();
@@ -78,7 +78,7 @@ void LevelManager::CheckCollectedTarget(engine::GameObject* obj) {
   if (TargetBlocks > 0 && IsBlockPicture(*obj)) sendCopy(obj->transform().position(), PictureOf(obj), kBlockCopy);
 }
 
-engine::Routine LevelManager::StartAnimateIngredient(engine::ObjRef item, int i) {
+engine::Routine LevelRules::StartAnimateIngredient(engine::ObjRef item, int i) {
   const bool block = i == kBlockCopy;
   const size_t slot = i == 1 ? 1 : 0;
   if (!block && ingrCountTarget[slot] > 0) --ingrCountTarget[slot];
@@ -91,7 +91,7 @@ engine::Routine LevelManager::StartAnimateIngredient(engine::ObjRef item, int i)
   } else if (ingrObject) {
     destination = ingrObject->transform().Find(slot == 0 ? "Circle1/Ingr1" : "Circle2/Ingr2");
   }
-  auto& e = gameObject()->engine();
+  auto& e = Eng();
   const engine::Vector3 start = item ? item->transform().position() : engine::Vector3{};
   const engine::Vector3 end = destination ? WorldPositionOf(*destination) : start;
   const engine::AnimationCurve x{{{0, start.x}, {0.4f, end.x}}};
@@ -111,7 +111,8 @@ engine::Routine LevelManager::StartAnimateIngredient(engine::ObjRef item, int i)
 
   if (targetBlock) targetBlock->Play(targetBlockClip);
   if (item) e.Destroy(item.get());
-  if ((GameStatus == GameState::Playing || GameStatus == GameState::WaitForFailed) && !IsIngredientFalling())
+  const GameState state = Rules().gameStatus();
+  if ((state == GameState::Playing || state == GameState::WaitForFailed) && !IsIngredientFalling())
     CheckWinLose();
   ingredientFly = false;
 }

@@ -5,11 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "game/level_manager.h"
-#include "meta/init_script.h"
 #include "pieces/item.h"
 #include "pieces/sound_cue.h"
 #include "platform/engine.h"
+#include "rules/level_rules.h"
 
 namespace {
 
@@ -19,10 +18,16 @@ void SetShown(const engine::ObjRef& o, bool shown) {
 
 }  // namespace
 
-engine::Routine LevelManager::PreWinAnimationsCor() {
-  auto& e = gameObject()->engine();
-  // Winning gives back the life spent to start the level, unless the profile keeps it spent.
-  if (InitScript* profile = InitScript::Instance; profile && !profile->losingLifeEveryGame) profile->AddLife(1);
+std::vector<Item*> LevelRules::GetAllExtaItems() const {
+  std::vector<Item*> out;
+  for (Item* item : LivePieces())
+    if (item->currentType != ItemsTypes::NONE) out.push_back(item);
+  return out;
+}
+
+engine::Routine LevelRules::PreWinAnimationsCor() {
+  auto& e = Eng();
+  Rules().GiveBackLifeOnWin();
   SetShown(completeLevelObject, true);
   co_await engine::Wait(1.0);
 
@@ -39,26 +44,26 @@ engine::Routine LevelManager::PreWinAnimationsCor() {
   }
 
   co_await engine::Wait(0.3);
-  while (GameStatus != GameState::Win) {
+  while (Rules().gameStatus() != GameState::Win) {
     const std::vector<Item*> specials = GetAllExtaItems();
     if (specials.empty()) break;
     specials.front()->DestroyItem(false, false);
-    SetDragBlocked(true);
+    Rules().SetDragBlocked(true);
     co_await engine::Wait(0.1);
     FindMatches();
     co_await engine::Wait(1.0);
-    while (DragBlocked()) co_await engine::FixedStep();
+    while (Rules().DragBlocked()) co_await engine::FixedStep();
   }
 
   co_await engine::Wait(1.0);
-  while (DragBlocked() || !GetMatches(FindSeparating::NONE, 3).empty()) co_await engine::Wait(0.2);
+  while (Rules().DragBlocked() || !GetMatches(FindSeparating::NONE, 3).empty()) co_await engine::Wait(0.2);
 
   SetShown(completeLevelObject, false);
-  SoundCues::Play(SoundCue::LevelComplete, gameObject()->engine().random);
+  SoundCues::Play(SoundCue::LevelComplete, Eng().random);
   SetShown(preCompleteBanner, true);
   co_await engine::Wait(3.0);
 
   SetShown(preCompleteBanner, false);
-  SaveLevelRecords();
-  SetGameStatus(GameState::Win);
+  Rules().SaveLevelRecords();
+  Rules().SetGameStatus(GameState::Win);
 }

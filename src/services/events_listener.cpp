@@ -1,20 +1,13 @@
 #include "services/events_listener.h"
 
-#include "game/level_manager.h"
 #include "services/services.h"
 
 void EventsListener::OnEnable() {
-  auto add = [this](engine::Event& event, engine::Event::Listener fn) {
-    subscriptions_.emplace_back(&event, event.Add(std::move(fn)));
-  };
-  add(LevelManager::OnMapState, [] {});
-  add(LevelManager::OnEnterGame, [this] { Send("OnEnterGame"); });
-  add(LevelManager::OnLevelLoaded, [] {});
-  add(LevelManager::OnMenuPlay, [] {});
-  add(LevelManager::OnMenuComplete, [] {});
-  add(LevelManager::OnStartPlay, [] {});
-  add(LevelManager::OnWin, [this] { Send("OnWin"); });
-  add(LevelManager::OnLose, [this] { Send("OnLose"); });
+  for (const Report& report : reports) {
+    if (!report.event) continue;
+    const char* name = report.name;
+    subscriptions_.emplace_back(report.event, report.event->Add([this, name] { Send(name); }));
+  }
 }
 
 void EventsListener::OnDisable() {
@@ -23,6 +16,6 @@ void EventsListener::OnDisable() {
 }
 
 void EventsListener::Send(const char* name) {
-  const int level = LevelManager::THIS ? LevelManager::THIS->currentLevel : 0;
+  const int level = levelNumber ? levelNumber() : 0;
   Services::Get().analytics->CustomEvent(name, {{name, level}});
 }

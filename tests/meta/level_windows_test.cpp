@@ -113,7 +113,7 @@ TEST_F(LevelWindowsTest, TheLevelStartWindowShowsTheStoredStars) {
       EXPECT_TRUE(Part("MenuPlay", "Image/Star" + std::to_string(shown))->activeSelf());
     }
   }
-  EXPECT_EQ(Text("MenuPlay", "Ribbon/Title"), "Level 2");
+  EXPECT_EQ(Text("MenuPlay", "Title"), "Level 2");
   EXPECT_EQ(Text("MenuPlay", "Image/TargetDescription1"), "Collect the pieces shown");
 }
 
@@ -125,7 +125,7 @@ TEST_F(LevelWindowsTest, PlaySpendsALifeAndTheBannerBuildsTheBoard) {
   EXPECT_EQ(LM().gameStatus(), GameState::PrepareGame);
   EXPECT_FALSE(Shown("MenuPlay"));
   EXPECT_TRUE(Shown("PrePlay"));
-  EXPECT_EQ(Text("PrePlay", "Image/Level"), "Level 1");
+  EXPECT_EQ(Text("PrePlay", "Title"), "Level 1");
   RunFor(1.5);
   EXPECT_EQ(LM().gameStatus(), GameState::PrepareGame) << "the banner is still up";
   RunFor(0.5);
@@ -220,7 +220,7 @@ TEST_F(LevelWindowsTest, GivingUpRunsTheBannerOutAndFailsTheLevel) {
   LM().FailedCost = 9;
   RunOutOfMoves();
   EXPECT_EQ(Text("PreFailed", "Buy/Price"), "9");
-  EXPECT_EQ(Text("PreFailed", "Image/Offer"), "+5 moves");
+  EXPECT_EQ(Text("PreFailed", "Offer"), "+5 moves");
   RunFor(3);
   EXPECT_TRUE(Shown("PreFailed")) << "the offer waits for the player";
   Tap("PreFailed", "GiveUp");
@@ -356,10 +356,18 @@ TEST_F(LevelWindowsTest, NextOpensTheFollowingLevelExceptAtTheLast) {
     EXPECT_EQ(Shown("MenuPlay"), opensNext) << "level " << level;
     EXPECT_EQ(E().settings().GetInt(StoredKeys::OpenLevel, 0), opensNext ? level + 1 : level);
     if (opensNext) {
-      EXPECT_EQ(Text("MenuPlay", "Ribbon/Title"), "Level " + std::to_string(level + 1));
+      EXPECT_EQ(Text("MenuPlay", "Title"), "Level " + std::to_string(level + 1));
     }
     Window("MenuPlay")->SetActive(false);
   }
+}
+
+TEST_F(LevelWindowsTest, HomeAfterAWinGoesToTheStartScreen) {
+  LM().SetGameStatus(GameState::Win);
+  RunFor(0.5);
+  Tap("MenuComplete", "Home");
+  RunFrames(2);
+  EXPECT_EQ(E().activeScene(), "main");
 }
 
 // ---- the level-failed window ---------------------------------------------------------
@@ -370,7 +378,7 @@ TEST_F(LevelWindowsTest, TryAgainOffersTheSameLevelAndMapGoesBack) {
   Tap("PreFailed", "GiveUp");
   RunFor(0.5);
   ASSERT_TRUE(Shown("MenuFailed"));
-  EXPECT_EQ(Text("MenuFailed", "Image/Level"), "Level 3");
+  EXPECT_EQ(Text("MenuFailed", "Level"), "Level 3");
   Tap("MenuFailed", "Replay");
   EXPECT_FALSE(Shown("MenuFailed"));
   EXPECT_TRUE(Shown("MenuPlay"));
@@ -434,8 +442,8 @@ TEST_F(LevelWindowsTest, ATimeLevelThatRunsOutOffersSecondsThenFails) {
   for (int i = 0; i < 60 * 10 && !Shown("PreFailed"); ++i) RunFrames(1);
   ASSERT_EQ(LM().gameStatus(), GameState::PreFailed);
   RunFor(0.6);
-  EXPECT_EQ(Text("PreFailed", "Ribbon/Title"), "Out of time!");
-  EXPECT_EQ(Text("PreFailed", "Image/Offer"), "+30 seconds");
+  EXPECT_EQ(Text("PreFailed", "Title"), "Out of time!");
+  EXPECT_EQ(Text("PreFailed", "Offer"), "+30 seconds");
   Tap("PreFailed", "GiveUp");
   RunFor(0.5);
   EXPECT_EQ(LM().gameStatus(), GameState::GameOver);

@@ -10,6 +10,7 @@
 #include "meta/windows/animation_manager.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "services/services.h"
 #include "support/test_support.h"
 
 class WindowPurchasesTest : public GameTest {
@@ -128,6 +129,16 @@ TEST_F(WindowPurchasesTest, APackPurchaseWaitsForItsGemsAndClosesTheShop) {
   EXPECT_EQ(InitScript::Gems, 3) << "paid only when the purchase completes";
   EXPECT_TRUE(engine::Log::Contains("gems_pack_3"));
   EXPECT_FALSE(gemsShop_->activeSelf());
+
+  // A pack whose count is not a whole number starts no purchase.
+  InitScript::waitedPurchaseGems = 0;
+  gemsShop_->SetActive(true);
+  gemsShop_->transform().Find("Pack2/Count")->GetComponent<engine::TextLabel>()->text = "x lots";
+  engine::Log::Clear();
+  gemsShop_->SendMessage("Buy:Pack2");
+  EXPECT_EQ(InitScript::waitedPurchaseGems, 0);
+  EXPECT_TRUE(engine::Log::Contains("not a whole number"));
+  EXPECT_FALSE(engine::Log::Contains("gems_pack_2"));
 }
 
 TEST_F(WindowPurchasesTest, TheBackKeyClosesOnlyThePlainWindows) {
@@ -155,4 +166,37 @@ TEST_F(WindowPurchasesTest, AMessageForAnUnknownOperationIsNotTaken) {
   EXPECT_FALSE(lifeShop_->SendMessage("Fly"));
   EXPECT_TRUE(lifeShop_->SendMessage("Buy:Nothing"));  // taken, but acts on nothing
   EXPECT_TRUE(engine::Log::Contains("no object to act on"));
+}
+
+TEST_F(WindowPurchasesTest, OpeningAShopOrTheSettingsShowsWhatIsStored) {
+  // The gem shop: each pack's gems and money price, and no ad removal once bought.
+  ASSERT_NE(InitScript::Instance->packPrice[0], nullptr);
+  InitScript::Instance->canShowAds = false;
+  gemsShop_->SetActive(true);
+  for (auto [i, count, price] : {std::tuple{0, "100", "$ 0.99"}, {1, "300", "$ 2.99"}, {3, "1500", "$ 9.99"}}) {
+    EXPECT_EQ(InitScript::Instance->packCount[i]->text, count);
+    EXPECT_EQ(InitScript::Instance->packPrice[i]->text, price);
+  }
+  EXPECT_FALSE(InitScript::Instance->noAdsBtn->activeSelf());
+
+  // The settings: a marker over each switch that is off.
+  E().settings().SetInt(StoredKeys::Sound, 0);
+  E().settings().SetInt(StoredKeys::Music, 1);
+  InitScript::Instance->settingObject->SetActive(true);
+  EXPECT_TRUE(InitScript::Instance->soundOff_Setting->activeSelf());
+  EXPECT_FALSE(InitScript::Instance->musicOff_Setting->activeSelf());
+}
+
+TEST_F(WindowPurchasesTest, TheVideoOfferShowsOnlyWhenAVideoIsReady) {
+  auto& ads = static_cast<OfflineVideoAds&>(*Services::Get().ads);
+  engine::GameObject* video = gemsShop_->transform().Find("Image/Video");
+  ASSERT_NE(video, nullptr);
+  ads.unavailable = {"rewardedVideo"};
+  gemsShop_->SetActive(true);
+  EXPECT_FALSE(video->activeSelf());
+  gemsShop_->SetActive(false);
+  EXPECT_TRUE(video->activeSelf()) << "shown again once the window is hidden";
+  ads.unavailable.clear();
+  gemsShop_->SetActive(true);
+  EXPECT_TRUE(video->activeSelf());
 }

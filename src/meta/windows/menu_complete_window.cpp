@@ -1,25 +1,35 @@
 // "MenuComplete", the level-complete window: the stars earned one by one, the
 // score counting up, and Next, Replay, Home.
 #include "meta/init_script.h"
-#include "meta/windows/level_window_parts.h"
 #include "meta/windows/window_builders.h"
+#include "meta/windows/window_kit.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
-using namespace level_windows;
+using namespace window_kit;
+
+namespace {
+
+/// Star `i` of three ("Star1"…, hidden until earned) over its empty slot.
+engine::GameObject* StarSlot(engine::Engine& e, engine::GameObject* parent, int i, float size) {
+  const engine::Vector2 at{130.0f * static_cast<float>(i - 2), i == 2 ? 18.0f : 0.0f};
+  Icon(e, parent, "StarSlot" + std::to_string(i), "ui_star_empty", at, {size, size});
+  return Icon(e, parent, "Star" + std::to_string(i), "ui_star_full", at, {size, size})->gameObject();
+}
+
+}  // namespace
 
 engine::GameObject* BuildMenuComplete(engine::Engine& e, engine::GameObject* canvas, InitScript& profile) {
-  auto* window = MakeWindow(e, canvas, "MenuComplete", 0.35f);
-  auto* panel = MakePanel(e, window, {600, 720}, "Complete!");
-  for (int i = 1; i <= 3; ++i)
-    profile.starsMenuComplete[static_cast<size_t>(i - 1)] =
-        MakeStar(e, panel, i, {150.0f * static_cast<float>(i - 2), i == 2 ? 215.0f : 195.0f, 0}, 130);
-  MakeLabel(e, panel, "ScoreCaption", {0, 75, 0}, {400, 60}, "Score", 36);
-  auto* score = MakeLabel(e, panel, "menuCompleteScoreText", {0, 10, 0}, {480, 90}, "0", 72);
+  auto* window = Window(e, canvas, "MenuComplete", "Complete!", 720);
+  auto* image = e.CreateObject("Image", window);
+  image->transform().localPosition = {0, 170, 0};
+  for (int i = 1; i <= 3; ++i) profile.starsMenuComplete[static_cast<size_t>(i - 1)] = StarSlot(e, image, i, 120);
+  Label(e, image, "ScoreCaption", "Score", {0, -105}, 34, {300, 50});
+  auto* score = Label(e, image, "menuCompleteScoreText", "0", {0, -170}, 68, {440, 90});
   score->color = {1.0f, 0.86f, 0.35f, 1};
-  MakeButton(e, window, window, "Next", {0, -125, 0}, {340, 110}, "Next", "Next");
-  MakeButton(e, window, window, "Replay", {-130, -270, 0}, {230, 100}, "Replay", "Replay", "ui_button_blue");
-  MakeButton(e, window, window, "Home", {130, -270, 0}, {230, 100}, "Home", "Home", "ui_button_orange");
+  WideButton(e, window, "Next", "Next", {0, -120}, Tint::Green, {320, 96});
+  WideButton(e, window, "Replay", "Replay", {-110, -250}, Tint::Blue, {200, 88});
+  WideButton(e, window, "Home", "Home", {110, -250}, Tint::Orange, {200, 88});
   profile.menuCompleteScoreText = score;
   profile.menuComplete = window;
   return window;

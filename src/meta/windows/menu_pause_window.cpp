@@ -1,39 +1,32 @@
 // "MenuPause": continue, leave the level, and the sound and music switches
 // with their "off" markers.
 #include "meta/init_script.h"
-#include "meta/windows/level_window_parts.h"
 #include "meta/windows/window_builders.h"
+#include "meta/windows/window_kit.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
-using namespace level_windows;
-
-namespace {
-
-/// A round switch button with its icon and its "off" marker, shown while the switch is off.
-engine::GameObject* MakeSwitch(engine::Engine& e, engine::GameObject* window, const char* name, const char* marker, float x,
-                const char* icon, const char* operation) {
-  auto* button = MakeButton(e, window, window, name, {x, -170, 0}, {140, 140}, "", operation, "ui_button_round");
-  auto* picture = e.CreateObject("Icon", button)->AddComponent<engine::Image>();
-  picture->size = {100, 100};
-  picture->sprite = icon;
-  picture->raycastTarget = false;
-  auto* off = e.CreateObject(marker, button)->AddComponent<engine::Image>();
-  off->size = {120, 120};
-  off->sprite = "ui_off";
-  off->raycastTarget = false;
-  return off->gameObject();
-}
-
-}  // namespace
+using namespace window_kit;
 
 engine::GameObject* BuildMenuPause(engine::Engine& e, engine::GameObject* canvas, InitScript& profile) {
-  auto* window = MakeWindow(e, canvas, "MenuPause", 0.35f);
-  MakePanel(e, window, {560, 640}, "Paused");
-  MakeButton(e, window, window, "Play", {0, 155, 0}, {340, 110}, "Continue", "Play");
-  MakeButton(e, window, window, "Home", {0, 15, 0}, {340, 110}, "Leave level", "Home", "ui_button_orange");
-  profile.soundOff_Pause = MakeSwitch(e, window, "SoundOff", "soundOff_Pause", -100, "ui_sound", "SoundOff");
-  profile.musicOff_Pause = MakeSwitch(e, window, "MusicOff", "musicOff_Pause", 100, "ui_music", "MusicOff");
+  constexpr float kHeight = 640;
+  auto* window = Window(e, canvas, "MenuPause", "Paused", kHeight);
+  WideButton(e, window, "Play", "Continue", {0, 160}, Tint::Green, {320, 96});
+  WideButton(e, window, "Home", "Leave level", {0, 35}, Tint::Orange, {320, 96});
+  struct Switch {
+    const char* button;
+    const char* sprite;
+    const char* marker;
+    float x;
+    engine::ObjRef* ref;
+  };
+  for (const Switch& s : {Switch{"SoundOff", "ui_sound", "soundOff_Pause", -95, &profile.soundOff_Pause},
+                          Switch{"MusicOff", "ui_music", "musicOff_Pause", 95, &profile.musicOff_Pause}}) {
+    auto* button = IconButton(e, window, s.button, s.sprite, {s.x, -140}, 130);
+    auto* marker = Icon(e, button, s.marker, "ui_off", {0, 0}, {130, 130})->gameObject();
+    marker->SetActive(false);
+    *s.ref = marker;
+  }
   profile.pauseMenuObject = window;
   return window;
 }

@@ -1,16 +1,15 @@
 // "MenuPreGameOver": one more go at a fixed price in gems; closing it ends the level.
 #include "meta/init_script.h"
-#include "meta/windows/level_window_parts.h"
 #include "meta/windows/window_builders.h"
+#include "meta/windows/window_kit.h"
 #include "platform/engine.h"
 
-using namespace level_windows;
+using namespace window_kit;
 
 engine::GameObject* BuildMenuPreGameOver(engine::Engine& e, engine::GameObject* canvas, InitScript& /*profile*/) {
-  auto* window = MakeWindow(e, canvas, "MenuPreGameOver", 0.35f);
-  auto* panel = MakePanel(e, window, {560, 520}, "Keep playing?");
-  MakeLabel(e, panel, "Text", {0, 110, 0}, {500, 120}, "Continue for 12 gems", 42);
-  MakeButton(e, window, window, "Play", {0, -45, 0}, {340, 110}, "Continue", "Play");
-  MakeButton(e, window, window, "Close", {0, -180, 0}, {300, 100}, "No thanks", "CloseMenu", "ui_button_orange");
+  auto* window = Window(e, canvas, "MenuPreGameOver", "Keep playing?", 500);
+  Label(e, window, "Text", "Continue for 12 gems", {0, 100}, 34, {440, 60});
+  WideButton(e, window, "Play", "Continue", {0, -20}, Tint::Green, {300, 96});
+  WideButton(e, window, "Close", "No thanks", {0, -145}, Tint::Orange, {280, 90}, "CloseMenu");
   return window;
 }

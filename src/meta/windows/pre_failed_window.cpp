@@ -4,13 +4,14 @@
 // lets it run to its end.
 #include "meta/init_script.h"
 #include "meta/level_flow.h"
-#include "meta/windows/level_window_parts.h"
+#include "meta/windows/animation_manager.h"
 #include "meta/windows/window_animation.h"
 #include "meta/windows/window_builders.h"
+#include "meta/windows/window_kit.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
-using namespace level_windows;
+using namespace window_kit;
 
 namespace {
 
@@ -52,33 +53,29 @@ engine::AnimationClip BannerFailed() {
 }  // namespace
 
 engine::GameObject* BuildPreFailed(engine::Engine& e, engine::GameObject* canvas, InitScript& profile) {
-  auto* window = MakeWindow(e, canvas, "PreFailed", 0);
+  constexpr float kHeight = 720;
+  auto* window = Window(e, canvas, "PreFailed", "Out of moves!", kHeight);
+  window->GetComponent<AnimationManager>()->showLength = 0;
   window->AddComponent<WindowAnimation>()->clip = BannerFailed();
-  auto* panel = MakePanel(e, window, {600, 760}, "Out of moves!");
-  auto* offer = MakeLabel(e, panel, "Offer", {0, 215, 0}, {520, 90}, "", 52);
+  auto* offer = Label(e, window, "Offer", "", {0, 200}, 50, {440, 80});
   offer->color = {1.0f, 0.86f, 0.35f, 1};
-  MakeLabel(e, panel, "Question", {0, 125, 0}, {520, 80}, "Keep playing?", 40);
+  Label(e, window, "Question", "Keep playing?", {0, 120}, 36, {440, 60});
 
-  auto* buy = MakeButton(e, window, window, "Buy", {0, -5, 0}, {380, 120}, "", "BuyFailed");
-  MakeLabel(e, buy, "Caption", {-70, 0, 0}, {220, 110}, "Continue", 42);
-  auto* gem = e.CreateObject("Gem", buy)->AddComponent<engine::Image>();
-  gem->transform().localPosition = {75, 0, 0};
-  gem->size = {56, 56};
-  gem->sprite = "ui_gem";
-  gem->raycastTarget = false;
-  auto* price = MakeLabel(e, buy, "Price", {135, 0, 0}, {80, 110}, "", 46);
+  auto* buy = WideButton(e, window, "Buy", "", {0, 5}, Tint::Green, {340, 100}, "BuyFailed");
+  Label(e, buy, "Text", "Continue", {-50, 4}, 36, {200, 60});
+  Icon(e, buy, "Gem", "ui_gem", {78, 3}, {52, 52});
+  auto* price = Label(e, buy, "Price", "", {128, 4}, 38, {60, 60});
 
-  auto* video = MakeButton(e, window, panel, "Video", {0, -150, 0}, {380, 110}, "", "ShowAds", "ui_button_blue");
-  auto* film = e.CreateObject("Icon", video)->AddComponent<engine::Image>();
-  film->transform().localPosition = {-130, 0, 0};
-  film->size = {80, 80};
-  film->sprite = "ui_video";
-  film->raycastTarget = false;
-  MakeLabel(e, video, "Caption", {40, 0, 0}, {260, 110}, "Watch a video", 38);
-  MakeButton(e, window, window, "GiveUp", {0, -290, 0}, {300, 100}, "Give up", "GiveUp", "ui_button_orange");
+  auto* image = e.CreateObject("Image", window);
+  image->transform().localPosition = {0, -125, 0};
+  auto* video = WideButton(e, image, "Video", "", {0, 0}, Tint::Blue, {340, 96}, "ShowAds");
+  Icon(e, video, "Icon", "ui_video", {-120, 3}, {64, 64});
+  Label(e, video, "Text", "Watch video", {35, 4}, 34, {230, 56});
+
+  WideButton(e, window, "GiveUp", "Give up", {0, -255}, Tint::Orange, {280, 90});
 
   auto* fill = window->AddComponent<PreFailedOffer>();
-  fill->title = window->transform().Find("Ribbon/Title")->GetComponent<engine::TextLabel>();
+  fill->title = window->transform().Find("Title")->GetComponent<engine::TextLabel>();
   fill->offer = offer;
   fill->price = price;
   fill->buy = buy;

@@ -53,7 +53,7 @@ void AnimationManager::Replay() {
     flow->LoadLevel();
   }
   InitScript::openLevel = level;
-  if (engine::GameObject* tutorial = Window("Tutorial")) tutorial->SetActive(false);
+  if (InitScript* profile = InitScript::Instance; profile && profile->tutorial) profile->tutorial->SetActive(false);
   ShowWindow("MenuPlay");
   gameObject()->SetActive(false);
 }
@@ -105,7 +105,8 @@ void AnimationManager::SpinWheel() {
 void AnimationManager::ShowInfo() { ShowWindow("BoostInfo"); }
 
 void AnimationManager::Info() {
-  ShowWindow("Tutorial");
+  if (InitScript* profile = InitScript::Instance; profile && profile->tutorial) profile->tutorial->SetActive(true);
+  else engine::Log::Warning("No tutorial to show");
   CloseMenu();
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+// What the goals, the score, the boosters and the hints need of the level in
+// play beyond what the pieces ask: the game binds it (the controller is one).
+#include "pieces/play_context.h"
+
+namespace engine {
+class GameObject;
+}
+
+class RulesContext : public PlayContext {
+ public:
+  /// The won level's best stars and score, stored (the records only ever grow).
+  virtual void SaveLevelRecords() = 0;
+  /// Winning gives back the life spent to start the level, unless the profile keeps it spent.
+  virtual void GiveBackLifeOnWin() = 0;
+  /// The in-game interface (its child "Canvas" is the in-game canvas), or none.
+  virtual engine::GameObject* InGameInterface() const = 0;
+
+ protected:
+  ~RulesContext() = default;
+};
