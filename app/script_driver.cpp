@@ -422,8 +422,10 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
   std::string windows = "[";
   if (engine::GameObject* canvas = e.Find("CanvasGlobal"))
     for (engine::GameObject* w : canvas->children())
-      if (w->activeInHierarchy() && !w->destroyed() && !w->GetComponent<Toast>())
-        windows += (windows.size() > 1 ? "," : "") + JsonQuote(w->name);
+      if (w->activeInHierarchy() && !w->destroyed() && !w->GetComponent<Toast>()) {
+        if (windows.size() > 1) windows += ',';
+        windows += JsonQuote(w->name);
+      }
   f.emplace_back("windows", windows + "]");
   const Toast* toast = e.FindObjectOfType<Toast>();
   f.emplace_back("toast", toast && toast->text ? JsonQuote(toast->text->text) : "null");
@@ -433,8 +435,8 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
   std::string boosters = "{";
   for (int i = 0; i <= static_cast<int>(BoostType::Random_color); ++i) {
     const auto type = static_cast<BoostType>(i);
-    boosters += (i ? "," : "") + JsonQuote(BoostTypeName(type)) + ":" +
-                std::to_string(store.GetInt(StoredKeys::Booster(type), 0));
+    if (i) boosters += ',';
+    boosters += JsonQuote(BoostTypeName(type)) + ":" + std::to_string(store.GetInt(StoredKeys::Booster(type), 0));
   }
   f.emplace_back("boosters", boosters + "}");
   return f;
@@ -442,7 +444,10 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
 
 std::string ScriptDriver::StateJson() const {
   std::string out = "{";
-  for (const auto& [name, value] : StateFields()) out += (out.size() > 1 ? "," : "") + JsonQuote(name) + ":" + value;
+  for (const auto& [name, value] : StateFields()) {
+    if (out.size() > 1) out += ',';
+    out += JsonQuote(name) + ":" + value;
+  }
   return out + "}";
 }
 
