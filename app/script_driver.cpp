@@ -234,6 +234,8 @@ void ScriptDriver::Close() {
 
 void ScriptDriver::Step() {
   engine_->Frame();
+  // The frames' own time (a long frame in the window counts as the engine clamps it).
+  playedUs_ += std::llround(static_cast<double>(engine_->time.unscaledDeltaTime()) * 1e6);
   if (engine_->app.quitRequested()) {  // the game closed itself
     Close();
     quitByGame_ = true;
@@ -255,17 +257,17 @@ bool ScriptDriver::NeedsForeground(std::string& why) const {
 }
 
 bool ScriptDriver::Wait(double seconds) {
-  const double until = engine_->time.realtimeSinceStartup() + seconds;
-  while (engine_ && engine_->time.realtimeSinceStartup() + 1e-9 < until) Step();
+  const int64_t until = playedUs_ + std::llround(seconds * 1e6);
+  while (engine_ && playedUs_ < until) Step();
   return true;
 }
 
 bool ScriptDriver::Until(GameState state, double seconds, std::string& why) {
-  const double until = engine_->time.realtimeSinceStartup() + seconds;
+  const int64_t until = playedUs_ + std::llround(seconds * 1e6);
   for (;;) {
     const LevelFlow* flow = LevelFlow::Current();
     if (flow && flow->gameStatus() == state) return true;
-    if (engine_->time.realtimeSinceStartup() + 1e-9 >= until) {
+    if (playedUs_ >= until) {
       why = std::string("the state did not become ") + GameStateName(state) + " within " + Number(seconds) +
             " s: it is " + (flow ? GameStateName(flow->gameStatus()) : "none") + " (scene \"" +
             engine_->activeScene() + "\")";
