@@ -13,7 +13,7 @@
 namespace {
 
 constexpr float kButtonSize = 124;
-constexpr float kColumnStep = 140;
+constexpr float kColumnStep = 130;
 constexpr float kDragStart = 14;  // canvas units of travel that turn a tap into a scroll
 
 

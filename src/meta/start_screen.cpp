@@ -189,7 +189,7 @@ void BuildStartScreen(engine::Engine& e) {
           {0.24f + 0.5f * t, 0.11f + 0.22f * t, 0.36f + 0.16f * t, 1});
   }
 
-  auto* title = Label(e, canvas, "Title", "Plumtuck", {0, 330}, {660, 200}, 118);
+  auto* title = Label(e, canvas, "Title", "Plumtuck", {0, 330}, {540, 180}, 100);
   title->color = {1.0f, 0.86f, 0.35f, 1};
   title->outlineColor = {0.35f, 0.12f, 0.45f, 1};
   Label(e, canvas, "Subtitle", "a match-three journey", {0, 220}, {600, 60}, 34)->color = {1, 0.94f, 0.86f, 1};
@@ -237,7 +237,7 @@ void BuildStartScreen(engine::Engine& e) {
   auto* coverImage = cover->AddComponent<engine::Image>();
   coverImage->size = {1400, 1400};
   coverImage->color = {0.24f, 0.11f, 0.36f, 1};
-  auto* coverTitle = Label(e, cover, "Title", "Plumtuck", {0, 40}, {660, 200}, 118);
+  auto* coverTitle = Label(e, cover, "Title", "Plumtuck", {0, 40}, {540, 180}, 100);
   coverTitle->color = {1.0f, 0.86f, 0.35f, 1};
   cover->AddComponent<Starter>();
 }
