@@ -109,6 +109,7 @@ TEST(ScriptDriver, CommandsThatNeedTheAppAsItStandsFail) {
       {"back on the start screen closes the app", kPastCover + "back\nstate\n", 3, "closed itself"},
       {"nothing runs on a closed app", "quit\npress Play\n", 2, "the app is closed"},
       {"headless has nothing to capture", "shot x.png\n", 1, "shot needs the window"},
+      {"no board before a level", kToTheList + "board\n", 4, "there is no board to show"},
       {"a swap needs a level in play", kToTheList + "swap 0,0>1,0\n", 4, "the board takes no move now (state Map)"},
       {"expect names the difference", kToTheList + "expect Gems 21\n", 4, "Gems is 20, not 21"},
   };
