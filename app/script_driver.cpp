@@ -384,6 +384,15 @@ bool ScriptDriver::Press(const std::string& path, std::string& why) {
 bool ScriptDriver::Swap(const std::string& text, std::string& why) {
   std::string error;
   const ScriptedMove move = ParseMoves(text, error)->front();
+  // A board still settling from the last move takes the drag once it is still, as a player waits.
+  for (int frames = 0; frames < 600 && engine_ && LevelManager::THIS &&
+                       LevelManager::THIS->gameStatus() == GameState::Playing && LevelManager::THIS->DragBlocked();
+       ++frames)
+    Step();
+  if (!engine_) {
+    why = "cannot swap " + text + ": the app closed";
+    return false;
+  }
   LevelManager* lm = LevelManager::THIS;
   if (!lm || lm->gameStatus() != GameState::Playing || lm->DragBlocked()) {
     why = std::string("cannot swap ") + text + ": the board takes no move now (state " +
