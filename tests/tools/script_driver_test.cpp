@@ -186,3 +186,28 @@ TEST(BotThroughWindows, StartsFromTheLevelStartWindowAndGivesUpOnTheContinueOffe
     EXPECT_EQ(Field(after.lines[0], "Lifes"), c.lifes);
   }
 }
+
+TEST(ScriptDriver, ItsCommandLineIsChecked) {
+  struct Case {
+    std::string args;
+    int status;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"--headless --script /no/such/script.txt", 1, "cannot read the script /no/such/script.txt"},
+      {"--headless --script - --start-time 'tomorrow noon'", 2, "--start-time needs a local time"},
+      {"--headless --level 1 --bot --script -", 2, "--script plays on its own"},
+      {"--headless --start-time '2026-03-02 10:00:00'", 2, "--start-time goes with --script"},
+      {"--headless --level 1 --through-windows", 2, "--through-windows goes with --bot"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    TempDir dir;
+    const CommandRun run = RunCommand("printf 'state\\n' | " + ShellQuote(kPlumtuck) + " --data-dir " +
+                                          ShellQuote(dir.File("data")) + " " + c.args,
+                                      dir.File("stderr.txt"));
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.lines.empty());
+  }
+}
