@@ -109,3 +109,19 @@ TEST(CountdownText, MinutesAndSecondsOrHoursWhenThePeriodHasThem) {
   for (const auto& c : cases)
     EXPECT_EQ(LIFESAddCounter::CountdownText(c.seconds, c.hours), c.text) << c.seconds << " hours " << c.hours;
 }
+
+TEST_F(ProfileTest, TimeInTheBackgroundCountsOnResume) {
+  P().SpendLife(1);
+  RunFrames(2);  // the countdown is running
+  const float before = InitScript::RestLifeTimer;
+  E().Pause(true);
+  E().clock.Advance(600);
+  E().Pause(false);
+  RunFrames(1);
+  EXPECT_NEAR(InitScript::RestLifeTimer, before - 600, 1);
+  E().Pause(true);
+  E().clock.Advance(2 * kPeriod);
+  E().Pause(false);
+  RunFrames(1);
+  EXPECT_EQ(InitScript::Lifes, 5) << "away longer than the one missing life takes";
+}
