@@ -149,6 +149,27 @@ TEST_F(ShopWindowsTest, EveryButtonIsOnScreenAndUncovered) {
   }
 }
 
+// The shops open over the windows that send the player to them, the gem shop over all.
+TEST_F(ShopWindowsTest, AShopOpenedFromAnotherWindowTakesTheTaps) {
+  LoadGame();
+  std::vector<engine::GameObject*> open;
+  for (engine::ObjRef InitScript::*ref :
+       {&InitScript::menuPlay, &InitScript::preFailed, &InitScript::liveShop, &InitScript::boostShop,
+        &InitScript::gemsShop}) {
+    engine::GameObject* window = (Profile().*ref).get();
+    ASSERT_NE(window, nullptr);
+    window->SetActive(true);
+    RunFor(0.5);
+    std::vector<engine::Button*> buttons;
+    window->GetComponentsInChildren(buttons);
+    for (engine::Button* b : buttons) {
+      const engine::Rect r = b->ScreenRect(E().screenSize());
+      EXPECT_EQ(E().input.ElementAt({r.x + r.w / 2, r.y + r.h / 2}), b)
+          << window->name << "/" << b->gameObject()->name << " is covered";
+    }
+  }
+}
+
 TEST_F(ShopWindowsTest, TappingCloseClosesTheWindow) {
   LoadGame();
   engine::GameObject* window = Open(Windows().front());
