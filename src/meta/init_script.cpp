@@ -35,16 +35,6 @@ void CloseWindow(const engine::ObjRef& window) {
   if (Shown(window) && !window->SendMessage("CloseMenu")) window->SetActive(false);
 }
 
-// True when the pointer is over a window of the global menu canvas (or the
-// toast): a tap meant for the window must not also pick a level under it.
-bool PointerOverWindow(engine::Engine& e, const engine::ObjRef& canvas) {
-  if (!canvas) return false;
-  engine::UiElement* element = e.input.ElementAt(e.input.mousePosition());
-  for (engine::GameObject* o = element ? element->gameObject() : nullptr; o; o = o->transform().parent())
-    if (o == canvas.get()) return true;
-  return false;
-}
-
 }  // namespace
 
 void InitScript::ResetClassState() {
@@ -276,7 +266,8 @@ void InitScript::SaveLevelStarsCount(int level, int starsCount) {
 
 void InitScript::OnLevelClicked(const LevelReachedEventArgs& args) {
   auto& e = gameObject()->engine();
-  if (PointerOverWindow(e, menuCanvas)) return;
+  // A tap on an interface element (a window over the map) is not a tap on the map.
+  if (e.input.IsPointerOverUI()) return;
   if (Shown(menuPlay) || Shown(gemsShop) || Shown(liveShop)) return;
   auto& settings = e.settings();
   settings.SetInt(StoredKeys::OpenLevel, args.Number);

@@ -38,7 +38,7 @@ Toast* BuildToast(engine::Engine& e, engine::GameObject* canvas) {
   object->transform().localPosition = {0, -420, 0};
   auto* back = object->AddComponent<engine::Image>();
   back->size = {600, 96};
-  back->color = {0.08f, 0.05f, 0.16f, 0.85f};
+  back->color = {0.08f, 0.05f, 0.16f, 0.94f};
   back->raycastTarget = false;
   auto* text = e.CreateObject("Text", object);
   auto* label = text->AddComponent<engine::TextLabel>();
