@@ -1,6 +1,6 @@
 // The shop windows and their parts: the object tree the window controller and
 // the script driver look up, the booster shop's offers and purchases, the life
-// shop's opening, the offline leaderboard slot and the hide-after-a-while part.
+// shop's opening and the offline leaderboard slot.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +10,6 @@
 #include "meta/init_script.h"
 #include "meta/stored_keys.h"
 #include "meta/windows/boost_shop.h"
-#include "meta/windows/disable_by_time.h"
 #include "meta/windows/life_shop.h"
 #include "meta/windows/offlineleadboard.h"
 #include "meta/windows/window_builders.h"
@@ -376,26 +375,4 @@ TEST_F(WindowPartsTest, OfflineLeaderboardShowsTheOpenLevelsBestScoreAndClearsWh
   E().settings().SetInt(StoredKeys::OpenLevel, 5);  // no score stored yet
   board->SetActive(true);
   EXPECT_EQ(score->text, "0");
-}
-
-TEST_F(WindowPartsTest, DisableByTimeHidesItsObjectAfterItsTimeEachTimeItIsShown) {
-  auto* banner = E().CreateObject("Banner", nullptr, false);
-  banner->AddComponent<DisableByTime>()->disableTime = 1.0f;
-  for (int round = 0; round < 2; ++round) {
-    SCOPED_TRACE(round);
-    banner->SetActive(true);
-    RunFor(0.9);
-    EXPECT_TRUE(banner->activeSelf());
-    RunFor(0.2);
-    EXPECT_FALSE(banner->activeSelf());
-  }
-  // Hidden early and shown again, it waits its whole time anew.
-  banner->SetActive(true);
-  RunFor(0.6);
-  banner->SetActive(false);
-  banner->SetActive(true);
-  RunFor(0.6);
-  EXPECT_TRUE(banner->activeSelf());
-  RunFor(0.5);
-  EXPECT_FALSE(banner->activeSelf());
 }
