@@ -76,24 +76,6 @@ void Descendants(engine::GameObject* o, const std::string& name, std::vector<eng
   }
 }
 
-// One name of a path among `candidates`: the single shown one, or why there is none.
-engine::GameObject* Pick(const std::vector<engine::GameObject*>& candidates, const std::string& name,
-                         const std::string& where, std::string& why) {
-  std::vector<engine::GameObject*> shown;
-  for (auto* o : candidates)
-    if (o->activeInHierarchy()) shown.push_back(o);
-  if (shown.size() == 1) return shown[0];
-  if (shown.size() > 1) {
-    why = "\"" + name + "\" is ambiguous: " + std::to_string(shown.size()) + " shown objects " + where +
-          " have that name (" + PathOf(shown[0]) + ", " + PathOf(shown[1]) + (shown.size() > 2 ? ", ..." : "") + ")";
-  } else if (!candidates.empty()) {
-    why = "\"" + name + "\" is hidden (" + PathOf(candidates[0]) + ")";
-  } else {
-    why = "there is no object \"" + name + "\" " + where;
-  }
-  return nullptr;
-}
-
 bool OnScreen(engine::Vector2 p, engine::Vector2 screen) {
   return p.x >= 0 && p.y >= 0 && p.x <= screen.x && p.y <= screen.y;
 }
@@ -196,16 +178,32 @@ engine::GameObject* ResolvePath(engine::Engine& e, const std::string& path, std:
   std::vector<std::string> names;
   std::stringstream in(path);
   for (std::string part; std::getline(in, part, '/');) names.push_back(part);
-  std::vector<engine::GameObject*> top;
+  // Every chain of shown objects that spells the path so far; a name is ambiguous only
+  // when the whole path still leads to more than one object.
+  std::vector<engine::GameObject*> at, hidden;
   for (auto& o : e.objects())
-    if (!o->destroyed() && o->name == names[0]) top.push_back(o.get());
-  engine::GameObject* at = Pick(top, names[0], "in the scene", why);
-  for (size_t i = 1; at && i < names.size(); ++i) {
-    std::vector<engine::GameObject*> below;
-    Descendants(at, names[i], below);
-    at = Pick(below, names[i], "under " + PathOf(at), why);
+    if (!o->destroyed() && o->name == names[0]) (o->activeInHierarchy() ? at : hidden).push_back(o.get());
+  std::string where = "in the scene";
+  for (size_t i = 0;; ++i) {
+    if (at.empty()) {
+      why = hidden.empty() ? "there is no object \"" + names[i] + "\" " + where
+                           : "\"" + names[i] + "\" is hidden (" + PathOf(hidden[0]) + ")";
+      return nullptr;
+    }
+    if (i + 1 == names.size()) break;
+    std::vector<engine::GameObject*> next, below;
+    for (engine::GameObject* o : at) Descendants(o, names[i + 1], below);
+    hidden.clear();
+    for (engine::GameObject* o : below) (o->activeInHierarchy() ? next : hidden).push_back(o);
+    where = "under " + PathOf(at[0]) + (at.size() > 1 ? " (or the other shown " + names[i] + ")" : "");
+    at = std::move(next);
   }
-  return at;
+  if (at.size() > 1) {
+    why = "\"" + path + "\" is ambiguous: it names " + std::to_string(at.size()) + " shown objects (" +
+          PathOf(at[0]) + ", " + PathOf(at[1]) + (at.size() > 2 ? ", ..." : "") + ")";
+    return nullptr;
+  }
+  return at[0];
 }
 
 ScriptDriver::ScriptDriver(Launcher launcher, TimePoint wallClock, bool headless)
@@ -236,6 +234,8 @@ void ScriptDriver::Close() {
 
 void ScriptDriver::Step() {
   engine_->Frame();
+  // The frames' own time (a long frame in the window counts as the engine clamps it).
+  playedUs_ += std::llround(static_cast<double>(engine_->time.unscaledDeltaTime()) * 1e6);
   if (engine_->app.quitRequested()) {  // the game closed itself
     Close();
     quitByGame_ = true;
@@ -257,17 +257,17 @@ bool ScriptDriver::NeedsForeground(std::string& why) const {
 }
 
 bool ScriptDriver::Wait(double seconds) {
-  const double until = engine_->time.realtimeSinceStartup() + seconds;
-  while (engine_ && engine_->time.realtimeSinceStartup() + 1e-9 < until) Step();
+  const int64_t until = playedUs_ + std::llround(seconds * 1e6);
+  while (engine_ && playedUs_ < until) Step();
   return true;
 }
 
 bool ScriptDriver::Until(GameState state, double seconds, std::string& why) {
-  const double until = engine_->time.realtimeSinceStartup() + seconds;
+  const int64_t until = playedUs_ + std::llround(seconds * 1e6);
   for (;;) {
     const LevelFlow* flow = LevelFlow::Current();
     if (flow && flow->gameStatus() == state) return true;
-    if (engine_->time.realtimeSinceStartup() + 1e-9 >= until) {
+    if (playedUs_ >= until) {
       why = std::string("the state did not become ") + GameStateName(state) + " within " + Number(seconds) +
             " s: it is " + (flow ? GameStateName(flow->gameStatus()) : "none") + " (scene \"" +
             engine_->activeScene() + "\")";
@@ -420,11 +420,14 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
                  Number(profile ? InitScript::RestLifeTimer : store.GetFloat(StoredKeys::RestLifeTimer, 0)));
   const LIFESAddCounter* counter = e.FindObjectOfType<LIFESAddCounter>();
   f.emplace_back("lifeText", counter && counter->label ? JsonQuote(counter->label->text) : "null");
+  // The windows: what is shown on the global menu canvas (the start screen has one too).
   std::string windows = "[";
   if (engine::GameObject* canvas = e.Find("CanvasGlobal"))
     for (engine::GameObject* w : canvas->children())
-      if (w->activeInHierarchy() && !w->destroyed() && !w->GetComponent<Toast>())
-        windows += (windows.size() > 1 ? "," : "") + JsonQuote(w->name);
+      if (w->activeInHierarchy() && !w->destroyed() && !w->GetComponent<Toast>()) {
+        if (windows.size() > 1) windows += ',';
+        windows += JsonQuote(w->name);
+      }
   f.emplace_back("windows", windows + "]");
   const Toast* toast = e.FindObjectOfType<Toast>();
   f.emplace_back("toast", toast && toast->text ? JsonQuote(toast->text->text) : "null");
@@ -434,8 +437,8 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
   std::string boosters = "{";
   for (int i = 0; i <= static_cast<int>(BoostType::Random_color); ++i) {
     const auto type = static_cast<BoostType>(i);
-    boosters += (i ? "," : "") + JsonQuote(BoostTypeName(type)) + ":" +
-                std::to_string(store.GetInt(StoredKeys::Booster(type), 0));
+    if (i) boosters += ',';
+    boosters += JsonQuote(BoostTypeName(type)) + ":" + std::to_string(store.GetInt(StoredKeys::Booster(type), 0));
   }
   f.emplace_back("boosters", boosters + "}");
   return f;
@@ -443,7 +446,10 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
 
 std::string ScriptDriver::StateJson() const {
   std::string out = "{";
-  for (const auto& [name, value] : StateFields()) out += (out.size() > 1 ? "," : "") + JsonQuote(name) + ":" + value;
+  for (const auto& [name, value] : StateFields()) {
+    if (out.size() > 1) out += ',';
+    out += JsonQuote(name) + ":" + value;
+  }
   return out + "}";
 }
 

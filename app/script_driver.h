@@ -4,6 +4,7 @@
 // to the background, closed and started again) with the wall clock under the
 // script's control, so a run replays exactly.
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -80,5 +81,6 @@ class ScriptDriver {
   TimePoint wall_;
   bool headless_;
   bool paused_ = false;
-  bool quitByGame_ = false;  // the app closed itself (the back key on the start screen)
+  bool quitByGame_ = false;
+  int64_t playedUs_ = 0;     // frame time run by the script's own steps, in microseconds  // the app closed itself (the back key on the start screen)
 };

@@ -2,8 +2,13 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 
+#include "meta/init_script.h"
 #include "meta/level_flow.h"
+#include "meta/stored_keys.h"
+#include "meta/windows/animation_manager.h"
 #include "meta/windows/window_kit.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -18,14 +23,14 @@ void Click() {
 }
 
 // Windows start hidden, so they are looked for among every object of the scene.
-engine::GameObject* FindAny(engine::Engine& e, std::string_view name) {
+engine::GameObject* FindWindow(engine::Engine& e, std::string_view name) {
   for (auto& o : e.objects())
-    if (o->name == name && !o->destroyed()) return o.get();
+    if (o->name == name && !o->destroyed() && o->GetComponent<AnimationManager>()) return o.get();
   return nullptr;
 }
 
 void Show(engine::Engine& e, std::string_view name) {
-  if (engine::GameObject* o = FindAny(e, name)) o->SetActive(true);
+  if (engine::GameObject* o = FindWindow(e, name)) o->SetActive(true);
   else engine::Log::Warning("No window named " + std::string(name) + " to show");
 }
 
@@ -56,7 +61,19 @@ bool GUIEvents::OnMessage(std::string_view message) {
 
 void GUIEvents::Settings() {
   Click();
-  Show(gameObject()->engine(), "Settings");
+  engine::Engine& e = gameObject()->engine();
+  Show(e, "Settings");
+  // With no profile in this scene, the switches' "off" markers are set from the store here.
+  if (InitScript::Instance) return;
+  if (engine::GameObject* window = FindWindow(e, "Settings")) {
+    for (auto [marker, key] : {std::pair{"SoundOff/soundOff_Setting", StoredKeys::Sound},
+                               std::pair{"MusicOff/musicOff_Setting", StoredKeys::Music}})
+      if (engine::GameObject* m = window->transform().Find(marker)) {
+        // Before the first launch's defaults are written, sound and music play.
+        const bool on = e.settings().GetInt(StoredKeys::Lauched, 0) == 0 || e.settings().GetInt(key, 0) == 1;
+        m->SetActive(!on);
+      }
+  }
 }
 
 void GUIEvents::Play() {
@@ -187,6 +204,22 @@ void BuildStartScreen(engine::Engine& e) {
 
   MenuButton(e, canvas, events, "Play", "Play", {0, -130}, window_kit::Tint::Green);
   MenuButton(e, canvas, events, "Settings", "Settings", {0, -290}, window_kit::Tint::Orange);
+
+  // The settings: the sound and music switches, each with its "off" marker.
+  constexpr float kSettingsHeight = 520;
+  // Windows live on a canvas of their own over the screen, as in the game scene.
+  auto* windows = e.CreateObject("CanvasGlobal");
+  windows->AddComponent<engine::Canvas>()->sortingOrder = 10;
+  engine::GameObject* settings = window_kit::Window(e, windows, "Settings", "Settings", kSettingsHeight);
+  window_kit::CloseButton(e, settings, kSettingsHeight);
+  for (auto [name, sprite, marker, caption, x] :
+       {std::tuple{"SoundOff", "ui_sound", "soundOff_Setting", "Sound", -105.0f},
+        std::tuple{"MusicOff", "ui_music", "musicOff_Setting", "Music", 105.0f}}) {
+    engine::GameObject* button = window_kit::IconButton(e, settings, name, sprite, {x, 20}, 140);
+    window_kit::Icon(e, button, marker, "ui_off", {0, 0}, {140, 140})->gameObject()->SetActive(false);
+    window_kit::Label(e, settings, std::string(name) + "Caption", caption, {x, -90}, 34, {180, 50});
+  }
+  settings->SetActive(false);
 
   // The loading screen: over everything, so nothing under it can be tapped while the game loads.
   auto* loading = e.CreateObject("Loading", canvas, false);

@@ -63,3 +63,27 @@ TEST_F(StartScreenTest, TheBackKeyLeavesTheAppOnlyFromTheStartScreen) {
   RunFrames(1);
   EXPECT_TRUE(E().app.quitRequested());
 }
+
+TEST_F(StartScreenTest, TheSettingsShowTheStoredSwitchesAndChangeThem) {
+  GUIEvents* events = E().FindObjectOfType<GUIEvents>();
+  ASSERT_NE(events, nullptr);
+  auto marker = [this](const char* path) {
+    engine::GameObject* o = E().Find("CanvasGlobal")->transform().Find(path);
+    return o && o->activeSelf();
+  };
+  engine::GameObject* window = E().Find("CanvasGlobal")->transform().Find("Settings");
+  ASSERT_NE(window, nullptr);
+  events->Settings();
+  ASSERT_TRUE(window->activeSelf());
+  EXPECT_FALSE(marker("Settings/SoundOff/soundOff_Setting")) << "before the first launch, sound plays";
+  window->SendMessage("CloseMenu");
+  E().settings().SetInt("Lauched", 1);
+  E().settings().SetInt("Sound", 0);
+  E().settings().SetInt("Music", 1);
+  events->Settings();
+  EXPECT_TRUE(marker("Settings/SoundOff/soundOff_Setting"));
+  EXPECT_FALSE(marker("Settings/MusicOff/musicOff_Setting"));
+  window->SendMessage("SoundOff");
+  EXPECT_EQ(E().settings().GetInt("Sound", 0), 1);
+  EXPECT_FALSE(marker("Settings/SoundOff/soundOff_Setting"));
+}

@@ -81,6 +81,8 @@ TEST(ScriptDriver, APressThatCannotLandFailsNamingThePathAndWhy) {
       {"no such object", kPastCover + "press Nothing\n", 2, "there is no object \"Nothing\" in the scene"},
       {"a hidden window", kPastCover + "press Loading\n", 2, "\"Loading\" is hidden (Canvas/Loading)"},
       {"several shown objects of that name", kPastCover + "press Background\n", 2, "\"Background\" is ambiguous"},
+      {"the button and the window it opened share a name", kPastCover + "press Settings\npress Settings\n", 3,
+       "\"Settings\" is ambiguous: it names 2 shown objects (Canvas/Settings, CanvasGlobal/Settings)"},
       {"a name that is not beneath the one before", kPastCover + "press Settings/Play\n", 2,
        "there is no object \"Play\" under Canvas/Settings"},
       {"a label takes no taps", kPastCover + "press Canvas/Title\n", 2, "it takes no input (no button)"},

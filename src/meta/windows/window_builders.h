@@ -11,8 +11,19 @@ engine::GameObject* BuildWindowShell(engine::Engine& e, engine::GameObject* canv
 /// "Message": tells the player a level could not be opened, with a Close button.
 engine::GameObject* BuildMessageWindow(engine::Engine& e, engine::GameObject* canvas);
 
-// The shops and the plain windows; each sets the profile's reference to it.
+// The level windows; each sets the profile's reference to it.
 class InitScript;
+engine::GameObject* BuildMenuPlay(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
+engine::GameObject* BuildPrePlay(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
+engine::GameObject* BuildMenuPause(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
+engine::GameObject* BuildPreFailed(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
+engine::GameObject* BuildMenuPreGameOver(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
+engine::GameObject* BuildMenuFailed(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
+engine::GameObject* BuildMenuComplete(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
+/// "RewardedMoves" and "RewardedSecs", the banners that confirm a continue.
+void BuildContinueBanners(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
+
+// The shops and the plain windows; each sets the profile's reference to it.
 /// "GemsShop": four gem packs "Pack1"…"Pack4" (each with "Count" and "Price"),
 /// the video offer "Image/Video" and the no-ads button.
 engine::GameObject* BuildGemsShop(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
@@ -26,14 +37,3 @@ engine::GameObject* BuildSettings(engine::Engine& e, engine::GameObject* canvas,
 engine::GameObject* BuildRewardWindow(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
 /// "BoostInfo": what the boosters chosen before a level do.
 engine::GameObject* BuildBoostInfo(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
-
-// The level windows; each sets the profile's reference to it.
-engine::GameObject* BuildMenuPlay(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
-engine::GameObject* BuildPrePlay(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
-engine::GameObject* BuildMenuPause(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
-engine::GameObject* BuildPreFailed(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
-engine::GameObject* BuildMenuPreGameOver(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
-engine::GameObject* BuildMenuFailed(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
-engine::GameObject* BuildMenuComplete(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
-/// "RewardedMoves" and "RewardedSecs", the banners that confirm a continue.
-void BuildContinueBanners(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
