@@ -22,6 +22,8 @@ class ControllerFlow final : public LevelFlow {
   int targetScore() const override { return lm_.targetScore; }
   int Score() const override { return LevelManager::Score; }
   int stars() const override { return lm_.stars; }
+  int star1() const override { return lm_.star1; }
+  bool GoalMet() const override { return lm_.GoalMet(); }
   void SetAdCounterToOne() override { lm_.SetAdCounterToOne(); }
   void MenuPlayEvent() override { lm_.MenuPlayEvent(); }
   void LifeSpentOnPlay() override { lm_.lifeSpentOnPlay = true; }

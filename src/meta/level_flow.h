@@ -46,6 +46,9 @@ class LevelFlow {
   /// The level's score and the stars it earned so far.
   virtual int Score() const = 0;
   virtual int stars() const = 0;
+  /// The score of the first star, and whether the level's goal is reached.
+  virtual int star1() const = 0;
+  virtual bool GoalMet() const = 0;
 
   /// The interstitial counter set to one (leaving a level early).
   virtual void SetAdCounterToOne() = 0;

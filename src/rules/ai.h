@@ -70,4 +70,7 @@ class AI : public engine::Component {
   int maxRows_ = 0;  // the board's size for the scan
   int maxCols_ = 0;
   mutable LevelLink level_;
+  const Board* scanning_ = nullptr;  // the board of the scan under way (it runs in one go)
+  /// GetSquare during a scan, which asks for every cell many times.
+  Square* ScanCell(int row, int col) const { return scanning_->GetSquare(col, row, false); }
 };

@@ -61,6 +61,12 @@ int ColoursOnBoard(const Board& lm) {
 bool AI::FindPossibleMove() {
   LevelRules* lm = Level();
   if (!lm) return false;
+  // The level cannot go while the scan runs: its cells are looked up directly.
+  scanning_ = lm;
+  struct EndScan {
+    const Board*& board;
+    ~EndScan() { board = nullptr; }
+  } endScan{scanning_};
   maxRows_ = lm->maxRows;
   maxCols_ = lm->maxCols;
   nextMoveItems.clear();
@@ -68,7 +74,7 @@ bool AI::FindPossibleMove() {
   for (int color = 0; color < colours; ++color)
     for (int col = 0; col < maxCols_; ++col)
       for (int row = 0; row < maxRows_; ++row) {
-        Square* target = GetSquare(row, col);
+        Square* target = ScanCell(row, col);
         if (!target || target->type == SquareTypes::WIREBLOCK || !target->item) continue;
         vDirection = engine::Vector3::zero();
         combineType = CombineType::LShape;
@@ -84,9 +90,9 @@ bool AI::TryLinePatterns(Square* target, int col, int row, int color) {
     if (!OnBoard(col, row, p.move, maxCols_, maxRows_) || !OnBoard(col, row, p.line1, maxCols_, maxRows_) ||
         !OnBoard(col, row, p.line2, maxCols_, maxRows_))
       continue;
-    CheckSquare(GetSquare(row + p.move.row, col + p.move.col), color, true);
-    CheckSquare(GetSquare(row + p.line1.row, col + p.line1.col), color);
-    CheckSquare(GetSquare(row + p.line2.row, col + p.line2.col), color);
+    CheckSquare(ScanCell(row + p.move.row, col + p.move.col), color, true);
+    CheckSquare(ScanCell(row + p.line1.row, col + p.line1.col), color);
+    CheckSquare(ScanCell(row + p.line2.row, col + p.line2.col), color);
     if (nextMoveItems.size() == 3 && target->CanGoInto()) {
       tipItem = nextMoveItems[0];
       vDirection = p.direction;
@@ -106,10 +112,10 @@ bool AI::TryMiddlePattern(Square* target, int col, int row, int color) {
     vDirection = direction;
     ++count;
   };
-  if (row <= maxRows_ - 2) take(GetSquare(row + 1, col), kUp, v);
-  if (row >= 1) take(GetSquare(row - 1, col), kDown, v);
-  if (col >= 1) take(GetSquare(row, col - 1), kRight, h);
-  if (col <= maxCols_ - 2) take(GetSquare(row, col + 1), kLeft, h);
+  if (row <= maxRows_ - 2) take(ScanCell(row + 1, col), kUp, v);
+  if (row >= 1) take(ScanCell(row - 1, col), kDown, v);
+  if (col >= 1) take(ScanCell(row, col - 1), kRight, h);
+  if (col <= maxCols_ - 2) take(ScanCell(row, col + 1), kLeft, h);
 
   if (nextMoveItems.size() == 3 && target->CanGoInto() && target->type != SquareTypes::WIREBLOCK) {
     if (v == 2 && h == 1) {

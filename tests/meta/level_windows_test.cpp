@@ -230,6 +230,19 @@ TEST_F(LevelWindowsTest, GivingUpRunsTheBannerOutAndFailsTheLevel) {
   EXPECT_TRUE(Shown("MenuFailed"));
 }
 
+TEST_F(LevelWindowsTest, TheOfferTicksTheGoalAndTheFirstStarWhenReached) {
+  StartLevel(1);  // a score goal of 2000, the first star at 2000
+  for (auto [score, goal, star] : {std::tuple{0, false, false}, {2500, true, true}}) {
+    LevelManager::Score = score;
+    Window("PreFailed")->SetActive(false);
+    Window("PreFailed")->SetActive(true);
+    EXPECT_EQ(Part("PreFailed", "Banner/Targets/TargetCheck1")->activeSelf(), goal) << score;
+    EXPECT_EQ(Part("PreFailed", "Banner/Targets/TargetUnCheck1")->activeSelf(), !goal) << score;
+    EXPECT_EQ(Part("PreFailed", "Banner/Targets/TargetCheck2")->activeSelf(), star) << score;
+    EXPECT_EQ(Part("PreFailed", "Banner/Targets/TargetUnCheck2")->activeSelf(), !star) << score;
+  }
+}
+
 TEST_F(LevelWindowsTest, AContinueBoughtWithGemsGivesMovesOnce) {
   StartLevel(1);
   LM().FailedCost = 9;

@@ -8,7 +8,7 @@
 // from the window: "BuyLife" the descendant "BuyLife", "BuyFailed" the
 // descendant "Buy", "SoundOff"/"MusicOff" the window's "soundOff…"/"musicOff…"
 // marker; a message may name another one after a colon ("Buy:Pack2",
-// "SoundOff:Image/soundOff_Pause"). "BuyBoost:Bomb,5,3" buys 3 bombs for 5 gems.
+// "SoundOff:SoundOff/soundOff_Pause"). "BuyBoost:Bomb,5,3" buys 3 bombs for 5 gems.
 //
 //   animation_manager.cpp   opening, OnFinished, closing, the message names
 //   window_navigation.cpp   Play, Replay, Next, Home, BackToMap and the other windows

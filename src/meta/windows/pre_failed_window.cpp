@@ -21,7 +21,17 @@ class PreFailedOffer : public engine::Component {
  public:
   engine::Ref<engine::TextLabel> title, offer, price;
   engine::ObjRef buy;
+  engine::ObjRef targets;  // "Banner/Targets": a tick or a cross for the goal and the first star
   int FailedCost = 0;
+
+  /// Ticks what the level reached: its goal (line 1) and its first star (line 2).
+  void SetTargets(const LevelFlow& flow) {
+    if (!targets) return;
+    for (auto [line, met] : {std::pair{1, flow.GoalMet()}, std::pair{2, flow.Score() >= flow.star1()}}) {
+      if (auto* tick = targets->transform().Find("TargetCheck" + std::to_string(line))) tick->SetActive(met);
+      if (auto* cross = targets->transform().Find("TargetUnCheck" + std::to_string(line))) cross->SetActive(!met);
+    }
+  }
 
   void OnEnable() override {
     LevelFlow* flow = LevelFlow::Current();
@@ -34,6 +44,7 @@ class PreFailedOffer : public engine::Component {
       offer->text = time ? "+" + std::to_string(flow->ExtraFailedSecs()) + " seconds"
                          : "+" + std::to_string(flow->ExtraFailedMoves()) + " moves";
     if (buy) buy->SetActive(flow->enableInApps());
+    SetTargets(*flow);
   }
 };
 
@@ -57,9 +68,17 @@ engine::GameObject* BuildPreFailed(engine::Engine& e, engine::GameObject* canvas
   auto* window = Window(e, canvas, "PreFailed", "Out of moves!", kHeight);
   window->GetComponent<AnimationManager>()->showLength = 0;
   window->AddComponent<WindowAnimation>()->clip = BannerFailed();
-  auto* offer = Label(e, window, "Offer", "", {0, 200}, 50, {440, 80});
+  auto* offer = Label(e, window, "Offer", "", {0, 228}, 50, {440, 80});
   offer->color = {1.0f, 0.86f, 0.35f, 1};
-  Label(e, window, "Question", "Keep playing?", {0, 120}, 36, {440, 60});
+  // The goal and the first star, each with a tick when reached and a cross when not.
+  auto* banner = e.CreateObject("Banner", window);
+  auto* targets = e.CreateObject("Targets", banner);
+  for (auto [line, text, y] : {std::tuple{1, "Goal", 150.0f}, std::tuple{2, "First star", 102.0f}}) {
+    Label(e, targets, std::string("TargetText") + std::to_string(line), text, {-30, y}, 32, {260, 46});
+    auto* tick = Label(e, targets, "TargetCheck" + std::to_string(line), "\u2714", {120, y}, 36, {50, 46});
+    tick->color = {0.45f, 0.9f, 0.35f, 1};
+    Icon(e, targets, "TargetUnCheck" + std::to_string(line), "ui_close", {120, y}, {40, 40});
+  }
 
   auto* buy = WideButton(e, window, "Buy", "", {0, 5}, Tint::Green, {340, 100}, "BuyFailed");
   Label(e, buy, "Text", "Continue", {-50, 4}, 36, {200, 60});
@@ -79,6 +98,7 @@ engine::GameObject* BuildPreFailed(engine::Engine& e, engine::GameObject* canvas
   fill->offer = offer;
   fill->price = price;
   fill->buy = buy;
+  fill->targets = targets;
   profile.video = video;
   profile.buyBtn = buy;
   profile.preFailed = window;

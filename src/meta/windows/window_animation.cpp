@@ -9,6 +9,8 @@ void WindowAnimation::Play() {
   speed = 1;
   playing_ = true;
   fresh_ = true;
+  // Its first look at once, so a window never shows a frame at its resting size before popping.
+  clip.Apply(*gameObject(), 0, renderer_);
 }
 
 void WindowAnimation::Animate(float dt) {
