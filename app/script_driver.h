@@ -13,30 +13,12 @@
 #include <vector>
 
 #include "board/game_state.h"
+#include "script_commands.h"
 
 namespace engine {
 class Engine;
 class GameObject;
 }  // namespace engine
-
-/// One command of a script, with the line it came from.
-struct ScriptCommand {
-  enum class Verb { Wait, Until, Press, Swap, Back, Pause, Resume, Quit, Restart, Clock, State, Board, Expect, Shot };
-  int line = 0;
-  Verb verb = Verb::State;
-  std::string text;    // the line as written, for messages
-  double seconds = 0;  // wait, until (the time limit), restart, clock
-  GameState state = GameState::Map;  // until
-  std::string arg;     // press: the path; swap: the move; shot: the file; expect: the field
-  std::string value;   // expect: the value the field must have
-};
-
-/// Reads a whole script. `#` starts a comment; blank lines are skipped. On the first
-/// malformed line: nothing, and `error` names the line and what is wrong with it.
-std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, std::string& error);
-
-/// A GameState member by its name.
-std::optional<GameState> GameStateByName(const std::string& name);
 
 /// The object a press path names: the first name among the shown objects, each next one
 /// anywhere beneath the one before. Null, with the reason in `why`, when a name is missing,
