@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 
@@ -13,11 +14,13 @@
 #include "demo_board.h"
 #include "game/level_manager.h"
 #include "game/bot.h"
+#include "game/class_state.h"
 #include "game/scenes.h"
 #include "game/scripted_play.h"
 #include "game/view_sizes.h"
 #include "meta/stored_keys.h"
 #include "options.h"
+#include "script_driver.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -114,14 +117,24 @@ int RunHeadless(const Options& opt, engine::Engine::Config config) {
                                                                    static_cast<float>(opt.windowHeight))
                                                  : engine::Vector2(1080, 1920);
   engine::Engine e(std::move(config), std::make_unique<engine::HeadlessBackend>(screen));
-  StartGame(e, opt);
   if (opt.bot) {
-    const BotResult result = PlayWithBot(e);
+    BotResult result;
+    if (opt.throughWindows) {  // the level started as a player starts it: on the map, through "MenuPlay"
+      Options onTheMap = opt;
+      onTheMap.level = 0;
+      StartGame(e, onTheMap);
+      e.LoadScene("game");
+      result = PlayLevelWithBot(e, opt.level);
+    } else {
+      StartGame(e, opt);
+      result = PlayWithBot(e);
+    }
     std::cout << BotResultJson(opt.level, opt.seed, result) << "\n";
     e.Quit();
     e.settings().Save();
     return result.finished ? 0 : 1;
   }
+  StartGame(e, opt);
   if (opt.movesGiven) {
     const int status = RunScriptedMoves(e, opt);
     e.Quit();
@@ -201,6 +214,73 @@ int RunWindow(const Options& opt, engine::Engine::Config config, SteadyClock::ti
   return status;
 }
 
+// The app for the script driver: started afresh on every restart, as a new process would be,
+// with the class-level values of the last run forgotten and the same data folder.
+std::unique_ptr<engine::Engine> LaunchForScript(const Options& opt, const engine::Engine::Config& config,
+                                                const std::string& dataDir, bool first, std::string& error) {
+  ResetClassLevelState();
+  Services::Reset(dataDir + "/analytics.jsonl");
+  std::unique_ptr<engine::Engine> e;
+  if (opt.headless) {
+    const engine::Vector2 screen = opt.windowGiven ? engine::Vector2(static_cast<float>(opt.windowWidth),
+                                                                     static_cast<float>(opt.windowHeight))
+                                                   : engine::Vector2(1080, 1920);
+    e = std::make_unique<engine::Engine>(config, std::make_unique<engine::HeadlessBackend>(screen));
+  } else {
+    engine::WindowSettings settings;
+    settings.width = opt.windowWidth;
+    settings.height = opt.windowHeight;
+    settings.spritesDir = GeneratedDir() + "/sprites";
+    auto backend = engine::SdlBackend::Create(settings, error);
+    if (!backend) {
+      error = "no display to open a window on (" + error + "); use --headless to run without one";
+      return nullptr;
+    }
+    e = std::make_unique<engine::Engine>(config, std::move(backend));
+    e->SetAudioDevice(engine::SdlAudioDevice::Open(GeneratedDir() + "/sounds"));
+  }
+  Options start = opt;
+  if (!first) start.level = 0;  // a restart opens the start screen, as the player would
+  StartGame(*e, start);
+  return e;
+}
+
+int RunScript(const Options& opt, const engine::Engine::Config& config, const std::string& dataDir) {
+  std::ifstream file;
+  if (opt.script != "-") {
+    file.open(opt.script);
+    if (!file) {
+      std::cerr << "plumtuck: cannot read the script " << opt.script << "\n";
+      return 1;
+    }
+  }
+  std::string error;
+  const auto commands = ParseScript(opt.script == "-" ? std::cin : file, error);
+  if (!commands) {
+    std::cerr << "plumtuck: script " << error << "\n";
+    return 3;
+  }
+  ScriptDriver::TimePoint wall = std::chrono::system_clock::now();
+  if (!opt.startTime.empty()) {
+    const auto parsed = engine::Clock::Parse(opt.startTime);
+    if (!parsed) {
+      std::cerr << "plumtuck: --start-time needs a local time \"YYYY-MM-DD HH:MM:SS\", not \"" << opt.startTime
+                << "\"\n";
+      return 2;
+    }
+    wall = *parsed;
+  }
+  int status = 0;
+  {
+    ScriptDriver driver(
+        [&](bool first, std::string& why) { return LaunchForScript(opt, config, dataDir, first, why); }, wall,
+        opt.headless);
+    status = driver.Run(*commands, std::cout, std::cerr);
+  }
+  if (!opt.headless) SDL_Quit();
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -237,5 +317,6 @@ int main(int argc, char** argv) {
                                       : static_cast<uint64_t>(
                                             std::chrono::steady_clock::now().time_since_epoch().count());
   engine::Engine::Config config{dataDir, AssetsDir(), seed};
+  if (opt.scriptGiven) return RunScript(opt, config, dataDir);
   return opt.headless ? RunHeadless(opt, std::move(config)) : RunWindow(opt, std::move(config), started);
 }

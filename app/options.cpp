@@ -47,6 +47,13 @@ const char* UsageText() {
          "  --dump           with --moves: print the board before the first move too\n"
          "  --bot            with --headless and --level: the hint search plays the level to\n"
          "                   its end (declining the continue) and prints the result as JSON\n"
+         "  --through-windows  with --bot: the level is started from the map with Play on\n"
+         "                   \"MenuPlay\" (a life spent) and a loss ends with GiveUp on \"PreFailed\"\n"
+         "  --script FILE    run the commands of FILE (\"-\": standard input), one a line,\n"
+         "                   in the window or with --headless; exits 0 at the end, 3 at the\n"
+         "                   first command that fails (see the README)\n"
+         "  --start-time T   with --script: the wall clock starts at T (\"YYYY-MM-DD HH:MM:SS\",\n"
+         "                   local time) instead of now, and moves only when the script moves it\n"
          "  --help           this text\n";
 }
 
@@ -129,6 +136,21 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         return std::nullopt;
       }
       o.screenshot = v;
+    } else if (arg == "--through-windows") {
+      o.throughWindows = true;
+    } else if (arg == "--script") {
+      const char* v = value("--script");
+      if (!v) return std::nullopt;
+      if (!*v) {
+        error = "--script needs a file name, or - for standard input";
+        return std::nullopt;
+      }
+      o.script = v;
+      o.scriptGiven = true;
+    } else if (arg == "--start-time") {
+      const char* v = value("--start-time");
+      if (!v) return std::nullopt;
+      o.startTime = v;
     } else if (arg == "--demo-board") {  // for developers: not in the usage text
       o.demoBoard = true;
     } else {
@@ -142,6 +164,18 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   }
   if ((o.movesGiven || o.dump || o.bot) && (!o.headless || o.level < 1)) {
     error = "--moves, --dump and --bot go with --headless and --level N";
+    return std::nullopt;
+  }
+  if (o.scriptGiven && (o.movesGiven || o.dump || o.bot || !o.screenshot.empty() || o.demoBoard)) {
+    error = "--script plays on its own: leave out --moves, --dump, --bot, --screenshot and --demo-board";
+    return std::nullopt;
+  }
+  if (o.throughWindows && !o.bot) {
+    error = "--through-windows goes with --bot";
+    return std::nullopt;
+  }
+  if (!o.startTime.empty() && !o.scriptGiven) {
+    error = "--start-time goes with --script";
     return std::nullopt;
   }
   if (o.movesGiven && o.bot) {

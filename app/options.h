@@ -21,6 +21,10 @@ struct Options {
   bool movesGiven = false;
   bool dump = false;
   bool bot = false;         // headless: the hint search plays the level to its end        // with --moves: print the board before the first move too
+  std::string script;       // commands to run, one a line; "-": standard input
+  bool scriptGiven = false;
+  std::string startTime;    // with --script: the wall clock's start, "YYYY-MM-DD HH:MM:SS" local time
+  bool throughWindows = false;  // with --bot: start from the map through "MenuPlay", give up on "PreFailed"
   bool demoBoard = false;   // a still 9×9 board of plain sprites, for looking at the renderer
   bool help = false;
 };

@@ -5,10 +5,12 @@
 
 #include "board/square.h"
 #include "game/level_manager.h"
+#include "meta/levels_map.h"
 #include "game/scripted_play.h"
 #include "pieces/field_checks.h"
 #include "pieces/item.h"
 #include "platform/engine.h"
+#include "platform/ui.h"
 #include "rules/ai.h"
 
 namespace {
@@ -31,12 +33,34 @@ bool HintedMove(ScriptedMove& move) {
   return true;
 }
 
-}  // namespace
+// Runs frames until `done`, for at most `seconds` of frames.
+template <typename Done>
+bool RunUntil(engine::Engine& e, double seconds, Done done) {
+  const double until = e.time.realtimeSinceStartup() + seconds;
+  while (!done()) {
+    if (e.time.realtimeSinceStartup() > until) return false;
+    e.Frame();
+  }
+  return true;
+}
 
-BotResult PlayWithBot(engine::Engine& e, double maxGameSeconds, const std::function<void()>& onSettled) {
+// The shown window `window`'s button `button`, usable, or null.
+engine::Button* ShownButton(engine::Engine& e, const char* window, const char* button) {
+  engine::GameObject* w = e.Find(window);
+  engine::GameObject* b = w ? w->transform().Find(button) : nullptr;
+  auto* c = b && b->activeInHierarchy() ? b->GetComponent<engine::Button>() : nullptr;
+  return c && c->interactable ? c : nullptr;
+}
+
+// The bot's game loop, from the first playable frame; `throughWindows` declines the
+// continue with the offer's own GiveUp instead of ending the level at once.
+BotResult PlayToTheEnd(engine::Engine& e, double maxGameSeconds, bool throughWindows,
+                       const std::function<void()>& onSettled) {
   BotResult r;
   if (!RunUntilPlayable(e, 60) || !LevelManager::THIS) return r;
   const double start = e.time.time();
+  double decided = -1;     // game time when the level was decided
+  double lastGiveUp = -1;  // when GiveUp was last pressed on the continue offer
   while (e.time.time() - start < maxGameSeconds) {
     LevelManager* lm = LevelManager::THIS;
     if (!lm) break;
@@ -47,7 +71,18 @@ BotResult PlayWithBot(engine::Engine& e, double maxGameSeconds, const std::funct
       break;
     }
     if (s == GameState::PreFailed) {  // the continue offer: declined
-      lm->SetGameStatus(GameState::GameOver);
+      if (decided < 0) decided = e.time.time();
+      if (!throughWindows) {
+        lm->SetGameStatus(GameState::GameOver);
+        continue;
+      }
+      // The offer takes GiveUp once its countdown waits for the player: pressed again each second until then.
+      if (engine::Button* giveUp = ShownButton(e, "PreFailed", "GiveUp");
+          giveUp && (lastGiveUp < 0 || e.time.time() - lastGiveUp >= 1)) {
+        giveUp->Click();
+        lastGiveUp = e.time.time();
+      }
+      e.Frame();
       continue;
     }
     ScriptedMove move;
@@ -65,8 +100,25 @@ BotResult PlayWithBot(engine::Engine& e, double maxGameSeconds, const std::funct
     r.limit = lm->Limit;
     r.hash = FieldHash(*lm, {r.score, r.stars, r.limit, r.moves, static_cast<int64_t>(lm->gameStatus())});
   }
-  r.gameSeconds = e.time.time() - start;
+  r.gameSeconds = (decided >= 0 ? decided : e.time.time()) - start;
   return r;
+}
+
+}  // namespace
+
+BotResult PlayWithBot(engine::Engine& e, double maxGameSeconds, const std::function<void()>& onSettled) {
+  return PlayToTheEnd(e, maxGameSeconds, false, onSettled);
+}
+
+BotResult PlayLevelWithBot(engine::Engine& e, int level, double maxGameSeconds) {
+  // The map, then the level chosen on it: the profile opens its "MenuPlay".
+  if (!RunUntil(e, 30, [] { return LevelManager::THIS && LevelManager::THIS->gameStatus() == GameState::Map; }))
+    return {};
+  LevelsMap::LevelSelected.Raise(LevelReachedEventArgs{level});
+  engine::Button* play = nullptr;
+  if (!RunUntil(e, 10, [&] { return (play = ShownButton(e, "MenuPlay", "Play")) != nullptr; })) return {};
+  play->Click();
+  return PlayToTheEnd(e, maxGameSeconds, true, {});
 }
 
 std::string BotResultJson(int level, unsigned long long seed, const BotResult& r) {

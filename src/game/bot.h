@@ -17,13 +17,20 @@ struct BotResult {
   int stars = 0;
   int limit = 0;          // moves or seconds left
   int moves = 0;          // moves made
-  double gameSeconds = 0; // game time from the first playable frame to the end
+  double gameSeconds = 0; // game time from the first playable frame until the level was decided: won, or its
+                          // limit used up (the continue offer is declined at once, or through its window)
   uint64_t hash = 0;      // of the final board, score, stars, limit and moves: equal plays give equal hashes
 };
 
 /// Plays the level already being prepared in `e` (through the level-testing shortcut) to its end.
 /// `onSettled`, when given, is called each time the board has settled, before the next move.
 BotResult PlayWithBot(engine::Engine& e, double maxGameSeconds = 3600, const std::function<void()>& onSettled = {});
+
+/// Plays `level` as a player starts it: from the map, where the game scene in `e` is
+/// (or is about to be), the level is chosen, Play on "MenuPlay" spends a life and starts
+/// it, and a loss is ended by GiveUp on the continue offer "PreFailed". False in
+/// `finished` when a window did not come up.
+BotResult PlayLevelWithBot(engine::Engine& e, int level, double maxGameSeconds = 3600);
 
 /// {"level":N,"seed":S,"result":"win"|"lose"|"unfinished","Score":…,"stars":…,"Limit":…,"moves":…,"gameSeconds":…,"hash":"…"}
 std::string BotResultJson(int level, unsigned long long seed, const BotResult& r);

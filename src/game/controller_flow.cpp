@@ -17,10 +17,16 @@ class ControllerFlow final : public LevelFlow {
   int ExtraFailedMoves() const override { return lm_.ExtraFailedMoves; }
   int ExtraFailedSecs() const override { return lm_.ExtraFailedSecs; }
   int FailedCost() const override { return lm_.FailedCost; }
+  void ContinueAfterFailure() override { lm_.ContinueAfterFailure(); }
+  Target target() const override { return lm_.target; }
+  int targetScore() const override { return lm_.targetScore; }
   int Score() const override { return LevelManager::Score; }
   int stars() const override { return lm_.stars; }
+  int star1() const override { return lm_.star1; }
+  bool GoalMet() const override { return lm_.GoalMet(); }
   void SetAdCounterToOne() override { lm_.SetAdCounterToOne(); }
   void MenuPlayEvent() override { lm_.MenuPlayEvent(); }
+  void LifeSpentOnPlay() override { lm_.lifeSpentOnPlay = true; }
   bool LoadLevel() override { return lm_.LoadLevel(); }
   bool enableInApps() const override { return lm_.enableInApps; }
   const std::vector<GemProduct>& gemsProducts() const override { return lm_.gemsProducts; }

@@ -9,7 +9,11 @@
 #include "game/scenes.h"
 #include "game/sound_cue_player.h"
 #include "meta/init_script.h"
+#include "meta/level_list.h"
+#include "meta/start_screen.h"
 #include "meta/map_camera.h"
+#include "meta/profile_bar.h"
+#include "meta/toast.h"
 #include "meta/windows/animation_manager.h"
 #include "meta/windows/window_builders.h"
 #include "pieces/effects/effect_templates.h"
@@ -69,32 +73,40 @@ void BuildGameScene(engine::Engine& e) {
   // The global menu canvas and its windows, all closed at start-up.
   auto* canvas = e.CreateObject("CanvasGlobal");
   canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
-  auto* menuPlay = BuildWindowShell(e, canvas, "MenuPlay");
-  auto* prePlay = BuildWindowShell(e, canvas, "PrePlay");
-  prePlay->AddComponent<AnimationManager>()->showLength = 1.8f;
-  auto* menuFailed = BuildWindowShell(e, canvas, "MenuFailed");
-  auto* menuComplete = BuildWindowShell(e, canvas, "MenuComplete");
-  auto* preFailed = BuildWindowShell(e, canvas, "PreFailed");
-  auto* message = BuildMessageWindow(e, canvas);
-
   // The profile, created inactive so its start-up sees its windows set.
   auto* profileObject = e.CreateObject("InitScript", nullptr, false);
   auto* profile = profileObject->AddComponent<InitScript>();
+  BuildMenuPlay(e, canvas, *profile);
+  BuildPrePlay(e, canvas, *profile);
+  BuildMenuPause(e, canvas, *profile);
+  BuildMenuPreGameOver(e, canvas, *profile);
+  BuildPreFailed(e, canvas, *profile);
+  BuildMenuFailed(e, canvas, *profile);
+  BuildMenuComplete(e, canvas, *profile);
+  BuildContinueBanners(e, canvas, *profile);
+  auto* message = BuildMessageWindow(e, canvas);
   profile->menuCanvas = canvas;
-  profile->menuPlay = menuPlay;
-  profile->preplay = prePlay;
-  profile->menuGameOver = menuFailed;
-  profile->menuComplete = menuComplete;
-  profile->preFailed = preFailed;
   profile->messageWindow = message;
+  // The shops open over the other windows, the gem shop over everything.
+  BuildSettings(e, canvas, *profile);
+  BuildRewardWindow(e, canvas, *profile);
+  BuildBoostInfo(e, canvas, *profile);
+  BuildLiveShop(e, canvas, *profile);
+  BuildBoostShop(e, canvas, *profile);
+  BuildGemsShop(e, canvas, *profile);
+  Toast* toast = BuildToast(e, canvas);  // last, so it shows over every window
+  profile->toast = toast;
   profileObject->SetActive(true);
 
   auto* levelsMap = e.CreateObject("LevelsMap");
+  BuildLevelList(e, levelsMap, profile->maxLevels);
+  BuildProfileBar(e);
 
   // The in-game interface and its canvas.
   auto* level = e.CreateObject("Level", nullptr, false);
   auto* inGameCanvas = e.CreateObject("Canvas", level);
   inGameCanvas->AddComponent<engine::Canvas>();
+  BuildPauseButton(e, inGameCanvas);
   // The no-more-moves banner: shown by the hint search, it hides itself when its show ends.
   auto* noMoreMatches = e.CreateObject("NoMoreMatches", inGameCanvas, false);
   auto* noMoreMatchesImage = noMoreMatches->AddComponent<engine::Image>();
@@ -162,48 +174,7 @@ void BuildGameScene(engine::Engine& e) {
 
 void BuildMainScene(engine::Engine& e) {
   EnsureSoundHolders(e);
-  auto* cameraObject = e.CreateObject("Main Camera");
-  cameraObject->tag = "MainCamera";
-  cameraObject->transform().localPosition = {0, 0, -10};
-  cameraObject->AddComponent<engine::Camera>();
-
-  auto* canvas = e.CreateObject("Canvas");
-  canvas->AddComponent<engine::Canvas>();
-
-  auto* title = e.CreateObject("Title", canvas);
-  title->transform().localPosition = {0, 260, 0};
-  auto* titleLabel = title->AddComponent<engine::TextLabel>();
-  titleLabel->size = {640, 200};
-  titleLabel->text = "Plumtuck";
-  titleLabel->fontSize = 110;
-  titleLabel->color = {1.0f, 0.86f, 0.35f, 1};
-  titleLabel->outlineColor = {0.35f, 0.12f, 0.45f, 1};
-
-  // A few pieces under the title, for colour.
-  const char* pieces[] = {"item_0", "item_1", "item_2", "item_3", "item_4", "item_5"};
-  for (int i = 0; i < 6; ++i) {
-    auto* piece = e.CreateObject(pieces[i], canvas);
-    piece->transform().localPosition = {-250.0f + 100.0f * static_cast<float>(i), 110, 0};
-    auto* image = piece->AddComponent<engine::Image>();
-    image->sprite = pieces[i];
-    image->size = {88, 88};
-    image->raycastTarget = false;
-  }
-
-  auto* play = e.CreateObject("Play", canvas);
-  play->transform().localPosition = {0, -200, 0};
-  auto* back = play->AddComponent<engine::Image>();
-  back->size = {320, 120};
-  back->color = {0.36f, 0.72f, 0.32f, 1};
-  auto* button = play->AddComponent<engine::Button>();
-  button->size = {320, 120};
-  button->onClick.push_back([&e] { e.LoadScene("game"); });
-  auto* label = e.CreateObject("Label", play)->AddComponent<engine::TextLabel>();
-  label->size = {320, 120};
-  label->text = "Play";
-  label->fontSize = 56;
-  label->outlineColor = {0.1f, 0.3f, 0.1f, 1};
-  label->raycastTarget = false;
+  BuildStartScreen(e);
 }
 
 void RegisterScenes(engine::Engine& e) {

@@ -1,10 +1,13 @@
 #include "meta/init_script.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "meta/level_flow.h"
+#include "meta/stored_keys.h"
+#include "meta/toast.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "meta/stored_keys.h"
 #include "platform/ui.h"
 #include "services/music_base.h"
 #include "services/services.h"
@@ -16,17 +19,63 @@ int InitScript::Gems = 0;
 float InitScript::RestLifeTimer = 0;
 std::string InitScript::DateOfExit;
 int InitScript::openLevel = 0;
+int InitScript::waitedPurchaseGems = 0;
+std::string InitScript::timeForReps;
+bool InitScript::sound = false;
+bool InitScript::music = false;
+
+namespace {
+
+engine::Settings& Store(const engine::Component& c) { return c.gameObject()->engine().settings(); }
+
+bool Shown(const engine::ObjRef& window) { return window && window->activeSelf(); }
+
+// Closes a shown window through its controller (which plays its sounds).
+void CloseWindow(const engine::ObjRef& window) {
+  if (Shown(window) && !window->SendMessage("CloseMenu")) window->SetActive(false);
+}
+
+}  // namespace
 
 void InitScript::ResetClassState() {
   Instance = nullptr;
-  Lifes = Gems = openLevel = 0;
+  Lifes = Gems = openLevel = waitedPurchaseGems = 0;
   RestLifeTimer = 0;
   DateOfExit.clear();
+  timeForReps.clear();
+  sound = music = false;
+}
+
+float InitScript::RefillPeriod() const {
+  return TotalTimeForRestLifeHours * 3600 + TotalTimeForRestLifeMin * 60 + TotalTimeForRestLifeSec;
+}
+
+void InitScript::Apply(const ProfileConfig& config) {
+  CapOfLife = config.CapOfLife;
+  TotalTimeForRestLifeHours = config.TotalTimeForRestLifeHours;
+  TotalTimeForRestLifeMin = config.TotalTimeForRestLifeMin;
+  TotalTimeForRestLifeSec = config.TotalTimeForRestLifeSec;
+  FirstGems = config.FirstGems;
+  rewardedGems = config.rewardedGems;
+  losingLifeEveryGame = config.losingLifeEveryGame;
+  timeScale = config.timeScale;
+  maxLevels = config.maxLevels;
+  ShowRateEvery = config.ShowRateEvery;
+  adsGameId = config.adsGameId;
+  testMode = config.testMode;
 }
 
 void InitScript::Awake() {
   auto& e = gameObject()->engine();
   auto& settings = e.settings();
+  if (readConfigAsset) {
+    if (auto text = e.resources.LoadText("profile")) {
+      ProfileConfig config;
+      ParseProfileConfig(*text, config, "profile settings");
+      Apply(config);
+    }
+  }
+
   auto& ads = *Services::Get().ads;
   if (!ads.IsInitialized()) ads.Initialize(adsGameId, testMode);
   e.app.targetFrameRate = 60;
@@ -36,6 +85,10 @@ void InitScript::Awake() {
   DateOfExit = settings.GetString(StoredKeys::DateOfExit, "");
   Gems = settings.GetInt(StoredKeys::Gems, 0);
   Lifes = settings.GetInt(StoredKeys::Lifes, 0);
+  if (Lifes < 0) {
+    engine::Log::Error("Stored lives " + std::to_string(Lifes) + " are below zero; counted as 0");
+    Lifes = 0;
+  }
   if (settings.GetInt(StoredKeys::Lauched, 0) == 0) {  // first launch
     Lifes = CapOfLife;
     settings.SetInt(StoredKeys::Lifes, Lifes);
@@ -61,6 +114,8 @@ void InitScript::Awake() {
     MusicBase::Instance->audioSource->SetVolume(static_cast<float>(settings.GetInt(StoredKeys::Music, 0)));
   if (SoundBase::Instance && SoundBase::Instance->audioSource)
     SoundBase::Instance->audioSource->SetVolume(static_cast<float>(settings.GetInt(StoredKeys::Sound, 0)));
+  // The sound holders are not attached to the camera: our audio is not
+  // positional, and they must outlive this scene's camera.
 
   canShowAds = settings.GetInt(StoredKeys::RemoveAds, 0) == 0;
 
@@ -85,14 +140,51 @@ void InitScript::Awake() {
   }
 }
 
+void InitScript::OnEnable() {
+  if (!levelSelectedToken_)
+    levelSelectedToken_ = LevelsMap::LevelSelected.Add([this](const LevelReachedEventArgs& args) { OnLevelClicked(args); });
+}
+
+void InitScript::OnDisable() {
+  if (levelSelectedToken_) LevelsMap::LevelSelected.Remove(levelSelectedToken_);
+  levelSelectedToken_ = 0;
+  SaveOnDisable();
+}
+
 void InitScript::OnDestroy() {
+  if (levelSelectedToken_) LevelsMap::LevelSelected.Remove(levelSelectedToken_);
+  levelSelectedToken_ = 0;
   if (Instance == this) Instance = nullptr;
+}
+
+void InitScript::OnApplicationPause(bool paused) {
+  if (paused) SaveOnLeave();
+}
+
+void InitScript::OnApplicationQuit() { SaveOnLeave(); }
+
+void InitScript::SaveOnLeave() {
+  auto& e = gameObject()->engine();
+  auto& settings = e.settings();
+  if (RestLifeTimer > 0) settings.SetFloat(StoredKeys::RestLifeTimer, RestLifeTimer);
+  settings.SetInt(StoredKeys::Lifes, Lifes);
+  settings.SetString(StoredKeys::DateOfExit, e.clock.NowText());
+  settings.Save();
+}
+
+void InitScript::SaveOnDisable() {
+  auto& e = gameObject()->engine();
+  auto& settings = e.settings();
+  settings.SetFloat(StoredKeys::RestLifeTimer, RestLifeTimer);
+  settings.SetInt(StoredKeys::Lifes, Lifes);
+  settings.SetString(StoredKeys::DateOfExit, e.clock.NowText());
+  settings.Save();
 }
 
 int InitScript::GetLife() {
   if (Lifes > CapOfLife) {
     Lifes = CapOfLife;
-    auto& settings = gameObject()->engine().settings();
+    auto& settings = Store(*this);
     settings.SetInt(StoredKeys::Lifes, Lifes);
     settings.Save();
   }
@@ -101,17 +193,152 @@ int InitScript::GetLife() {
 
 void InitScript::AddLife(int count) {
   Lifes = std::min(Lifes + count, CapOfLife);
-  auto& settings = gameObject()->engine().settings();
+  auto& settings = Store(*this);
   settings.SetInt(StoredKeys::Lifes, Lifes);
   settings.Save();
 }
 
 void InitScript::SpendLife(int count) {
   if (Lifes < 1) return;
-  Lifes -= count;
-  auto& settings = gameObject()->engine().settings();
+  // Never below zero, whatever the count.
+  Lifes = std::max(Lifes - count, 0);
+  auto& settings = Store(*this);
   settings.SetInt(StoredKeys::Lifes, Lifes);
   settings.Save();
+}
+
+void InitScript::RestoreLifes() {
+  Lifes = CapOfLife;
+  auto& settings = Store(*this);
+  settings.SetInt(StoredKeys::Lifes, Lifes);
+  settings.Save();
+}
+
+void InitScript::AddGems(int count) {
+  Gems += count;
+  auto& settings = Store(*this);
+  settings.SetInt(StoredKeys::Gems, Gems);
+  settings.Save();
+  ShowToast("Added " + std::to_string(count) + " Golds Successfully");
+  CloseWindow(gemsShop);
+}
+
+void InitScript::SpendGems(int count) {
+  if (SoundBase* s = SoundBase::Instance) s->PlayShot(s->cash);
+  Gems -= count;
+  auto& settings = Store(*this);
+  settings.SetInt(StoredKeys::Gems, Gems);
+  settings.Save();
+}
+
+void InitScript::SetGems(int count) {
+  Gems = count;
+  auto& settings = Store(*this);
+  settings.SetInt(StoredKeys::Gems, Gems);
+  settings.Save();
+}
+
+void InitScript::BuyBoost(BoostType boostType, int /*price*/, int count) {
+  auto& settings = Store(*this);
+  const std::string key = StoredKeys::Booster(boostType);
+  settings.SetInt(key, settings.GetInt(key, 0) + count);
+  settings.Save();
+}
+
+void InitScript::SpendBoost(BoostType boostType) {
+  auto& settings = Store(*this);
+  const std::string key = StoredKeys::Booster(boostType);
+  const int owned = settings.GetInt(key, 0);
+  if (owned <= 0) {  // the inventory never goes below zero
+    engine::Log::Warning("No " + key + " booster left to spend");
+    return;
+  }
+  settings.SetInt(key, owned - 1);
+  settings.Save();
+}
+
+std::string InitScript::GetLevelKey(int number) { return StoredKeys::LevelStars(number); }
+
+void InitScript::SaveLevelStarsCount(int level, int starsCount) {
+  engine::Log::Info("Stars count " + std::to_string(starsCount) + " of level " + std::to_string(level) + " saved.");
+  Store(*this).SetInt(GetLevelKey(level), starsCount);
+}
+
+void InitScript::OnLevelClicked(const LevelReachedEventArgs& args) {
+  auto& e = gameObject()->engine();
+  // A tap on an interface element (a window over the map) is not a tap on the map.
+  if (e.input.IsPointerOverUI()) return;
+  if (Shown(menuPlay) || Shown(gemsShop) || Shown(liveShop)) return;
+  auto& settings = e.settings();
+  settings.SetInt(StoredKeys::OpenLevel, args.Number);
+  settings.Save();
+  if (LevelFlow* flow = LevelFlow::Current()) {
+    flow->MenuPlayEvent();
+    flow->LoadLevel();
+  }
+  openLevel = args.Number;
+  if (menuPlay) menuPlay->SetActive(true);
+}
+
+void InitScript::ShowToast(const std::string& text) {
+  Toast* t = toast.get();
+  if (!t) return;
+  t->SetText(text);
+  // Shown anew, so a second message restarts the show from its beginning.
+  t->gameObject()->SetActive(false);
+  t->gameObject()->SetActive(true);
+}
+
+void InitScript::GiveRewards() {
+  switch (currentReward) {
+    case RewardedAdsType::GetLifes:
+      if (rewardObject) {
+        SetRewardIcon(1);
+        rewardObject->SetActive(true);
+      }
+      AddLife(1);
+      CloseWindow(liveShop);
+      ShowToast("Added one Life");
+      break;
+    case RewardedAdsType::GetGems:
+      if (rewardObject) {
+        SetRewardIcon(0);
+        rewardObject->SetActive(true);
+      }
+      AddGems(rewardedGems);
+      break;
+    case RewardedAdsType::GetGoOn:
+      if (preFailed) preFailed->SendMessage("GoOnFailed");
+      break;
+  }
+  shouldGiveReward = false;
+}
+
+void InitScript::SetRewardIcon(int i) {
+  // The pop-up's parts by name: the count and the picture; its heading stays.
+  if (auto* count = rewardObject->transform().Find("Count"))
+    if (auto* label = count->GetComponent<engine::TextLabel>()) label->text = i == 1 ? "+1" : "+10";
+  if (auto* icon = rewardObject->transform().Find("Icon"))
+    if (auto* image = icon->GetComponent<engine::Image>()) image->sprite = i == 1 ? "heart" : "gem";
+}
+
+void InitScript::PurchaseSucceded() {
+  AddGems(waitedPurchaseGems);
+  waitedPurchaseGems = 0;
+}
+
+void InitScript::RemoveAds() {
+  if (noAdsBtn) noAdsBtn->SetActive(false);
+  Store(*this).SetInt(StoredKeys::RemoveAds, 1);
+  canShowAds = false;
+  ShowToast("Remove Ads Bought Successfully");
+}
+
+void InitScript::ShowRewardedMessgae() {
+  if (currentReward != RewardedAdsType::GetGoOn) return;
+  LevelFlow* flow = LevelFlow::Current();
+  const size_t i = flow && flow->limitType() == LIMIT::TIME ? 1 : 0;
+  if (rewardedMesaage[i]) rewardedMesaage[i]->SetActive(true);
 }
 
 void InitScript::ShowRate() {
@@ -124,6 +351,17 @@ void InitScript::ShowVideo() {
   if (ads.IsReady("video")) ads.Show("video");
   else if (ads.IsReady("defaultZone")) ads.Show("defaultZone");
 }
+
+void InitScript::ShowRewardedAd() {
+  auto& ads = *Services::Get().ads;
+  if (!ads.IsReady("rewardedVideo")) return;
+  engine::Ref<InitScript> self(this);
+  ads.Show("rewardedVideo", [self](AdShowResult result) {
+    if (result == AdShowResult::Finished && self) self->GiveRewards();
+  });
+}
+
+bool InitScript::GetRewardedAdReady() const { return Services::Get().ads->IsReady("rewardedVideo"); }
 
 void InitScript::AddLeaderBoardScore(int level) {
   auto& s = Services::Get();

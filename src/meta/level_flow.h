@@ -37,15 +37,26 @@ class LevelFlow {
   virtual int ExtraFailedSecs() const = 0;
   /// The gems a continue costs.
   virtual int FailedCost() const = 0;
+  /// A bought or earned continue: the extra moves or seconds, and back to play.
+  virtual void ContinueAfterFailure() = 0;
+  /// The level's goal and, for a score goal, the score to reach.
+  virtual Target target() const = 0;
+  virtual int targetScore() const = 0;
 
   /// The level's score and the stars it earned so far.
   virtual int Score() const = 0;
   virtual int stars() const = 0;
+  /// The score of the first star, and whether the level's goal is reached.
+  virtual int star1() const = 0;
+  virtual bool GoalMet() const = 0;
 
   /// The interstitial counter set to one (leaving a level early).
   virtual void SetAdCounterToOne() = 0;
   /// Raises the controller's menu-play event (a level is about to be offered).
   virtual void MenuPlayEvent() = 0;
+  /// Play on the level-start window spent a life for the level about to be prepared
+  /// (a level that then cannot be loaded gives it back).
+  virtual void LifeSpentOnPlay() = 0;
   /// Reads the level file of the level in "OpenLevel"; false when it cannot be read.
   virtual bool LoadLevel() = 0;
 

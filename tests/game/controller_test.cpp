@@ -338,12 +338,13 @@ TEST_F(GameTest, PlayOnTheStartScreenOpensTheGame) {
   E().LoadScene("main");
   RunFrames(1);
   ASSERT_EQ(E().activeScene(), "main");
-  // The Play button sits 200 canvas units below the centre; the canvas is 1.5 px a unit here.
-  const engine::Vector2 play{540, 960 - 200 * 1.5f};
+  RunFor(1.6);  // the opening cover hides itself after 1.5 s
+  const engine::Rect r = E().Find("Play")->GetComponent<engine::Button>()->ScreenRect(E().screenSize());
+  const engine::Vector2 play{r.x + r.w / 2, r.y + r.h / 2};
   E().input.QueuePointerDown(play);
   RunFrames(1);
   E().input.QueuePointerUp(play);
-  RunFrames(3);
+  RunFrames(8);  // the loading screen, then the switch
   EXPECT_EQ(E().activeScene(), "game");
   ASSERT_NE(LevelManager::THIS, nullptr);
   EXPECT_EQ(LevelManager::THIS->gameStatus(), GameState::Map);

@@ -15,6 +15,7 @@ Catalogue AllSprites() {
   AddEffects(all);
   AddMarkers(all);
   AddWords(all);
+  AddWindowKit(all);
   return all;
 }
 

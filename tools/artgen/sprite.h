@@ -33,6 +33,7 @@ void AddOutline(Catalogue& out);
 void AddEffects(Catalogue& out);
 void AddMarkers(Catalogue& out);
 void AddWords(Catalogue& out);
+void AddWindowKit(Catalogue& out);
 
 // The whole set, in the order the contact sheet shows it.
 Catalogue AllSprites();

@@ -1,0 +1,145 @@
+#include "script_commands.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <istream>
+#include <sstream>
+
+#include "game/scripted_play.h"
+
+namespace {
+
+using Verb = ScriptCommand::Verb;
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+struct VerbInfo {
+  const char* name;
+  Verb verb;
+  const char* usage;
+};
+constexpr VerbInfo kVerbs[] = {
+    {"wait", Verb::Wait, "wait SECONDS"},
+    {"until", Verb::Until, "until STATE SECONDS"},
+    {"press", Verb::Press, "press NAME[/NAME...]"},
+    {"swap", Verb::Swap, "swap COL,ROW>COL,ROW"},
+    {"back", Verb::Back, "back"},
+    {"pause", Verb::Pause, "pause"},
+    {"resume", Verb::Resume, "resume"},
+    {"quit", Verb::Quit, "quit"},
+    {"restart", Verb::Restart, "restart SECONDS (the time the app stays closed, may be negative)"},
+    {"clock", Verb::Clock, "clock +SECONDS or clock -SECONDS"},
+    {"state", Verb::State, "state"},
+    {"board", Verb::Board, "board"},
+    {"shot", Verb::Shot, "shot FILE.png"},
+    {"expect", Verb::Expect, "expect FIELD VALUE (a field of the state line: expect Lifes 5, expect Gems >= 10)"},
+};
+
+}  // namespace
+
+// A number of seconds: digits with an optional fraction, signed only where `signedOk`.
+bool ParseScriptNumber(const std::string& text, bool signedOk, double& out) {
+  if (text.empty()) return false;
+  if (!signedOk && (text[0] == '+' || text[0] == '-')) return false;
+  char* end = nullptr;
+  out = std::strtod(text.c_str(), &end);
+  return end && *end == '\0' && std::isfinite(out) && std::fabs(out) <= 100.0 * 365 * 86400;
+}
+
+std::string ScriptNumber(double v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
+std::optional<GameState> GameStateByName(const std::string& name) {
+  for (int i = 0; i <= static_cast<int>(GameState::WaitForFailed); ++i)
+    if (name == GameStateName(static_cast<GameState>(i))) return static_cast<GameState>(i);
+  return std::nullopt;
+}
+
+std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, std::string& error) {
+  std::vector<ScriptCommand> commands;
+  int n = 0;
+  for (std::string raw; std::getline(in, raw);) {
+    ++n;
+    std::string text = raw.substr(0, raw.find('#'));
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    const std::vector<std::string> w = Words(text);
+    if (w.empty()) continue;
+    const size_t first = text.find_first_not_of(" \t"), last = text.find_last_not_of(" \t");
+    const std::string trimmed = text.substr(first, last - first + 1);
+    auto fail = [&](const std::string& why) {
+      error = "line " + std::to_string(n) + " (" + trimmed + "): " + why;
+      return std::nullopt;
+    };
+    const VerbInfo* info = nullptr;
+    for (const VerbInfo& v : kVerbs)
+      if (w[0] == v.name) info = &v;
+    if (!info) {
+      error = "line " + std::to_string(n) + ": unknown command \"" + w[0] +
+              "\" (commands: wait, until, press, swap, back, pause, resume, quit, restart, clock, state, board, expect, shot)";
+      return std::nullopt;
+    }
+    ScriptCommand c;
+    c.line = n;
+    c.verb = info->verb;
+    c.text = trimmed;
+    const size_t args = w.size() - 1;
+    auto usage = [&] { return fail(std::string("expected \"") + info->usage + "\""); };
+    switch (c.verb) {
+      case Verb::Wait:
+        if (args != 1 || !ParseScriptNumber(w[1], false, c.seconds)) return usage();
+        break;
+      case Verb::Until: {
+        if (args != 2 || !ParseScriptNumber(w[2], false, c.seconds)) return usage();
+        const auto state = GameStateByName(w[1]);
+        if (!state) return fail("\"" + w[1] + "\" is not a game state (Map, PrepareGame, Playing, Pause, ...)");
+        c.state = *state;
+        break;
+      }
+      case Verb::Press:
+        if (args != 1 || w[1].front() == '/' || w[1].back() == '/' || w[1].find("//") != std::string::npos)
+          return usage();
+        c.arg = w[1];
+        break;
+      case Verb::Swap: {
+        if (args != 1) return usage();
+        std::string why;
+        const auto moves = ParseMoves(w[1], why);
+        if (!moves || moves->size() != 1) return fail(moves ? std::string("one move per swap") : why);
+        c.arg = w[1];
+        break;
+      }
+      case Verb::Restart:
+        if (args != 1 || !ParseScriptNumber(w[1], true, c.seconds)) return usage();
+        break;
+      case Verb::Clock:
+        if (args != 1 || (w[1][0] != '+' && w[1][0] != '-') || !ParseScriptNumber(w[1], true, c.seconds))
+          return usage();
+        break;
+      case Verb::Shot:
+        if (args != 1) return usage();
+        c.arg = w[1];
+        break;
+      case Verb::Expect: {
+        if (args < 2) return usage();
+        c.arg = w[1];
+        // The value is the rest of the line, spaces and all (a list of windows, a toast).
+        const size_t at = trimmed.find(w[1], trimmed.find_first_of(" \t")) + w[1].size();
+        c.value = trimmed.substr(trimmed.find_first_not_of(" \t", at));
+        break;
+      }
+      default:
+        if (args != 0) return usage();
+    }
+    commands.push_back(std::move(c));
+  }
+  return commands;
+}
+

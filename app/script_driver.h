@@ -1,0 +1,68 @@
+#pragma once
+// The script driver: plays the whole game from a script of commands, one a
+// line, as a player would (taps on named objects, board drags, the app sent
+// to the background, closed and started again) with the wall clock under the
+// script's control, so a run replays exactly.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/game_state.h"
+#include "script_commands.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+/// The object a press path names: the first name among the shown objects, each next one
+/// anywhere beneath the one before. Null, with the reason in `why`, when a name is missing,
+/// names several objects, or names only hidden ones.
+engine::GameObject* ResolvePath(engine::Engine& e, const std::string& path, std::string& why);
+
+class ScriptDriver {
+ public:
+  using TimePoint = std::chrono::system_clock::time_point;
+  /// Starts the app: a new engine on the player's data folder with its first scene asked
+  /// for. `first` is true for the start the command line asked for, false after a restart.
+  /// Null, with the reason in `error`, when it cannot start.
+  using Launcher = std::function<std::unique_ptr<engine::Engine>(bool first, std::string& error)>;
+
+  ScriptDriver(Launcher launcher, TimePoint wallClock, bool headless);
+  ~ScriptDriver();
+
+  /// Runs the commands in order: 0 at the end, 3 at the first that fails (the message, naming
+  /// its line and why, goes to `err`). `state` lines go to `out`.
+  int Run(const std::vector<ScriptCommand>& commands, std::ostream& out, std::ostream& err);
+
+  /// The running app's engine, or null while it is closed.
+  engine::Engine* engine() const { return engine_.get(); }
+
+ private:
+  bool Execute(const ScriptCommand& c, std::ostream& out, std::string& why);
+  bool Start(bool first, std::string& why);
+  void Close();  // the player closes the app: the quit save runs
+  void Step();   // one frame; the app closes when the game asked to quit
+  bool NeedsRunning(std::string& why) const;
+  bool NeedsForeground(std::string& why) const;
+  bool Wait(double seconds);
+  bool Until(GameState state, double seconds, std::string& why);
+  bool Press(const std::string& path, std::string& why);
+  bool Swap(const std::string& move, std::string& why);
+  std::vector<std::pair<std::string, std::string>> StateFields() const;  // name, JSON value
+  std::string StateJson() const;
+  bool Expect(const std::string& field, const std::string& value, std::string& why) const;
+
+  Launcher launcher_;
+  std::unique_ptr<engine::Engine> engine_;
+  TimePoint wall_;
+  bool headless_;
+  bool paused_ = false;
+  bool quitByGame_ = false;
+  int64_t playedUs_ = 0;     // frame time run by the script's own steps, in microseconds  // the app closed itself (the back key on the start screen)
+};

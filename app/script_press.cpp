@@ -1,0 +1,164 @@
+// press: the object a path names, and a tap on it through the engine's input.
+#include <optional>
+#include <sstream>
+
+#include "platform/camera.h"
+#include "platform/collider2d.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+#include "script_driver.h"
+
+namespace {
+
+std::string PathOf(const engine::GameObject* o) {
+  std::string path = o->name;
+  for (const engine::GameObject* p = o->parent(); p; p = p->parent()) path = p->name + "/" + path;
+  return path;
+}
+
+void Descendants(engine::GameObject* o, const std::string& name, std::vector<engine::GameObject*>& out) {
+  for (engine::GameObject* child : o->children()) {
+    if (child->destroyed()) continue;
+    if (child->name == name) out.push_back(child);
+    Descendants(child, name, out);
+  }
+}
+
+bool OnScreen(engine::Vector2 p, engine::Vector2 screen) {
+  return p.x >= 0 && p.y >= 0 && p.x <= screen.x && p.y <= screen.y;
+}
+
+// Where a tap on the object lands: its button's centre, or its world position on the screen.
+std::optional<engine::Vector2> TapPoint(const engine::GameObject& o, engine::Vector2 screen) {
+  if (auto* button = o.GetComponent<engine::Button>()) {
+    const engine::Rect r = button->ScreenRect(screen);
+    return engine::Vector2{r.x + r.w / 2, r.y + r.h / 2};
+  }
+  if (engine::Camera* cam = engine::Camera::main()) {
+    const engine::Vector3 s = cam->WorldToScreenPoint(o.transform().position());
+    return engine::Vector2{s.x, s.y};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+engine::GameObject* ResolvePath(engine::Engine& e, const std::string& path, std::string& why) {
+  std::vector<std::string> names;
+  std::stringstream in(path);
+  for (std::string part; std::getline(in, part, '/');) names.push_back(part);
+  // Every chain of shown objects that spells the path so far; a name is ambiguous only
+  // when the whole path still leads to more than one object.
+  std::vector<engine::GameObject*> at, hidden;
+  for (auto& o : e.objects())
+    if (!o->destroyed() && o->name == names[0]) (o->activeInHierarchy() ? at : hidden).push_back(o.get());
+  std::string where = "in the scene";
+  for (size_t i = 0;; ++i) {
+    if (at.empty()) {
+      why = hidden.empty() ? "there is no object \"" + names[i] + "\" " + where
+                           : "\"" + names[i] + "\" is hidden (" + PathOf(hidden[0]) + ")";
+      return nullptr;
+    }
+    if (i + 1 == names.size()) break;
+    std::vector<engine::GameObject*> next, below;
+    for (engine::GameObject* o : at) Descendants(o, names[i + 1], below);
+    hidden.clear();
+    for (engine::GameObject* o : below) (o->activeInHierarchy() ? next : hidden).push_back(o);
+    where = "under " + PathOf(at[0]) + (at.size() > 1 ? " (or the other shown " + names[i] + ")" : "");
+    at = std::move(next);
+  }
+  if (at.size() > 1) {
+    why = "\"" + path + "\" is ambiguous: it names " + std::to_string(at.size()) + " shown objects (" +
+          PathOf(at[0]) + ", " + PathOf(at[1]) + (at.size() > 2 ? ", ..." : "") + ")";
+    return nullptr;
+  }
+  return at[0];
+}
+
+bool ScriptDriver::Press(const std::string& path, std::string& why) {
+  engine::GameObject* target = ResolvePath(*engine_, path, why);
+  if (!target) {
+    why = "cannot press " + path + ": " + why;
+    return false;
+  }
+  // A player taps what holds still: a window that is still popping open moves its buttons
+  // between the press and the release. Wait (up to 3 s) for a frame in which it does not move.
+  engine::Ref<engine::GameObject> held(target);
+  for (int frames = 0;; ++frames) {
+    const auto before = TapPoint(*target, engine_->screenSize());
+    Step();
+    if (!engine_) {
+      why = "cannot press " + path + ": the app closed";
+      return false;
+    }
+    target = held.get();
+    if (!target || !target->activeInHierarchy()) {
+      why = "cannot press " + path + ": it went away before it could be tapped";
+      return false;
+    }
+    const auto after = TapPoint(*target, engine_->screenSize());
+    if (before && after && before->x == after->x && before->y == after->y) break;
+    if (frames > 180) {
+      why = "cannot press " + path + ": it keeps moving";
+      return false;
+    }
+  }
+  engine::Engine& e = *engine_;
+  const engine::Vector2 screen = e.screenSize();
+  engine::Vector2 at;
+  if (auto* button = target->GetComponent<engine::Button>()) {
+    engine::Canvas* canvas = button->canvas();
+    if (!button->isActiveAndEnabled() || !button->raycastTarget || !canvas || !canvas->receivesInput ||
+        !canvas->isActiveAndEnabled()) {
+      why = "cannot press " + path + ": it takes no input now";
+      return false;
+    }
+    if (!button->interactable) {
+      why = "cannot press " + path + ": its button is switched off";
+      return false;
+    }
+    const engine::Rect r = button->ScreenRect(screen);
+    at = {r.x + r.w / 2, r.y + r.h / 2};
+    if (!OnScreen(at, screen)) {
+      why = "cannot press " + path + ": its centre is off the screen";
+      return false;
+    }
+    engine::UiElement* top = e.input.ElementAt(at);
+    if (top != button) {
+      why = "cannot press " + path + ": it is covered by " + (top ? PathOf(top->gameObject()) : "nothing?");
+      return false;
+    }
+  } else if (auto* collider = target->GetComponent<engine::Collider2D>()) {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam || !collider->isActiveAndEnabled()) {
+      why = "cannot press " + path + ": it takes no input now";
+      return false;
+    }
+    const engine::Vector3 p = target->transform().position();
+    const engine::Vector3 s = cam->WorldToScreenPoint(p);
+    at = {s.x, s.y};
+    if (!OnScreen(at, screen)) {
+      why = "cannot press " + path + ": its centre is off the screen";
+      return false;
+    }
+    if (engine::UiElement* top = e.input.ElementAt(at)) {
+      why = "cannot press " + path + ": it is covered by " + PathOf(top->gameObject());
+      return false;
+    }
+    if (engine::Collider2D* hit = engine::Collider2D::OverlapPointAll({p.x, p.y}); hit != collider) {
+      why = "cannot press " + path + ": it is covered by " + (hit ? PathOf(hit->gameObject()) : "nothing?");
+      return false;
+    }
+  } else {
+    why = "cannot press " + path + ": it takes no input (no button)";
+    return false;
+  }
+  // A tap, as the window would deliver it: down in one frame, up in the next.
+  e.input.QueuePointerDown(at);
+  Step();
+  if (!engine_) return true;
+  engine_->input.QueuePointerUp(at);
+  Step();
+  return true;
+}
+

@@ -1,0 +1,104 @@
+// The state line of the script driver, and expect, which checks one of its fields.
+#include <sstream>
+
+#include "meta/init_script.h"
+#include "meta/level_flow.h"
+#include "meta/lives_counter.h"
+#include "meta/stored_keys.h"
+#include "meta/toast.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+#include "rules/boost_type.h"
+#include "script_driver.h"
+#include "services/analytics.h"
+
+std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() const {
+  engine::Engine& e = *engine_;
+  auto& store = e.settings();
+  const LevelFlow* flow = LevelFlow::Current();
+  const bool profile = InitScript::Instance != nullptr;
+  auto orNull = [flow](auto value) { return flow ? std::to_string(value) : std::string("null"); };
+  std::vector<std::pair<std::string, std::string>> f;
+  f.emplace_back("scene", JsonQuote(e.activeScene()));
+  f.emplace_back("state", flow ? JsonQuote(GameStateName(flow->gameStatus())) : "null");
+  f.emplace_back("level", orNull(flow ? flow->currentLevel() : 0));
+  // The profile's values while it lives; from the store on the start screen.
+  f.emplace_back("Lifes", std::to_string(profile ? InitScript::Lifes : store.GetInt(StoredKeys::Lifes, 0)));
+  f.emplace_back("Gems", std::to_string(profile ? InitScript::Gems : store.GetInt(StoredKeys::Gems, 0)));
+  f.emplace_back("RestLifeTimer",
+                 ScriptNumber(profile ? InitScript::RestLifeTimer : store.GetFloat(StoredKeys::RestLifeTimer, 0)));
+  const LIFESAddCounter* counter = e.FindObjectOfType<LIFESAddCounter>();
+  f.emplace_back("lifeText", counter && counter->label ? JsonQuote(counter->label->text) : "null");
+  // The windows: what is shown on the global menu canvas (the start screen has one too).
+  std::string windows = "[";
+  if (engine::GameObject* canvas = e.Find("CanvasGlobal"))
+    for (engine::GameObject* w : canvas->children())
+      if (w->activeInHierarchy() && !w->destroyed() && !w->GetComponent<Toast>()) {
+        if (windows.size() > 1) windows += ',';
+        windows += JsonQuote(w->name);
+      }
+  f.emplace_back("windows", windows + "]");
+  const Toast* toast = e.FindObjectOfType<Toast>();
+  f.emplace_back("toast", toast && toast->text ? JsonQuote(toast->text->text) : "null");
+  f.emplace_back("Score", orNull(flow ? flow->Score() : 0));
+  f.emplace_back("Limit", orNull(flow ? flow->Limit() : 0));
+  f.emplace_back("stars", orNull(flow ? flow->stars() : 0));
+  std::string boosters = "{";
+  for (int i = 0; i <= static_cast<int>(BoostType::Random_color); ++i) {
+    const auto type = static_cast<BoostType>(i);
+    if (i) boosters += ',';
+    boosters += JsonQuote(BoostTypeName(type)) + ":" + std::to_string(store.GetInt(StoredKeys::Booster(type), 0));
+  }
+  f.emplace_back("boosters", boosters + "}");
+  return f;
+}
+
+std::string ScriptDriver::StateJson() const {
+  std::string out = "{";
+  for (const auto& [name, value] : StateFields()) {
+    if (out.size() > 1) out += ',';
+    out += JsonQuote(name) + ":" + value;
+  }
+  return out + "}";
+}
+
+bool ScriptDriver::Expect(const std::string& field, const std::string& value, std::string& why) const {
+  const auto fields = StateFields();
+  std::string path = field, sub;
+  if (const size_t dot = field.find('.'); dot != std::string::npos) {
+    path = field.substr(0, dot);
+    sub = field.substr(dot + 1);
+  }
+  for (const auto& [name, raw] : fields) {
+    if (name != path) continue;
+    std::string actual = raw;
+    if (!sub.empty()) {  // one booster: boosters.Bomb
+      const std::string key = JsonQuote(sub) + ":";
+      const size_t at = raw.find(key);
+      if (at == std::string::npos) break;
+      const size_t from = at + key.size();
+      actual = raw.substr(from, raw.find_first_of(",}", from) - from);
+    }
+    // A comparison of numbers: expect RestLifeTimer <= 960.
+    for (const char* op : {"<=", ">=", "<", ">"}) {
+      const std::string o = op;
+      if (value.rfind(o + " ", 0) != 0) continue;
+      double want = 0, have = 0;
+      if (!ParseScriptNumber(value.substr(o.size() + 1), true, want) || !ParseScriptNumber(actual, true, have)) {
+        why = field + " is " + actual + ": not a number to compare with " + value;
+        return false;
+      }
+      const bool holds = o == "<=" ? have <= want : o == ">=" ? have >= want : o == "<" ? have < want : have > want;
+      if (!holds) why = field + " is " + actual + ", not " + value;
+      return holds;
+    }
+    // A bare word stands for the text it spells: expect state Map.
+    const bool quoted = actual.size() >= 2 && actual.front() == '"';
+    if (actual == value || (quoted && actual == JsonQuote(value))) return true;
+    why = field + " is " + actual + ", not " + value;
+    return false;
+  }
+  why = "the state line has no field " + field;
+  return false;
+}
+

@@ -1,0 +1,49 @@
+#include "meta/profile_bar.h"
+
+#include <string>
+
+#include "meta/init_script.h"
+#include "meta/lives_counter.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+
+void LivesCountLabel::Update() {
+  if (InitScript* profile = InitScript::Instance; profile && count) count->text = std::to_string(profile->GetLife());
+}
+
+engine::GameObject* BuildProfileBar(engine::Engine& e) {
+  auto* bar = e.CreateObject("ProfileBar");
+  bar->AddComponent<engine::Canvas>()->sortingOrder = 5;
+
+  // Right of centre, between the level's score row and the board.
+  auto* lifes = e.CreateObject("Lifes", bar);
+  lifes->transform().localPosition = {170, 455, 0};
+  auto* back = lifes->AddComponent<engine::Image>();
+  back->size = {300, 64};
+  back->color = {0.10f, 0.07f, 0.20f, 0.75f};
+  back->raycastTarget = false;
+
+  auto* heart = e.CreateObject("Heart", lifes);
+  heart->transform().localPosition = {-118, 0, 0};
+  auto* heartImage = heart->AddComponent<engine::Image>();
+  heartImage->sprite = "item_0";
+  heartImage->size = {56, 56};
+  heartImage->raycastTarget = false;
+
+  auto* count = e.CreateObject("Count", lifes);
+  count->transform().localPosition = {-60, 0, 0};
+  auto* countLabel = count->AddComponent<engine::TextLabel>();
+  countLabel->size = {60, 60};
+  countLabel->fontSize = 38;
+  countLabel->outlineColor = {0.25f, 0.08f, 0.12f, 1};
+  lifes->AddComponent<LivesCountLabel>()->count = countLabel;
+
+  auto* timer = e.CreateObject("LifeTimer", lifes);
+  timer->transform().localPosition = {60, 0, 0};
+  auto* timerLabel = timer->AddComponent<engine::TextLabel>();
+  timerLabel->size = {170, 60};
+  timerLabel->fontSize = 34;
+  timerLabel->color = {1.0f, 0.92f, 0.55f, 1};
+  timer->AddComponent<LIFESAddCounter>()->label = timerLabel;
+  return bar;
+}

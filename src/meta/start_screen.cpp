@@ -1,0 +1,255 @@
+#include "meta/start_screen.h"
+
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "meta/init_script.h"
+#include "meta/level_flow.h"
+#include "meta/stored_keys.h"
+#include "meta/windows/animation_manager.h"
+#include "meta/windows/window_kit.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/ui.h"
+#include "services/sound_base.h"
+
+namespace {
+
+void Click() {
+  if (SoundBase* s = SoundBase::Instance) s->PlayShot(s->click);
+}
+
+// Windows start hidden, so they are looked for among every object of the scene.
+engine::GameObject* FindWindow(engine::Engine& e, std::string_view name) {
+  for (auto& o : e.objects())
+    if (o->name == name && !o->destroyed() && o->GetComponent<AnimationManager>()) return o.get();
+  return nullptr;
+}
+
+void Show(engine::Engine& e, std::string_view name) {
+  if (engine::GameObject* o = FindWindow(e, name)) o->SetActive(true);
+  else engine::Log::Warning("No window named " + std::string(name) + " to show");
+}
+
+std::string LoadingText(float progress) {
+  return "Loading... " + std::to_string(static_cast<int>(std::lround(progress * 100))) + "%";
+}
+
+}  // namespace
+
+void GUIEvents::Start() { gameObject()->engine().app.keepScreenAwake = true; }
+
+void GUIEvents::Update() {
+  auto& e = gameObject()->engine();
+  if (e.input.backKeyDown() && e.activeScene() == "main") e.app.Quit();
+}
+
+bool GUIEvents::OnMessage(std::string_view message) {
+  if (message == "Settings") Settings();
+  else if (message == "Play") Play();
+  else if (message == "Pause") Pause();
+  else if (message == "Back") Back();
+  else if (message == "ShowAchievemnet") ShowAchievemnet();
+  else if (message == "showLeaderBoard") showLeaderBoard();
+  else if (message == "RateUS") RateUS();
+  else return false;
+  return true;
+}
+
+void GUIEvents::Settings() {
+  Click();
+  engine::Engine& e = gameObject()->engine();
+  Show(e, "Settings");
+  // With no profile in this scene, the switches' "off" markers are set from the store here.
+  if (InitScript::Instance) return;
+  if (engine::GameObject* window = FindWindow(e, "Settings")) {
+    for (auto [marker, key] : {std::pair{"SoundOff/soundOff_Setting", StoredKeys::Sound},
+                               std::pair{"MusicOff/musicOff_Setting", StoredKeys::Music}})
+      if (engine::GameObject* m = window->transform().Find(marker)) {
+        // Before the first launch's defaults are written, sound and music play.
+        const bool on = e.settings().GetInt(StoredKeys::Lauched, 0) == 0 || e.settings().GetInt(key, 0) == 1;
+        m->SetActive(!on);
+      }
+  }
+}
+
+void GUIEvents::Play() {
+  if (load_) return;  // already loading
+  Click();
+  auto& e = gameObject()->engine();
+  if (auto* loading = gameObject()->transform().Find("Loading")) loading->SetActive(true);
+  load_ = e.LoadSceneAsync("game");
+  load_->allowSceneActivation = false;
+  StartRoutine(Loading(load_));
+}
+
+engine::Routine GUIEvents::Loading(std::shared_ptr<engine::SceneLoad> load) {
+  while (!load->isDone) {
+    const bool ready = load->progress >= 0.9f;
+    if (progress) progress->text = LoadingText(ready ? 1.0f : load->progress);
+    if (loadingBar) loadingBar->fillAmount = ready ? 1.0f : load->progress / 0.9f;
+    if (ready) load->allowSceneActivation = true;
+    co_await engine::NextFrame();
+  }
+}
+
+void GUIEvents::Pause() {
+  LevelFlow* flow = LevelFlow::Current();
+  if (!flow || flow->gameStatus() != GameState::Playing) return;
+  Click();
+  Show(gameObject()->engine(), "MenuPause");
+}
+
+void GUIEvents::Back() {
+  Click();
+  gameObject()->engine().LoadScene("main");
+}
+
+void GUIEvents::ShowAchievemnet() {
+  Click();
+  engine::Log::Info("The achievements are kept on this device; there is no screen of them to open");
+}
+
+void GUIEvents::showLeaderBoard() {
+  Click();
+  engine::Log::Info("The leaderboard is kept on this device; there is no screen of it to open");
+}
+
+void GUIEvents::RateUS() {
+  Click();
+  gameObject()->engine().app.OpenURL(kStorePage);
+}
+
+void SceneLoader::LoadGame() { gameObject()->engine().LoadScene("main"); }
+
+void Starter::Start() { StartRoutine(HideLater(delay)); }
+
+engine::Routine Starter::HideLater(float seconds) {
+  co_await engine::Wait(seconds);
+  gameObject()->SetActive(false);
+}
+
+namespace {
+
+engine::Image* Panel(engine::Engine& e, engine::GameObject* parent, const char* name, engine::Vector2 at,
+                     engine::Vector2 size, engine::Color color, bool takesInput = false) {
+  auto* o = e.CreateObject(name, parent);
+  o->transform().localPosition = {at.x, at.y, 0};
+  auto* image = o->AddComponent<engine::Image>();
+  image->size = size;
+  image->color = color;
+  image->raycastTarget = takesInput;
+  return image;
+}
+
+engine::TextLabel* Label(engine::Engine& e, engine::GameObject* parent, const char* name, const std::string& text,
+                         engine::Vector2 at, engine::Vector2 size, float fontSize) {
+  auto* o = e.CreateObject(name, parent);
+  o->transform().localPosition = {at.x, at.y, 0};
+  auto* label = o->AddComponent<engine::TextLabel>();
+  label->size = size;
+  label->text = text;
+  label->fontSize = fontSize;
+  label->outlineColor = {0.2f, 0.08f, 0.3f, 1};
+  return label;
+}
+
+// A wide button named `name` whose tap sends `name` to the screen's GUIEvents.
+void MenuButton(engine::Engine& e, engine::GameObject* parent, GUIEvents* events, const char* name,
+                const char* text, engine::Vector2 at, window_kit::Tint tint) {
+  engine::GameObject* o = window_kit::WideButton(e, parent, name, text, at, tint, {360, 124});
+  engine::Ref<GUIEvents> target(events);
+  window_kit::OnClick(o, [target, name] {
+    if (GUIEvents* g = target.get()) g->OnMessage(name);
+  });
+}
+
+}  // namespace
+
+void BuildStartScreen(engine::Engine& e) {
+  auto* cameraObject = e.CreateObject("Main Camera");
+  cameraObject->tag = "MainCamera";
+  cameraObject->transform().localPosition = {0, 0, -10};
+  cameraObject->AddComponent<engine::Camera>();
+
+  auto* canvas = e.CreateObject("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  auto* events = canvas->AddComponent<GUIEvents>();
+
+  // The sky: bands from a deep plum at the bottom to a warm rose at the top, wide enough for
+  // any phone's shape.
+  constexpr int kBands = 8;
+  for (int i = 0; i < kBands; ++i) {
+    const float t = static_cast<float>(i) / (kBands - 1);
+    const float y = -640 + 1280.0f * (static_cast<float>(i) + 0.5f) / kBands;
+    Panel(e, canvas, "Background", {0, y}, {1400, 1280.0f / kBands + 2},
+          {0.24f + 0.5f * t, 0.11f + 0.22f * t, 0.36f + 0.16f * t, 1});
+  }
+
+  auto* title = Label(e, canvas, "Title", "Plumtuck", {0, 330}, {540, 180}, 100);
+  title->color = {1.0f, 0.86f, 0.35f, 1};
+  title->outlineColor = {0.35f, 0.12f, 0.45f, 1};
+  Label(e, canvas, "Subtitle", "a match-three journey", {0, 220}, {600, 60}, 34)->color = {1, 0.94f, 0.86f, 1};
+
+  // A row of pieces under the title.
+  for (int i = 0; i < 6; ++i) {
+    const std::string sprite = "item_" + std::to_string(i);
+    engine::Image* piece = Panel(e, canvas, "Piece", {-225.0f + 90.0f * static_cast<float>(i), 110}, {80, 80},
+                                 engine::Color::White());
+    piece->sprite = sprite;
+  }
+
+  MenuButton(e, canvas, events, "Play", "Play", {0, -130}, window_kit::Tint::Green);
+  MenuButton(e, canvas, events, "Settings", "Settings", {0, -290}, window_kit::Tint::Orange);
+
+  // The settings: the sound and music switches, each with its "off" marker.
+  constexpr float kSettingsHeight = 520;
+  // Windows live on a canvas of their own over the screen, as in the game scene.
+  auto* windows = e.CreateObject("CanvasGlobal");
+  windows->AddComponent<engine::Canvas>()->sortingOrder = 10;
+  engine::GameObject* settings = window_kit::Window(e, windows, "Settings", "Settings", kSettingsHeight);
+  window_kit::CloseButton(e, settings, kSettingsHeight);
+  for (auto [name, sprite, marker, caption, x] :
+       {std::tuple{"SoundOff", "ui_sound", "soundOff_Setting", "Sound", -105.0f},
+        std::tuple{"MusicOff", "ui_music", "musicOff_Setting", "Music", 105.0f}}) {
+    engine::GameObject* button = window_kit::IconButton(e, settings, name, sprite, {x, 20}, 140);
+    window_kit::Icon(e, button, marker, "ui_off", {0, 0}, {140, 140})->gameObject()->SetActive(false);
+    window_kit::Label(e, settings, std::string(name) + "Caption", caption, {x, -90}, 34, {180, 50});
+  }
+  settings->SetActive(false);
+
+  // The loading screen: over everything, so nothing under it can be tapped while the game loads.
+  auto* loading = e.CreateObject("Loading", canvas, false);
+  auto* shade = loading->AddComponent<engine::Image>();
+  shade->size = {1400, 1400};
+  shade->color = {0.1f, 0.05f, 0.16f, 0.96f};
+  Panel(e, loading, "BarBack", {0, 0}, {480, 44}, {0.05f, 0.02f, 0.1f, 1});
+  engine::Image* bar = Panel(e, loading, "Bar", {0, 0}, {468, 32}, {0.98f, 0.78f, 0.3f, 1});
+  bar->fillAmount = 0;
+  events->loadingBar = bar;
+  events->progress = Label(e, loading, "Progress", "Loading... 0%", {0, 80}, {560, 70}, 44);
+
+  // The opening cover, which also keeps the buttons from being tapped before they are seen.
+  auto* cover = e.CreateObject("Starter", canvas);
+  auto* coverImage = cover->AddComponent<engine::Image>();
+  coverImage->size = {1400, 1400};
+  coverImage->color = {0.24f, 0.11f, 0.36f, 1};
+  auto* coverTitle = Label(e, cover, "Title", "Plumtuck", {0, 40}, {540, 180}, 100);
+  coverTitle->color = {1.0f, 0.86f, 0.35f, 1};
+  cover->AddComponent<Starter>();
+}
+
+engine::GameObject* BuildPauseButton(engine::Engine& e, engine::GameObject* canvas) {
+  auto* events = canvas->GetComponent<GUIEvents>();
+  if (!events) events = canvas->AddComponent<GUIEvents>();
+  engine::GameObject* button = window_kit::IconButton(e, canvas, "Pause", "ui_button_round", {225, 572}, 86);
+  window_kit::Label(e, button, "Text", "II", {0, 2}, 40, {86, 60});
+  engine::Ref<GUIEvents> target(events);
+  window_kit::OnClick(button, [target] {
+    if (GUIEvents* g = target.get()) g->Pause();
+  });
+  return button;
+}

@@ -1,0 +1,36 @@
+// "MenuComplete", the level-complete window: the stars earned one by one, the
+// score counting up, and Next, Replay, Home.
+#include "meta/init_script.h"
+#include "meta/windows/window_builders.h"
+#include "meta/windows/window_kit.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+
+using namespace window_kit;
+
+namespace {
+
+/// Star `i` of three ("Star1"…, hidden until earned) over its empty slot.
+engine::GameObject* StarSlot(engine::Engine& e, engine::GameObject* parent, int i, float size) {
+  const engine::Vector2 at{130.0f * static_cast<float>(i - 2), i == 2 ? 18.0f : 0.0f};
+  Icon(e, parent, "StarSlot" + std::to_string(i), "ui_star_empty", at, {size, size});
+  return Icon(e, parent, "Star" + std::to_string(i), "ui_star_full", at, {size, size})->gameObject();
+}
+
+}  // namespace
+
+engine::GameObject* BuildMenuComplete(engine::Engine& e, engine::GameObject* canvas, InitScript& profile) {
+  auto* window = Window(e, canvas, "MenuComplete", "Complete!", 720);
+  auto* image = e.CreateObject("Image", window);
+  image->transform().localPosition = {0, 170, 0};
+  for (int i = 1; i <= 3; ++i) profile.starsMenuComplete[static_cast<size_t>(i - 1)] = StarSlot(e, image, i, 120);
+  Label(e, image, "ScoreCaption", "Score", {0, -105}, 34, {300, 50});
+  auto* score = Label(e, image, "menuCompleteScoreText", "0", {0, -170}, 68, {440, 90});
+  score->color = {1.0f, 0.86f, 0.35f, 1};
+  WideButton(e, window, "Next", "Next", {0, -120}, Tint::Green, {320, 96});
+  WideButton(e, window, "Replay", "Replay", {-110, -250}, Tint::Blue, {200, 88});
+  WideButton(e, window, "Home", "Home", {110, -250}, Tint::Orange, {200, 88});
+  profile.menuCompleteScoreText = score;
+  profile.menuComplete = window;
+  return window;
+}

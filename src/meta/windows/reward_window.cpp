@@ -1,0 +1,20 @@
+// "Reward": what a video or the wheel just gave, a picture and a count.
+#include "meta/init_script.h"
+#include "meta/windows/window_builders.h"
+#include "meta/windows/window_kit.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+
+using namespace window_kit;
+
+engine::GameObject* BuildRewardWindow(engine::Engine& e, engine::GameObject* canvas, InitScript& profile) {
+  constexpr float kHeight = 560;
+  auto* window = Window(e, canvas, "Reward", "Reward", kHeight);
+  CloseButton(e, window, kHeight);
+  Icon(e, window, "Icon", "gem", {0, 85}, {170, 170});
+  auto* count = Label(e, window, "Count", "", {0, -40}, 64, {300, 80});
+  count->color = {1.0f, 0.86f, 0.35f, 1};
+  WideButton(e, window, "Ok", "OK", {0, -170}, Tint::Green, kWideButton, "CloseMenu");
+  profile.rewardObject = window;
+  return window;
+}

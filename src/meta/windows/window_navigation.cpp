@@ -1,0 +1,116 @@
+// The buttons that move the player between windows and through a level.
+#include "meta/init_script.h"
+#include "meta/level_flow.h"
+#include "meta/stored_keys.h"
+#include "meta/windows/animation_manager.h"
+#include "meta/windows/window_sounds.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+
+using window_sounds::Shot;
+
+void AnimationManager::Play() {
+  window_sounds::Click();
+  const std::string& name = gameObject()->name;
+  LevelFlow* flow = LevelFlow::Current();
+  InitScript* profile = InitScript::Instance;
+  if (name == "MenuPreGameOver") {
+    if (profile && InitScript::Gems >= 12) {
+      profile->SpendGems(12);
+      if (flow) flow->SetGameStatus(GameState::WaitAfterClose);
+      gameObject()->SetActive(false);
+    } else {
+      BuyGems();
+    }
+  } else if (name == "MenuFailed") {
+    if (flow) flow->SetGameStatus(GameState::Map);
+  } else if (name == "MenuPlay") {
+    if (profile && profile->GetLife() >= 1) {
+      profile->SpendLife(1);
+      if (flow) {
+        flow->LifeSpentOnPlay();
+        flow->SetGameStatus(GameState::PrepareGame);
+      }
+      CloseMenu();
+    } else {
+      BuyLifeShop();
+    }
+  } else if (name == "MenuPause") {
+    CloseMenu();
+    if (flow) flow->SetGameStatus(GameState::Playing);
+  }
+}
+
+void AnimationManager::Replay() {
+  auto& e = gameObject()->engine();
+  e.time.SetTimeScale(1);
+  auto& settings = e.settings();
+  const int level = settings.GetInt(StoredKeys::OpenLevel, 0);
+  settings.SetInt(StoredKeys::OpenLevel, level);
+  settings.Save();
+  if (LevelFlow* flow = LevelFlow::Current()) {
+    flow->MenuPlayEvent();
+    flow->LoadLevel();
+  }
+  InitScript::openLevel = level;
+  if (InitScript* profile = InitScript::Instance; profile && profile->tutorial) profile->tutorial->SetActive(false);
+  ShowWindow("MenuPlay");
+  gameObject()->SetActive(false);
+}
+
+void AnimationManager::Next() {
+  window_sounds::Click();
+  CloseMenu();
+}
+
+void AnimationManager::Home() {
+  LevelFlow* flow = LevelFlow::Current();
+  if (!flow || flow->gameStatus() == GameState::Win) {
+    gameObject()->engine().LoadScene("main");
+    return;
+  }
+  gameObject()->engine().time.SetTimeScale(1);
+  // Leaving ends the level; one that is already lost is not lost a second time.
+  if (flow->gameStatus() != GameState::GameOver) flow->SetGameStatus(GameState::GameOver);
+  CloseMenu();
+}
+
+void AnimationManager::BackToMap() {
+  LevelFlow* flow = LevelFlow::Current();
+  if (!flow) return;
+  if (flow->gameStatus() == GameState::Win) {
+    flow->SetGameStatus(GameState::Map);
+    gameObject()->SetActive(false);
+    return;
+  }
+  gameObject()->engine().time.SetTimeScale(1);
+  if (flow->gameStatus() != GameState::GameOver) {
+    flow->SetAdCounterToOne();
+    flow->SetGameStatus(GameState::GameOver);
+  }
+  CloseMenu();
+}
+
+void AnimationManager::ShowGameOver() {
+  Shot(&SoundBase::gameOver, 1);
+  ShowWindow("MenuFailed");
+  gameObject()->SetActive(false);
+}
+
+void AnimationManager::SpinWheel() {
+  window_sounds::Click();
+  ShowWindow("SpinWheel");
+}
+
+void AnimationManager::ShowInfo() { ShowWindow("BoostInfo"); }
+
+void AnimationManager::Info() {
+  if (InitScript* profile = InitScript::Instance; profile && profile->tutorial) profile->tutorial->SetActive(true);
+  else engine::Log::Warning("No tutorial to show");
+  CloseMenu();
+}
+
+void AnimationManager::PlayTutorial() {
+  window_sounds::Click();
+  if (LevelFlow* flow = LevelFlow::Current()) flow->SetGameStatus(GameState::Playing);
+}

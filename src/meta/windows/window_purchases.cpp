@@ -1,0 +1,128 @@
+// What the windows sell: lives and boosters for gems, gem packs for money, the
+// continue of a lost level for gems or a rewarded video.
+#include <string>
+
+#include "meta/init_script.h"
+#include "meta/level_flow.h"
+#include "meta/windows/animation_manager.h"
+#include "meta/windows/window_animation.h"
+#include "meta/windows/window_sounds.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/ui.h"
+
+void AnimationManager::BuyGems() {
+  window_sounds::Click();
+  ShowWindow("GemsShop");
+}
+
+void AnimationManager::BuyLifeShop() {
+  window_sounds::Click();
+  InitScript* profile = InitScript::Instance;
+  if (profile && profile->GetLife() < profile->CapOfLife) ShowWindow("LiveShop");
+}
+
+void AnimationManager::BuyLife(engine::GameObject* button) {
+  window_sounds::Click();
+  InitScript* profile = InitScript::Instance;
+  int price = 0;
+  if (!profile || !button || !ReadWholeNumber(button->transform().Find("Price"), {}, price)) {
+    engine::Log::Warning("No life bought: its price cannot be read");
+    return;
+  }
+  if (InitScript::Gems < price) {
+    ShowWindow("GemsShop");
+    return;
+  }
+  profile->SpendGems(price);
+  profile->AddLife(1);
+  profile->ShowToast("Added one Life");
+  CloseMenu();
+}
+
+void AnimationManager::Buy(engine::GameObject* pack) {
+  window_sounds::Click();
+  static constexpr std::string_view kPacks[] = {"Pack1", "Pack2", "Pack3", "Pack4"};
+  size_t index = std::size(kPacks);
+  for (size_t i = 0; pack && i < std::size(kPacks); ++i)
+    if (pack->name == kPacks[i]) index = i;
+  LevelFlow* flow = LevelFlow::Current();
+  int gems = 0;
+  if (index == std::size(kPacks) || !ReadWholeNumber(pack->transform().Find("Count"), "x ", gems)) {
+    engine::Log::Warning("No gem pack bought: \"" + (pack ? pack->name : std::string("?")) +
+                         "\" is not a pack with a readable count");
+  } else if (!flow || index >= flow->InAppIDs().size()) {
+    engine::Log::Warning("No gem pack bought: pack " + std::to_string(index + 1) + " has no product id");
+  } else {
+    InitScript::waitedPurchaseGems = gems;
+    // The purchase itself belongs to the store's adapter, which this build does not have yet.
+    engine::Log::Warning("Purchase of \"" + flow->InAppIDs()[index] + "\" (" + std::to_string(gems) +
+                         " gems) not started: no purchase service");
+  }
+  CloseMenu();
+}
+
+void AnimationManager::BuyBoost(BoostType boostType, int price, int count) {
+  window_sounds::Click();
+  InitScript* profile = InitScript::Instance;
+  if (!profile) return;
+  if (InitScript::Gems < price) {
+    BuyGems();
+    return;
+  }
+  profile->SpendGems(price);
+  profile->BuyBoost(boostType, price, count);
+  CloseMenu();
+}
+
+bool AnimationManager::BannerFrozen() const {
+  auto* banner = gameObject()->GetComponent<WindowAnimation>();
+  return banner && banner->isPlaying() && banner->speed == 0;
+}
+
+void AnimationManager::SetBannerSpeed(float speed) {
+  if (auto* banner = gameObject()->GetComponent<WindowAnimation>()) banner->speed = speed;
+}
+
+void AnimationManager::WaitForGiveUp() {
+  if (gameObject()->name == "PreFailed") SetBannerSpeed(0);
+}
+
+void AnimationManager::GiveUp() { SetBannerSpeed(1); }
+
+void AnimationManager::BuyFailed(engine::GameObject* button) {
+  if (!BannerFrozen()) return;  // only while the offer waits for the player: never twice
+  InitScript* profile = InitScript::Instance;
+  int price = 0;
+  if (!profile || !button || !ReadWholeNumber(button->transform().Find("Price"), {}, price)) {
+    engine::Log::Warning("No continue bought: its price cannot be read");
+    return;
+  }
+  if (InitScript::Gems < price) {
+    ShowWindow("GemsShop");
+    profile->ShowToast("You need " + std::to_string(price - InitScript::Gems) + " golds to continue");
+    return;
+  }
+  profile->SpendGems(price);
+  if (auto* b = button->GetComponent<engine::Button>()) b->interactable = false;
+  GoOnFailed();
+}
+
+void AnimationManager::GoOnFailed() {
+  LevelFlow* flow = LevelFlow::Current();
+  SetBannerSpeed(1);
+  if (flow) flow->ContinueAfterFailure();  // the extra moves or seconds, then Playing
+  CloseMenu();
+  if (InitScript* profile = InitScript::Instance) profile->ShowRewardedMessgae();
+}
+
+void AnimationManager::ShowAds() {
+  InitScript* profile = InitScript::Instance;
+  if (!profile) return;
+  profile->shouldGiveReward = true;
+  const std::string& name = gameObject()->name;
+  if (name == "GemsShop") profile->currentReward = RewardedAdsType::GetGems;
+  else if (name == "LiveShop") profile->currentReward = RewardedAdsType::GetLifes;
+  else if (name == "PreFailed") profile->currentReward = RewardedAdsType::GetGoOn;
+  profile->ShowRewardedAd();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The game scene with its profile, on a test clock, with the shop windows
+// the profile opens and closes standing in as plain closed objects.
+#include <functional>
+#include <string>
+
+#include "game/scenes.h"
+#include "meta/init_script.h"
+#include "meta/lives_counter.h"
+#include "meta/toast.h"
+#include "platform/clock.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/ui.h"
+#include "support/test_support.h"
+
+class ProfileTest : public GameTest {
+ protected:
+  static engine::Clock::TimePoint T0() { return *engine::Clock::Parse("2026-06-01 12:00:00"); }
+
+  void SetUp() override {
+    GameTest::SetUp();
+    Start();
+  }
+  /// The game as after a restart: the same store, a fresh process, the clock at `now`.
+  /// `beforeLoad` runs on the new engine before the scene loads (to damage the store, say).
+  void RestartAt(engine::Clock::TimePoint now, const std::function<void()>& beforeLoad = {}) {
+    Restart();
+    RegisterScenes(E());
+    E().clock.SetTestTime(now);
+    if (beforeLoad) beforeLoad();
+    LoadGame();
+    StandInWindows();
+  }
+  void Start() {
+    E().clock.SetTestTime(T0());
+    LoadGame();
+    StandInWindows();
+  }
+  InitScript& P() { return *InitScript::Instance; }
+  engine::Settings& Store() { return E().settings(); }
+  LIFESAddCounter& Counter() {
+    auto* counter = E().FindObjectOfType<LIFESAddCounter>();
+    EXPECT_NE(counter, nullptr);
+    return *counter;
+  }
+  /// The toast's text while it is shown, else empty.
+  std::string ToastText() {
+    if (!P().toast || !P().toast->gameObject()->activeSelf()) return {};
+    return P().toast->text->text;
+  }
+
+ private:
+  void StandInWindows() {
+    engine::GameObject* canvas = P().menuCanvas.get();
+    if (!P().gemsShop) P().gemsShop = E().CreateObject("GemsShop", canvas, false);
+    if (!P().liveShop) P().liveShop = E().CreateObject("LiveShop", canvas, false);
+  }
+};

@@ -1,0 +1,89 @@
+// The start screen: its loading bar while the game scene loads, and the back key.
+#include <string>
+#include <vector>
+
+#include "meta/start_screen.h"
+#include "platform/ui.h"
+#include "support/test_support.h"
+
+namespace {
+
+// Writes down what the loading screen shows at the end of each frame, as it is drawn.
+class LoadingWatch : public engine::Component {
+ public:
+  engine::Ref<GUIEvents> events;
+  std::vector<std::string>* texts = nullptr;
+  std::vector<float>* fills = nullptr;
+  void LateUpdate() override {
+    texts->push_back(events->progress->text);
+    fills->push_back(events->loadingBar->fillAmount);
+  }
+};
+
+}  // namespace
+
+class StartScreenTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    E().LoadScene("main");
+    RunFrames(2);
+  }
+};
+
+TEST_F(StartScreenTest, PlayShowsTheLoadingProgressUntilTheGameSceneTakesOver) {
+  GUIEvents* events = E().FindObjectOfType<GUIEvents>();
+  ASSERT_NE(events, nullptr);
+  EXPECT_TRUE(E().app.keepScreenAwake);
+  events->Play();
+  ASSERT_NE(E().Find("Loading"), nullptr) << "the loading screen is shown";
+  std::vector<std::string> texts;
+  std::vector<float> fills;
+  auto* watch = events->gameObject()->AddComponent<LoadingWatch>();
+  watch->events = events;
+  watch->texts = &texts;
+  watch->fills = &fills;
+  for (int frame = 0; frame < 20 && E().activeScene() == "main"; ++frame) RunFrames(1);
+  EXPECT_EQ(E().activeScene(), "game");
+  EXPECT_EQ(texts, (std::vector<std::string>{"Loading... 0%", "Loading... 30%", "Loading... 60%", "Loading... 100%"}));
+  ASSERT_EQ(fills.size(), 4u);
+  EXPECT_FLOAT_EQ(fills[1], 0.3f / 0.9f);
+  EXPECT_FLOAT_EQ(fills[3], 1.0f) << "the bar is full once the load is ready";
+}
+
+TEST_F(StartScreenTest, TheBackKeyLeavesTheAppOnlyFromTheStartScreen) {
+  E().LoadScene("game");
+  RunFrames(2);
+  E().input.QueueBackKey();
+  RunFrames(1);
+  EXPECT_FALSE(E().app.quitRequested());
+  E().LoadScene("main");
+  RunFrames(2);
+  E().input.QueueBackKey();
+  RunFrames(1);
+  EXPECT_TRUE(E().app.quitRequested());
+}
+
+TEST_F(StartScreenTest, TheSettingsShowTheStoredSwitchesAndChangeThem) {
+  GUIEvents* events = E().FindObjectOfType<GUIEvents>();
+  ASSERT_NE(events, nullptr);
+  auto marker = [this](const char* path) {
+    engine::GameObject* o = E().Find("CanvasGlobal")->transform().Find(path);
+    return o && o->activeSelf();
+  };
+  engine::GameObject* window = E().Find("CanvasGlobal")->transform().Find("Settings");
+  ASSERT_NE(window, nullptr);
+  events->Settings();
+  ASSERT_TRUE(window->activeSelf());
+  EXPECT_FALSE(marker("Settings/SoundOff/soundOff_Setting")) << "before the first launch, sound plays";
+  window->SendMessage("CloseMenu");
+  E().settings().SetInt("Lauched", 1);
+  E().settings().SetInt("Sound", 0);
+  E().settings().SetInt("Music", 1);
+  events->Settings();
+  EXPECT_TRUE(marker("Settings/SoundOff/soundOff_Setting"));
+  EXPECT_FALSE(marker("Settings/MusicOff/musicOff_Setting"));
+  window->SendMessage("SoundOff");
+  EXPECT_EQ(E().settings().GetInt("Sound", 0), 1);
+  EXPECT_FALSE(marker("Settings/SoundOff/soundOff_Setting"));
+}

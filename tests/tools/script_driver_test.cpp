@@ -1,0 +1,213 @@
+// plumtuck --script: the driver's own behaviour, run headless on the start screen and the
+// level list (the flows across windows are the scripts of tests/scripts).
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/run_command.h"
+#include "support/test_support.h"
+
+namespace {
+
+const std::string kPlumtuck = PLUMTUCK_BINARY_DIR "/app/plumtuck";
+
+// The seconds the opening cover stays over the start screen, and a little more.
+const std::string kPastCover = "wait 1.6\n";
+const std::string kToTheList = kPastCover + "press Play\nuntil Map 5\n";
+
+CommandRun RunScript(const std::string& script, const TempDir& dir, const std::string& args = "") {
+  const std::string file = dir.File("script.txt");
+  std::ofstream(file) << script;
+  return RunCommand(ShellQuote(kPlumtuck) + " --headless --seed 1 --data-dir " + ShellQuote(dir.File("data")) +
+                        " --levels " + ShellQuote(PLUMTUCK_SAMPLE_LEVELS_DIR) + " --script " + ShellQuote(file) +
+                        " " + args,
+                    dir.File("stderr.txt"));
+}
+
+std::string Field(const std::string& line, const std::string& name) {
+  const std::string key = "\"" + name + "\":";
+  const size_t at = line.find(key);
+  if (at == std::string::npos) return "<missing>";
+  const size_t from = at + key.size();
+  size_t to = from;
+  for (int depth = 0; to < line.size(); ++to) {
+    const char c = line[to];
+    if (c == '[' || c == '{') ++depth;
+    if (c == ']' || c == '}') {
+      if (depth == 0) break;
+      --depth;
+    }
+    if (c == ',' && depth == 0) break;
+  }
+  return line.substr(from, to - from);
+}
+
+struct FailingCase {
+  const char* what;
+  std::string script;
+  int line;
+  const char* message;  // part of the error
+};
+
+}  // namespace
+
+TEST(ScriptDriver, AMalformedLineStopsTheScriptBeforeAnythingRuns) {
+  const std::vector<FailingCase> cases = {
+      {"a verb without its value", "state\nwait\n", 2, "expected \"wait SECONDS\""},
+      {"an unknown verb after a comment", "# only a comment\n\nfly 3\n", 3, "unknown command \"fly\""},
+      {"a state that does not exist", "state\nuntil Plaing 3\n", 2, "\"Plaing\" is not a game state"},
+      {"a swap to a cell that is no neighbour", "swap 1,1>3,1\n", 1, "neighbouring cell"},
+      {"a clock move without its sign", "clock 60\n", 1, "clock +SECONDS"},
+      {"a negative wait", "wait -1\n", 1, "expected \"wait SECONDS\""},
+      {"an empty name in a path", "press MenuPlay//Play\n", 1, "expected \"press NAME"},
+      {"a comment does not hide extra words", "quit now # bye\n", 1, "expected \"quit\""},
+  };
+  for (const FailingCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const CommandRun run = RunScript(c.script, dir);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.err.find("line " + std::to_string(c.line)), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.lines.empty()) << "nothing runs when a line is malformed: " << run.lines[0];
+  }
+}
+
+TEST(ScriptDriver, APressThatCannotLandFailsNamingThePathAndWhy) {
+  const std::vector<FailingCase> cases = {
+      {"the opening cover is still over the button", "press Play\n", 1, "cannot press Play: it is covered by Canvas/Starter"},
+      {"no such object", kPastCover + "press Nothing\n", 2, "there is no object \"Nothing\" in the scene"},
+      {"a hidden window", kPastCover + "press Loading\n", 2, "\"Loading\" is hidden (Canvas/Loading)"},
+      {"several shown objects of that name", kPastCover + "press Background\n", 2, "\"Background\" is ambiguous"},
+      {"the button and the window it opened share a name", kPastCover + "press Settings\npress Settings\n", 3,
+       "\"Settings\" is ambiguous: it names 2 shown objects (Canvas/Settings, CanvasGlobal/Settings)"},
+      {"a name that is not beneath the one before", kPastCover + "press Settings/Play\n", 2,
+       "there is no object \"Play\" under Canvas/Settings"},
+      {"a label takes no taps", kPastCover + "press Canvas/Title\n", 2, "it takes no input (no button)"},
+      {"a locked level", kToTheList + "press Level2\n", 4, "cannot press Level2: its button is switched off"},
+      {"a level scrolled out of the list", kToTheList + "press Level60\n", 4, "\"Level60\" is hidden"},
+  };
+  for (const FailingCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const CommandRun run = RunScript(c.script + "state\n", dir);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.err.find("script line " + std::to_string(c.line)), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.lines.empty()) << "the script stops at the failing press";
+  }
+}
+
+TEST(ScriptDriver, CommandsThatNeedTheAppAsItStandsFail) {
+  const std::vector<FailingCase> cases = {
+      {"until gives up after its time", "until Playing 2\n", 1,
+       "did not become Playing within 2 s: it is none (scene \"main\")"},
+      {"no frames run in the background", "pause\nwait 1\n", 2, "in the background"},
+      {"resume needs a pause", "resume\n", 1, "not in the background"},
+      {"back on the start screen closes the app", kPastCover + "back\nstate\n", 3, "closed itself"},
+      {"nothing runs on a closed app", "quit\npress Play\n", 2, "the app is closed"},
+      {"headless has nothing to capture", "shot x.png\n", 1, "shot needs the window"},
+      {"no board before a level", kToTheList + "board\n", 4, "there is no board to show"},
+      {"a swap needs a level in play", kToTheList + "swap 0,0>1,0\n", 4, "the board takes no move now (state Map)"},
+      {"expect names the difference", kToTheList + "expect Gems 21\n", 4, "Gems is 20, not 21"},
+  };
+  for (const FailingCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const CommandRun run = RunScript(c.script, dir);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.err.find("script line " + std::to_string(c.line)), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+TEST(ScriptDriver, WaitRunsExactGameTime) {
+  // The cover hides itself 1.5 s after its first frame: 1.45 s in it is still there, 1.55 s in it is gone.
+  TempDir early, late;
+  EXPECT_EQ(RunScript("wait 1.45\npress Play\n", early).status, 3);
+  const CommandRun run = RunScript("wait 1.55\npress Play\nuntil Map 5\nexpect scene game\n", late);
+  EXPECT_EQ(run.status, 0) << run.err;
+}
+
+TEST(ScriptDriver, TheStateLineFollowsTheGameFromTheStartScreenToTheLevelList) {
+  TempDir dir;
+  const CommandRun run = RunScript("state\n" + kToTheList + "state\nback\nstate\n", dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 3u);
+  const std::string& start = run.lines[0];
+  EXPECT_EQ(Field(start, "scene"), "\"main\"");
+  EXPECT_EQ(Field(start, "state"), "null") << "no level controller on the start screen";
+  EXPECT_EQ(Field(start, "Lifes"), "0") << "nothing is stored before the first launch's grants";
+  const std::string& map = run.lines[1];
+  EXPECT_EQ(Field(map, "scene"), "\"game\"");
+  EXPECT_EQ(Field(map, "state"), "\"Map\"");
+  EXPECT_EQ(Field(map, "Lifes"), "5");
+  EXPECT_EQ(Field(map, "Gems"), "20");
+  EXPECT_EQ(Field(map, "windows"), "[]");
+  EXPECT_EQ(Field(map, "boosters"),
+            "{\"ExtraMoves\":0,\"Packages\":0,\"Stripes\":0,\"ExtraTime\":0,\"Bomb\":0,\"Colorful_bomb\":0,"
+            "\"Hand\":0,\"Random_color\":0}");
+  EXPECT_EQ(run.lines[2], map) << "the back key does nothing in the game scene";
+}
+
+TEST(ScriptDriver, TheScriptCanComeFromStandardInput) {
+  TempDir dir;
+  const CommandRun run =
+      RunCommand("printf 'state\\nquit\\n' | " + ShellQuote(kPlumtuck) + " --headless --data-dir " +
+                     ShellQuote(dir.File("data")) + " --script -",
+                 dir.File("stderr.txt"));
+  EXPECT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 1u);
+  EXPECT_EQ(Field(run.lines[0], "scene"), "\"main\"");
+}
+
+TEST(BotThroughWindows, StartsFromTheLevelStartWindowAndGivesUpOnTheContinueOffer) {
+  const std::string flows = PLUMTUCK_ASSETS_DIR "/../tests/scripts/levels/";
+  struct Case {
+    const char* levels;
+    const char* result;
+    const char* lifes;  // stored after the play: one spent, and given back by a win
+  };
+  for (const Case& c : {Case{"lose", "lose", "4"}, Case{"win", "win", "5"}}) {
+    SCOPED_TRACE(c.levels);
+    TempDir dir;
+    const std::string data = ShellQuote(dir.File("data"));
+    const CommandRun bot = RunCommand(ShellQuote(kPlumtuck) + " --headless --seed 1 --level 1 --bot --through-windows --levels " +
+                                          ShellQuote(flows + c.levels) + " --data-dir " + data,
+                                      dir.File("stderr.txt"));
+    ASSERT_EQ(bot.status, 0) << bot.err;
+    ASSERT_FALSE(bot.lines.empty());
+    EXPECT_NE(bot.lines.back().find(std::string("\"result\":\"") + c.result + "\""), std::string::npos)
+        << bot.lines.back();
+    const CommandRun after = RunScript("state\n", dir);
+    ASSERT_EQ(after.lines.size(), 1u) << after.err;
+    EXPECT_EQ(Field(after.lines[0], "Lifes"), c.lifes);
+  }
+}
+
+TEST(ScriptDriver, ItsCommandLineIsChecked) {
+  struct Case {
+    std::string args;
+    int status;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"--headless --script /no/such/script.txt", 1, "cannot read the script /no/such/script.txt"},
+      {"--headless --script - --start-time 'tomorrow noon'", 2, "--start-time needs a local time"},
+      {"--headless --level 1 --bot --script -", 2, "--script plays on its own"},
+      {"--headless --start-time '2026-03-02 10:00:00'", 2, "--start-time goes with --script"},
+      {"--headless --level 1 --through-windows", 2, "--through-windows goes with --bot"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    TempDir dir;
+    const CommandRun run = RunCommand("printf 'state\\n' | " + ShellQuote(kPlumtuck) + " --data-dir " +
+                                          ShellQuote(dir.File("data")) + " " + c.args,
+                                      dir.File("stderr.txt"));
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_TRUE(run.lines.empty());
+  }
+}
