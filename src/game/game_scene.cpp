@@ -146,6 +146,7 @@ void BuildGameScene(engine::Engine& e) {
   auto* controllerObject = e.CreateObject("LevelManager", nullptr, false);
   auto* controller = controllerObject->AddComponent<LevelManager>();
   controller->GameField = field;
+  controller->FailedCost = 9;  // gems for a continue when the limit runs out
   fieldAnim->onSettled = [] {
     if (LevelManager* lm = LevelManager::THIS) lm->SetGameStatus(GameState::Playing);
   };
