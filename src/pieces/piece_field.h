@@ -52,6 +52,8 @@ class PieceField : public Board {
   bool IsIngredientFalling() const;
   void CheckIngredient();
   void CheckItemsPositions();
+  /// Some piece could still fall straight down (into an empty cell below it, past holes).
+  bool AnyPieceCanFall() const;
   /// Lets one thriving block spread into a neighbouring plain piece's cell.
   void SpreadThriving();
 

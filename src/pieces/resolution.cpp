@@ -131,6 +131,10 @@ engine::Routine PieceField::FallingDown() {
 
     co_await PollEvery100ms([this] { return IsAllItemsFallDown(); });
     if (!destroyAnyway.empty()) nearEmptySquareDetected = true;
+    // A clearing hits the blocks beside it a step after it counts as finished, so a block may
+    // go after this pass's gravity sweeps and open a cell under a piece that no refill or slide
+    // reaches: the board is not still until that piece has fallen.
+    if (AnyPieceCanFall()) nearEmptySquareDetected = true;
     if (!GetMatches(FindSeparating::NONE, 3).empty() || nearEmptySquareDetected) {
       co_await engine::Wait(0.1);
       continue;

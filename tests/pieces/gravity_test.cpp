@@ -2,6 +2,7 @@
 // thriving blocks spreading, ingredients leaving, cascades and their praise.
 #include "board/square.h"
 #include "game/level_manager.h"
+#include "pieces/field_checks.h"
 #include "pieces/item.h"
 #include "support/board_fixture.h"
 #include "support/test_support.h"
@@ -118,4 +119,27 @@ TEST_F(GravityTest, ALineClearsAndTheBoardRefillsWithoutAReadyLine) {
   EXPECT_GE(LevelManager::Score, before + 30) << "three pieces at 10 points";
   EXPECT_TRUE(LM().GetMatches(FindSeparating::NONE, 3).empty());
   for (Square* s : board_.cells) EXPECT_TRUE(s->item) << s->col << "," << s->row;
+}
+
+// A clearing counts as finished when its animation ends, but its hit on the blocks beside it
+// comes a step later: after the gravity sweeps of that pass, when the resolution polled at
+// that moment. The cell the block leaves may lie under a piece that no refill or slide reaches.
+TEST_F(GravityTest, ABlockBrokenAfterTheSweepsLetsThePieceAboveFallBeforeTheBoardIsFree) {
+  // The solid block on top keeps refills out of column 0; the hole keeps slides out of (0,3).
+  Board({"..", "S.", ".o", "T.", ".."}, {"12", ".3", "4.", ".1", "23"});
+  engine::Ref<Item> above = board_.PieceAt(0, 2);
+  LM().SetDragBlocked(true);
+  LM().FindMatches();
+  RunFor(0.35);  // the first pass has swept; its falls are under way
+  ASSERT_TRUE(LM().DragBlocked());
+  Square* block = board_.At(0, 3);
+  block->block.push_back(E().CreateObject("thriving", block->gameObject()));
+  block->DestroyBlock();
+  ASSERT_EQ(block->type, SquareTypes::EMPTY);
+  for (int i = 0; i < 100 && LM().DragBlocked(); ++i) RunFor(0.1);
+  ASSERT_FALSE(LM().DragBlocked()) << "the resolution never ended";
+  ASSERT_TRUE(above);
+  EXPECT_EQ(above->square.get(), board_.At(0, 3)) << "it fell into the opened cell";
+  const std::vector<std::string> faults = SettledFieldFaults(LM());
+  EXPECT_TRUE(faults.empty()) << faults.front();
 }
