@@ -72,6 +72,14 @@ engine::Routine PieceField::FallingDown() {
   int combo = 0;
   bool nearEmptySquareDetected = false;
   PlayContext& play = Play();
+  // Counted for as long as the sequence lives, also when it is dropped half-way with the board.
+  struct Running {
+    int& count;
+    explicit Running(int& c) : count(c) { ++count; }
+    ~Running() { --count; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+  } running(resolutionsRunning);
   play.OnResolutionStarted();
   co_await engine::Wait(0.1);
 
@@ -156,6 +164,10 @@ engine::Routine PieceField::FallingDown() {
     combo = 0;
   }
   CheckItemsPositions();
+  // While another sequence is still moving the board (a colour bomb's conversion, cleared
+  // beside the swap's own resolution, or about to start one), the player may not swap yet:
+  // the last sequence to end frees the input.
+  if (play.gameStatus() == GameState::Playing && (resolutionsRunning > 1 || isBombBlastWithOtherPower)) co_return;
   play.SetDragBlocked(false);
   if (play.gameStatus() == GameState::Playing && !isBombBlastWithOtherPower) play.OnBoardStillInPlay();
 }

@@ -1,5 +1,8 @@
 // Gravity and refill: straight falls past holes, diagonal slides below blocks,
-// thriving blocks spreading, ingredients leaving, cascades and their praise.
+// thriving blocks spreading, ingredients leaving, cascades and their praise, and when
+// the board counts as still again.
+#include <functional>
+
 #include "board/square.h"
 #include "game/level_manager.h"
 #include "pieces/field_checks.h"
@@ -142,4 +145,41 @@ TEST_F(GravityTest, ABlockBrokenAfterTheSweepsLetsThePieceAboveFallBeforeTheBoar
   EXPECT_EQ(above->square.get(), board_.At(0, 3)) << "it fell into the opened cell";
   const std::vector<std::string> faults = SettledFieldFaults(LM());
   EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+// Two resolutions run at once when a colour bomb's conversion starts its own beside the swap's.
+// The first to end must not free the input while the other still moves the board, nor while a
+// conversion is still to be cleared.
+TEST_F(GravityTest, InputStaysBlockedUntilTheLastResolutionEnds) {
+  struct Case {
+    const char* what;
+    std::function<void(LevelManager&)> besides;  // started 0.3 s after the first resolution
+  };
+  const std::vector<Case> cases = {
+      {"a second resolution", [](LevelManager& lm) { lm.FindMatches(); }},
+      {"a colour bomb's conversion",
+       [](LevelManager& lm) { lm.SetTypeByColor(4, ItemsTypes::PACKAGE); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Board({"...", "...", "..."}, {"123", "234", "312"});
+    LM().SetDragBlocked(true);
+    LM().FindMatches();
+    RunFor(0.3);
+    c.besides(LM());
+    int wasRunning = LM().resolutionsRunning;
+    bool freedEarly = false;
+    for (int i = 0; i < 2000 && (LM().DragBlocked() || LM().resolutionsRunning > 0); ++i) {
+      RunFrames(1);
+      // The moment one of them ends while the board is still to move: input must stay blocked.
+      if (LM().resolutionsRunning < wasRunning && (LM().resolutionsRunning > 0 || LM().isBombBlastWithOtherPower))
+        freedEarly = freedEarly || !LM().DragBlocked();
+      wasRunning = LM().resolutionsRunning;
+    }
+    EXPECT_FALSE(freedEarly) << "the input was freed while the board was still to move";
+    EXPECT_FALSE(LM().DragBlocked()) << "the last resolution frees it";
+    const std::vector<std::string> faults = SettledFieldFaults(LM());
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    ClearHandBoard(board_);
+  }
 }

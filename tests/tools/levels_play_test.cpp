@@ -158,6 +158,8 @@ TEST(LevelsSoak, PlaysThatOnceLeftTheBoardBrokenNowSettleCleanly) {
   };
   const Case cases[] = {
       {127, 4926, "a thriving block broken after the falls left the piece above it hanging"},
+      {159, 16358, "a resolution ended beside another still sliding pieces: a piece left hanging"},
+      {81, 23280, "a resolution ended beside another and freed the input: a line left standing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
