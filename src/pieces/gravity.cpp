@@ -2,23 +2,41 @@
 #include "board/board.h"
 #include "board/square.h"
 #include "pieces/item.h"
+#include "pieces/piece_field.h"
 
-void Square::FallOut() {
-  Item* piece = item.get();
-  const Board* b = board;
+namespace {
+
+/// The cell the piece of `from` would fall into now, or none: the first cell below that is
+/// not a hole, when a piece may enter it and none stands there yet.
+Square* FallTarget(const Square& from) {
+  Item* piece = from.item.get();
+  const Board* b = from.board;
   // A piece being cleared that still holds its cell (to leave a special piece there) stays.
-  if (!piece || piece->destroying || !b) return;
-  Square* target = GetNeighborBottom();
-  if (!target) return;
+  if (!piece || piece->destroying || !b) return nullptr;
+  Square* target = from.GetNeighborBottom();
+  if (!target) return nullptr;
   if (target->IsNone()) {
     for (int r = target->row + 1; r < b->maxRows; ++r)
-      if (Square* below = b->GetSquare(col, r); below && !below->IsNone()) {
+      if (Square* below = b->GetSquare(from.col, r); below && !below->IsNone()) {
         target = below;
         break;
       }
   }
-  if (target->IsNone() || IsSolidKind(target->type)) return;
-  if (!target->item) piece->CheckNeedToFall(target);
+  if (target->IsNone() || IsSolidKind(target->type) || target->item) return nullptr;
+  return target;
+}
+
+}  // namespace
+
+void Square::FallOut() {
+  if (Square* target = FallTarget(*this)) item->CheckNeedToFall(target);
+}
+
+bool PieceField::AnyPieceCanFall() const {
+  for (int col = 0; col < maxCols; ++col)
+    for (int row = 0; row < maxRows; ++row)
+      if (const Square* s = GetSquare(col, row); s && FallTarget(*s)) return true;
+  return false;
 }
 
 void Item::CheckNeedToFall(Square* target) {

@@ -40,6 +40,7 @@ class PieceField : public Board {
   ItemRefs destroyAnyway;  // cleared on the next pass regardless of lines
   bool isBombBlastWithOtherPower = false;
   bool thrivingBlockDestroyed = false;
+  int resolutionsRunning = 0;  // resolution sequences under way; input is freed when the last one ends
   bool ingredientFly = false;              // an ingredient is flying to the goal panel
   std::vector<engine::ObjRef> gratzWords;  // praise shown after long cascades
 
@@ -52,6 +53,8 @@ class PieceField : public Board {
   bool IsIngredientFalling() const;
   void CheckIngredient();
   void CheckItemsPositions();
+  /// Some piece could still fall straight down (into an empty cell below it, past holes).
+  bool AnyPieceCanFall() const;
   /// Lets one thriving block spread into a neighbouring plain piece's cell.
   void SpreadThriving();
 

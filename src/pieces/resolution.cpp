@@ -72,6 +72,14 @@ engine::Routine PieceField::FallingDown() {
   int combo = 0;
   bool nearEmptySquareDetected = false;
   PlayContext& play = Play();
+  // Counted for as long as the sequence lives, also when it is dropped half-way with the board.
+  struct Running {
+    int& count;
+    explicit Running(int& c) : count(c) { ++count; }
+    ~Running() { --count; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+  } running(resolutionsRunning);
   play.OnResolutionStarted();
   co_await engine::Wait(0.1);
 
@@ -131,6 +139,10 @@ engine::Routine PieceField::FallingDown() {
 
     co_await PollEvery100ms([this] { return IsAllItemsFallDown(); });
     if (!destroyAnyway.empty()) nearEmptySquareDetected = true;
+    // A clearing hits the blocks beside it a step after it counts as finished, so a block may
+    // go after this pass's gravity sweeps and open a cell under a piece that no refill or slide
+    // reaches: the board is not still until that piece has fallen.
+    if (AnyPieceCanFall()) nearEmptySquareDetected = true;
     if (!GetMatches(FindSeparating::NONE, 3).empty() || nearEmptySquareDetected) {
       co_await engine::Wait(0.1);
       continue;
@@ -152,6 +164,10 @@ engine::Routine PieceField::FallingDown() {
     combo = 0;
   }
   CheckItemsPositions();
+  // While another sequence is still moving the board (a colour bomb's conversion, cleared
+  // beside the swap's own resolution, or about to start one), the player may not swap yet:
+  // the last sequence to end frees the input.
+  if (play.gameStatus() == GameState::Playing && (resolutionsRunning > 1 || isBombBlastWithOtherPower)) co_return;
   play.SetDragBlocked(false);
   if (play.gameStatus() == GameState::Playing && !isBombBlastWithOtherPower) play.OnBoardStillInPlay();
 }

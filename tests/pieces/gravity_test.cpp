@@ -1,7 +1,11 @@
 // Gravity and refill: straight falls past holes, diagonal slides below blocks,
-// thriving blocks spreading, ingredients leaving, cascades and their praise.
+// thriving blocks spreading, ingredients leaving, cascades and their praise, and when
+// the board counts as still again.
+#include <functional>
+
 #include "board/square.h"
 #include "game/level_manager.h"
+#include "pieces/field_checks.h"
 #include "pieces/item.h"
 #include "support/board_fixture.h"
 #include "support/test_support.h"
@@ -118,4 +122,64 @@ TEST_F(GravityTest, ALineClearsAndTheBoardRefillsWithoutAReadyLine) {
   EXPECT_GE(LevelManager::Score, before + 30) << "three pieces at 10 points";
   EXPECT_TRUE(LM().GetMatches(FindSeparating::NONE, 3).empty());
   for (Square* s : board_.cells) EXPECT_TRUE(s->item) << s->col << "," << s->row;
+}
+
+// A clearing counts as finished when its animation ends, but its hit on the blocks beside it
+// comes a step later: after the gravity sweeps of that pass, when the resolution polled at
+// that moment. The cell the block leaves may lie under a piece that no refill or slide reaches.
+TEST_F(GravityTest, ABlockBrokenAfterTheSweepsLetsThePieceAboveFallBeforeTheBoardIsFree) {
+  // The solid block on top keeps refills out of column 0; the hole keeps slides out of (0,3).
+  Board({"..", "S.", ".o", "T.", ".."}, {"12", ".3", "4.", ".1", "23"});
+  engine::Ref<Item> above = board_.PieceAt(0, 2);
+  LM().SetDragBlocked(true);
+  LM().FindMatches();
+  RunFor(0.35);  // the first pass has swept; its falls are under way
+  ASSERT_TRUE(LM().DragBlocked());
+  Square* block = board_.At(0, 3);
+  block->block.push_back(E().CreateObject("thriving", block->gameObject()));
+  block->DestroyBlock();
+  ASSERT_EQ(block->type, SquareTypes::EMPTY);
+  for (int i = 0; i < 100 && LM().DragBlocked(); ++i) RunFor(0.1);
+  ASSERT_FALSE(LM().DragBlocked()) << "the resolution never ended";
+  ASSERT_TRUE(above);
+  EXPECT_EQ(above->square.get(), board_.At(0, 3)) << "it fell into the opened cell";
+  const std::vector<std::string> faults = SettledFieldFaults(LM());
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+// Two resolutions run at once when a colour bomb's conversion starts its own beside the swap's.
+// The first to end must not free the input while the other still moves the board, nor while a
+// conversion is still to be cleared.
+TEST_F(GravityTest, InputStaysBlockedUntilTheLastResolutionEnds) {
+  struct Case {
+    const char* what;
+    std::function<void(LevelManager&)> besides;  // started 0.3 s after the first resolution
+  };
+  const std::vector<Case> cases = {
+      {"a second resolution", [](LevelManager& lm) { lm.FindMatches(); }},
+      {"a colour bomb's conversion",
+       [](LevelManager& lm) { lm.SetTypeByColor(4, ItemsTypes::PACKAGE); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Board({"...", "...", "..."}, {"123", "234", "312"});
+    LM().SetDragBlocked(true);
+    LM().FindMatches();
+    RunFor(0.3);
+    c.besides(LM());
+    int wasRunning = LM().resolutionsRunning;
+    bool freedEarly = false;
+    for (int i = 0; i < 2000 && (LM().DragBlocked() || LM().resolutionsRunning > 0); ++i) {
+      RunFrames(1);
+      // The moment one of them ends while the board is still to move: input must stay blocked.
+      if (LM().resolutionsRunning < wasRunning && (LM().resolutionsRunning > 0 || LM().isBombBlastWithOtherPower))
+        freedEarly = freedEarly || !LM().DragBlocked();
+      wasRunning = LM().resolutionsRunning;
+    }
+    EXPECT_FALSE(freedEarly) << "the input was freed while the board was still to move";
+    EXPECT_FALSE(LM().DragBlocked()) << "the last resolution frees it";
+    const std::vector<std::string> faults = SettledFieldFaults(LM());
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    ClearHandBoard(board_);
+  }
 }

@@ -148,6 +148,34 @@ TEST(LevelsSoak, OneRoundChecksEverySettledBoardAndReplays) {
   EXPECT_GE(std::stoi(m[4]), std::stoi(m[1])) << "the board is checked before each move";
 }
 
+// Plays in which the soak once found the board broken when it settled, each on a copy of the
+// level it was found on (tests/fixtures/soak_levels), at the seed that showed it.
+TEST(LevelsSoak, PlaysThatOnceLeftTheBoardBrokenNowSettleCleanly) {
+  struct Case {
+    int level;
+    int seed;
+    const char* what;
+  };
+  const Case cases[] = {
+      {127, 4926, "a thriving block broken after the falls left the piece above it hanging"},
+      {159, 16358, "a resolution ended beside another still sliding pieces: a piece left hanging"},
+      {81, 23280, "a resolution ended beside another and freed the input: a line left standing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string folder = dir.File("levels");
+    std::filesystem::create_directories(folder);
+    const std::string name = std::to_string(c.level) + ".txt";
+    std::filesystem::copy_file(std::string(PLUMTUCK_SAMPLE_LEVELS_DIR) + "/../soak_levels/" + name, folder + "/" + name);
+    const ToolRun run =
+        Shell(kTool + " soak " + folder + " --minutes 0 --jobs 1 --seed " + std::to_string(c.seed));
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("settled boards checked, 0 rule breaks, 0 stuck, 0 of 1 replays differ"), std::string::npos)
+        << run.out;
+  }
+}
+
 TEST(LevelsPlay, BadOptionsAreUsageErrors) {
   TempDir dir;
   const std::string levels = SampleFolder(dir, {1});
