@@ -19,6 +19,10 @@ struct BotResult {
                           // limit used up (the continue offer is declined at once, or through its window)
 };
 
+struct ScriptedMove;
+/// The swap the hint search proposes on the board as it stands, as cells; false when it finds none.
+bool HintedMove(ScriptedMove& move);
+
 /// Plays the level already being prepared in `e` (through the level-testing shortcut) to its end.
 BotResult PlayWithBot(engine::Engine& e, double maxGameSeconds = 3600);
 
