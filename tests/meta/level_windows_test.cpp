@@ -243,7 +243,7 @@ TEST_F(LevelWindowsTest, TheOfferTicksTheGoalAndTheFirstStarWhenReached) {
   }
 }
 
-TEST_F(LevelWindowsTest, AContinueBoughtWithGemsGivesMovesOnce) {
+TEST_F(LevelWindowsTest, AContinueBoughtWithGemsGivesMovesOncePerOffer) {
   StartLevel(1);
   LM().FailedCost = 9;
   SetGems(20);
@@ -260,6 +260,36 @@ TEST_F(LevelWindowsTest, AContinueBoughtWithGemsGivesMovesOnce) {
   Window("PreFailed")->SendMessage("BuyFailed");
   EXPECT_EQ(InitScript::Gems, 11);
   EXPECT_EQ(LM().Limit, 5);
+
+  // The next time the moves run out the offer can be bought again.
+  RunOutOfMoves();
+  Tap("PreFailed", "Buy");
+  EXPECT_EQ(InitScript::Gems, 2);
+  EXPECT_EQ(LM().gameStatus(), GameState::Playing);
+}
+
+TEST_F(LevelWindowsTest, TheFixedPriceContinueTakes12GemsAndClosingItFailsTheLevel) {
+  StartLevel(1);
+  engine::GameObject* offer = Window("MenuPreGameOver");
+  SetGems(11);
+  offer->SetActive(true);
+  RunFor(0.5);
+  Tap("MenuPreGameOver", "Play");
+  EXPECT_TRUE(Shown("GemsShop"));
+  EXPECT_EQ(InitScript::Gems, 11);
+  Window("GemsShop")->SetActive(false);
+
+  SetGems(12);
+  Tap("MenuPreGameOver", "Play");
+  EXPECT_EQ(InitScript::Gems, 0);
+  EXPECT_EQ(LM().gameStatus(), GameState::WaitAfterClose);
+  EXPECT_FALSE(offer->activeSelf());
+
+  offer->SetActive(true);
+  RunFor(0.5);
+  Tap("MenuPreGameOver", "Close");
+  EXPECT_FALSE(offer->activeSelf());
+  EXPECT_TRUE(Shown("MenuFailed"));
 }
 
 TEST_F(LevelWindowsTest, AWatchedVideoEarnsTheContinueAndSaysSo) {
