@@ -27,7 +27,7 @@ constexpr VerbInfo kVerbs[] = {
     {"wait", Verb::Wait, "wait SECONDS"},
     {"until", Verb::Until, "until STATE SECONDS"},
     {"press", Verb::Press, "press NAME[/NAME...]"},
-    {"swap", Verb::Swap, "swap COL,ROW>COL,ROW"},
+    {"swap", Verb::Swap, "swap COL,ROW>COL,ROW or swap hint"},
     {"back", Verb::Back, "back"},
     {"pause", Verb::Pause, "pause"},
     {"resume", Verb::Resume, "resume"},
@@ -110,6 +110,8 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, std::str
         break;
       case Verb::Swap: {
         if (args != 1) return usage();
+        c.arg = w[1];
+        if (w[1] == "hint") break;  // the move the hint search proposes
         std::string why;
         const auto moves = ParseMoves(w[1], why);
         if (!moves || moves->size() != 1) return fail(moves ? std::string("one move per swap") : why);

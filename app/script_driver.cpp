@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "game/bot.h"
 #include "game/level_manager.h"
 #include "game/scripted_play.h"
 #include "meta/level_flow.h"
@@ -86,8 +87,6 @@ bool ScriptDriver::Until(GameState state, double seconds, std::string& why) {
 }
 
 bool ScriptDriver::Swap(const std::string& text, std::string& why) {
-  std::string error;
-  const ScriptedMove move = ParseMoves(text, error)->front();
   // A board still settling from the last move takes the drag once it is still, as a player waits.
   for (int frames = 0; frames < 600 && engine_ && LevelManager::THIS &&
                        LevelManager::THIS->gameStatus() == GameState::Playing && LevelManager::THIS->DragBlocked();
@@ -102,6 +101,16 @@ bool ScriptDriver::Swap(const std::string& text, std::string& why) {
     why = std::string("cannot swap ") + text + ": the board takes no move now (state " +
           (lm ? GameStateName(lm->gameStatus()) : "none") + (lm && lm->DragBlocked() ? ", input blocked" : "") + ")";
     return false;
+  }
+  ScriptedMove move;
+  if (text == "hint") {
+    if (!HintedMove(move)) {
+      why = "cannot swap hint: the hint search finds no move on this board";
+      return false;
+    }
+  } else {
+    std::string error;
+    move = ParseMoves(text, error)->front();
   }
   if (!lm->GetSquare(move.fromCol, move.fromRow) || !lm->GetSquare(move.toCol, move.toRow)) {
     why = "cannot swap " + text + ": the cell is not on the board (" + std::to_string(lm->maxCols) + "x" +

@@ -20,19 +20,6 @@ bool Still(const LevelManager& lm) {
          lm.IsAllDestoyFinished();
 }
 
-/// The swap the hint search proposes, as cells.
-bool HintedMove(ScriptedMove& move) {
-  AI* ai = AI::THIS;
-  if (!ai || !ai->FindPossibleMove() || !ai->tipItem || !ai->tipItem->square) return false;
-  const Square* from = ai->tipItem->square.get();
-  // The direction is on screen: up is towards row - 1.
-  const int dc = ai->vDirection.x > 0.5f ? 1 : (ai->vDirection.x < -0.5f ? -1 : 0);
-  const int dr = ai->vDirection.y > 0.5f ? -1 : (ai->vDirection.y < -0.5f ? 1 : 0);
-  if (std::abs(dc) + std::abs(dr) != 1) return false;
-  move = {from->col, from->row, from->col + dc, from->row + dr};
-  return true;
-}
-
 // Runs frames until `done`, for at most `seconds` of frames.
 template <typename Done>
 bool RunUntil(engine::Engine& e, double seconds, Done done) {
@@ -105,6 +92,18 @@ BotResult PlayToTheEnd(engine::Engine& e, double maxGameSeconds, bool throughWin
 }
 
 }  // namespace
+
+bool HintedMove(ScriptedMove& move) {
+  AI* ai = AI::THIS;
+  if (!ai || !ai->FindPossibleMove() || !ai->tipItem || !ai->tipItem->square) return false;
+  const Square* from = ai->tipItem->square.get();
+  // The direction is on screen: up is towards row - 1.
+  const int dc = ai->vDirection.x > 0.5f ? 1 : (ai->vDirection.x < -0.5f ? -1 : 0);
+  const int dr = ai->vDirection.y > 0.5f ? -1 : (ai->vDirection.y < -0.5f ? 1 : 0);
+  if (std::abs(dc) + std::abs(dr) != 1) return false;
+  move = {from->col, from->row, from->col + dc, from->row + dr};
+  return true;
+}
 
 BotResult PlayWithBot(engine::Engine& e, double maxGameSeconds, const std::function<void()>& onSettled) {
   return PlayToTheEnd(e, maxGameSeconds, false, onSettled);

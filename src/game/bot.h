@@ -22,6 +22,10 @@ struct BotResult {
   uint64_t hash = 0;      // of the final board, score, stars, limit and moves: equal plays give equal hashes
 };
 
+struct ScriptedMove;
+/// The swap the hint search proposes on the board as it stands, as cells; false when it finds none.
+bool HintedMove(ScriptedMove& move);
+
 /// Plays the level already being prepared in `e` (through the level-testing shortcut) to its end.
 /// `onSettled`, when given, is called each time the board has settled, before the next move.
 BotResult PlayWithBot(engine::Engine& e, double maxGameSeconds = 3600, const std::function<void()>& onSettled = {});
