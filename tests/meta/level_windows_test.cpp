@@ -230,6 +230,20 @@ TEST_F(LevelWindowsTest, GivingUpRunsTheBannerOutAndFailsTheLevel) {
   EXPECT_TRUE(Shown("MenuFailed"));
 }
 
+TEST_F(LevelWindowsTest, GiveUpTappedBeforeTheBannerWaitsIsNotLost) {
+  StartLevel(1);
+  LM().Limit = 0;
+  LM().CheckWinLose();
+  for (int i = 0; i < 200 && !Shown("PreFailed"); ++i) RunFrames(1);
+  ASSERT_TRUE(Shown("PreFailed"));
+  RunFor(0.2);
+  Tap("PreFailed", "GiveUp");  // while the banner still comes in, before it waits for the player
+  RunFor(3);
+  EXPECT_FALSE(Shown("PreFailed"));
+  EXPECT_EQ(LM().gameStatus(), GameState::GameOver);
+  EXPECT_TRUE(Shown("MenuFailed"));
+}
+
 TEST_F(LevelWindowsTest, TheOfferTicksTheGoalAndTheFirstStarWhenReached) {
   StartLevel(1);  // a score goal of 2000, the first star at 2000
   for (auto [score, goal, star] : {std::tuple{0, false, false}, {2500, true, true}}) {

@@ -106,6 +106,7 @@ void AnimationManager::OnEnable() {
     for (int i = 1; i <= 3; ++i) SetShown(Part("Image/Star" + std::to_string(i)), stars >= 1 && stars <= 3 && i <= stars);
   } else if (name == "PreFailed") {
     Shot(&SoundBase::gameOver, 0);
+    giveUpPressed = false;
     SetShown(Part("Image/Video"), false);
     if (auto* buy = Part("Buy"))
       if (auto* button = buy->GetComponent<engine::Button>()) button->interactable = true;

@@ -93,6 +93,7 @@ class AnimationManager : public engine::Component {
   engine::GameObject* Part(std::string_view pathOrName) const;
   /// The continue offer's banner is frozen while the player decides.
   bool BannerFrozen() const;
+  bool giveUpPressed = false;  // on the continue offer since it opened
   void SetBannerSpeed(float speed);
 };
 

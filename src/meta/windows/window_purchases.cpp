@@ -84,11 +84,16 @@ void AnimationManager::SetBannerSpeed(float speed) {
   if (auto* banner = gameObject()->GetComponent<WindowAnimation>()) banner->speed = speed;
 }
 
+// A Give up tapped while the banner is still coming in is kept: the banner then
+// runs on past the point where it would wait, instead of swallowing the tap.
 void AnimationManager::WaitForGiveUp() {
-  if (gameObject()->name == "PreFailed") SetBannerSpeed(0);
+  if (gameObject()->name == "PreFailed" && !giveUpPressed) SetBannerSpeed(0);
 }
 
-void AnimationManager::GiveUp() { SetBannerSpeed(1); }
+void AnimationManager::GiveUp() {
+  giveUpPressed = true;
+  SetBannerSpeed(1);
+}
 
 void AnimationManager::BuyFailed(engine::GameObject* button) {
   if (!BannerFrozen()) return;  // only while the offer waits for the player: never twice
