@@ -72,7 +72,9 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, std::str
     if (!text.empty() && text.back() == '\r') text.pop_back();
     const std::vector<std::string> w = Words(text);
     if (w.empty()) continue;
-    const size_t first = text.find_first_not_of(" \t"), last = text.find_last_not_of(" \t");
+    // The same blanks as the words are split at (a form feed or a vertical tab among them).
+    const char* blanks = " \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(blanks), last = text.find_last_not_of(blanks);
     const std::string trimmed = text.substr(first, last - first + 1);
     auto fail = [&](const std::string& why) {
       error = "line " + std::to_string(n) + " (" + trimmed + "): " + why;
@@ -132,9 +134,10 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, std::str
       case Verb::Expect: {
         if (args < 2) return usage();
         c.arg = w[1];
-        // The value is the rest of the line, spaces and all (a list of windows, a toast).
-        const size_t at = trimmed.find(w[1], trimmed.find_first_of(" \t")) + w[1].size();
-        c.value = trimmed.substr(trimmed.find_first_not_of(" \t", at));
+        // The value is the rest of the line, spaces and all (a list of windows, a toast):
+        // what follows the command and the field and the blanks after them.
+        const size_t field = trimmed.find_first_not_of(blanks, trimmed.find_first_of(blanks));
+        c.value = trimmed.substr(trimmed.find_first_not_of(blanks, field + w[1].size()));
         break;
       }
       default:

@@ -176,6 +176,11 @@ Check PrepareLayout(sqlite3* db) {
   if (rc != SQLITE_DONE) return SqliteProblem(db);
   if (columns != std::vector<std::string>{"key", "type", "value"})
     return Problem{"unexpected columns in the store", SQLITE_NOTADB};
+  // SQLite keeps the table's statement as it was written: ours, word for word. Any
+  // other (a changed constraint, say) could refuse rows we write later.
+  Statement schema(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
+  if (!schema.ok() || sqlite3_step(schema.get()) != SQLITE_ROW) return SqliteProblem(db);
+  if (ColumnText(schema.get(), 0) != kCreateTable) return Problem{"an unexpected settings table", SQLITE_NOTADB};
   return std::nullopt;
 }
 

@@ -496,6 +496,13 @@ TEST_F(SettingsTest, ADamagedFileIsMovedAsideAndTheGameStartsFromDefaults) {
                        "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value); "
                        "INSERT INTO settings VALUES ('Gems', 'int', 100);");
        }},
+      {"our table under a constraint that refuses our rows",
+       [&] {
+         RunSql(path_, "PRAGMA application_id=1349276779; PRAGMA user_version=1; "
+                       "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL,"
+                       " type TEXT NOT NULL CHECK (type IN ('str', 'float', 'string')), value); "
+                       "INSERT INTO settings VALUES ('Gems', 'float', 100.0);");
+       }},
       {"a store with an extra table",
        [&] {
          MakeStore();

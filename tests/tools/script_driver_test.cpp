@@ -112,6 +112,7 @@ TEST(ScriptDriver, CommandsThatNeedTheAppAsItStandsFail) {
       {"no board before a level", kToTheList + "board\n", 4, "there is no board to show"},
       {"a swap needs a level in play", kToTheList + "swap 0,0>1,0\n", 4, "the board takes no move now (state Map)"},
       {"expect names the difference", kToTheList + "expect Gems 21\n", 4, "Gems is 20, not 21"},
+      {"any blank parts the words of expect", kToTheList + "expect\fGems\v21\n", 4, "Gems is 20, not 21"},
   };
   for (const FailingCase& c : cases) {
     SCOPED_TRACE(c.what);
