@@ -50,6 +50,11 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
     boosters += JsonQuote(BoostTypeName(type)) + ":" + std::to_string(store.GetInt(StoredKeys::Booster(type), 0));
   }
   f.emplace_back("boosters", boosters + "}");
+  // The first level's tutorial: "waiting" for its move, "shown" over the board, or "done".
+  f.emplace_back("tutorial", !flow                        ? "null"
+                             : e.Find("TutorialOverlay") ? "\"shown\""
+                             : e.Find("TutorialManager") ? "\"waiting\""
+                                                         : "\"done\"");
   return f;
 }
 

@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "game/background.h"
 #include "game/level_manager.h"
 #include "game/scenes.h"
 #include "game/sound_cue_player.h"
+#include "game/tutorial_manager.h"
+#include "meta/help_pages.h"
 #include "meta/init_script.h"
 #include "meta/level_list.h"
 #include "meta/start_screen.h"
@@ -22,6 +25,7 @@
 #include "platform/animation.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/sprite_renderer.h"
 #include "platform/ui.h"
 #include "rules/ai.h"
 #include "rules/boost_icon.h"
@@ -30,6 +34,8 @@
 #include "meta/stored_keys.h"
 #include "services/music_base.h"
 #include "services/sound_base.h"
+
+#include "regions.h"  // tools/artgen: the ten regions
 
 namespace {
 
@@ -55,6 +61,37 @@ void EnsureSoundHolders(engine::Engine& e) {
     music->launchedKey = StoredKeys::Lauched;
     o->SetActive(true);
   }
+}
+
+// The picture behind the board, one per region of 20 levels.
+void BuildBackground(engine::Engine& e, engine::GameObject* level) {
+  auto* o = e.CreateObject("Background", level, false);
+  o->AddComponent<engine::SpriteRenderer>()->sortingLayer = -1;
+  auto* background = o->AddComponent<Background>();
+  for (const regions::Region& r : regions::kRegions) background->pictures.push_back("bg_" + std::string(r.id));
+  o->SetActive(true);
+}
+
+// The first level's tutorial: the overlay (a dark veil between the board and the
+// lifted pieces, a caption and the hand), shown by the manager that listens to the level.
+void BuildFirstLevelTutorial(engine::Engine& e) {
+  constexpr int kVeilOrder = TutorialManager::kLiftedOrder - 1;
+  constexpr int kAboveLifted = TutorialManager::kLiftedOrder + 4;
+  auto* overlay = e.CreateObject("TutorialOverlay", nullptr, false);
+  auto* veil = e.CreateObject("Dim", overlay);
+  veil->transform().localScale = {40, 40, 1};
+  auto* veilPicture = veil->AddComponent<engine::SpriteRenderer>("tutorial_dim", kVeilOrder);
+  veilPicture->color = {0, 0, 0, 0.6f};
+  auto* caption = e.CreateObject("Caption", overlay);
+  caption->transform().localPosition = {0, -4.3f, 0};
+  caption->transform().localScale = {0.9f, 0.9f, 1};
+  caption->AddComponent<engine::SpriteRenderer>("tutorial_caption", kAboveLifted);
+  auto* hand = e.CreateObject("Hand", overlay, false);
+  hand->AddComponent<engine::SpriteRenderer>("tutorial_hand", kAboveLifted);
+  auto* manager = e.CreateObject("TutorialManager")->AddComponent<TutorialManager>();
+  manager->tutorial = overlay;
+  hand->AddComponent<HandTutorial>()->tutorialManager = manager;
+  hand->SetActive(true);
 }
 
 }  // namespace
@@ -94,6 +131,7 @@ void BuildGameScene(engine::Engine& e) {
   BuildLiveShop(e, canvas, *profile);
   BuildBoostShop(e, canvas, *profile);
   BuildGemsShop(e, canvas, *profile);
+  BuildHelpWindow(e, canvas, *profile);
   Toast* toast = BuildToast(e, canvas);  // last, so it shows over every window
   profile->toast = toast;
   profileObject->SetActive(true);
@@ -104,6 +142,7 @@ void BuildGameScene(engine::Engine& e) {
 
   // The in-game interface and its canvas.
   auto* level = e.CreateObject("Level", nullptr, false);
+  BuildBackground(e, level);
   auto* inGameCanvas = e.CreateObject("Canvas", level);
   inGameCanvas->AddComponent<engine::Canvas>();
   BuildPauseButton(e, inGameCanvas);
@@ -171,6 +210,7 @@ void BuildGameScene(engine::Engine& e) {
                       {&LevelManager::OnLose, "OnLose"}};
   reports->levelNumber = [] { return LevelManager::THIS ? LevelManager::THIS->currentLevel : 0; };
   controllerObject->SetActive(true);
+  BuildFirstLevelTutorial(e);
 }
 
 void BuildMainScene(engine::Engine& e) {

@@ -16,6 +16,8 @@ Catalogue AllSprites() {
   AddMarkers(all);
   AddWords(all);
   AddWindowKit(all);
+  AddBackgrounds(all);
+  AddTutorial(all);
   return all;
 }
 
