@@ -50,6 +50,10 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
     boosters += JsonQuote(BoostTypeName(type)) + ":" + std::to_string(store.GetInt(StoredKeys::Booster(type), 0));
   }
   f.emplace_back("boosters", boosters + "}");
+  // The daily wheel: whether its map button shows, and the spins counted in the last 24 hours.
+  const engine::GameObject* wheelButton = e.Find("SpinWheelButton");
+  f.emplace_back("spinButton", wheelButton && wheelButton->activeSelf() ? "true" : "false");
+  f.emplace_back("Spinned", std::to_string(store.GetInt(StoredKeys::Spinned, 0)));
   return f;
 }
 
