@@ -87,7 +87,11 @@ void FortuneWheelManager::OnEnable() {
   const int last = std::max(0, static_cast<int>(spinPrice.size()) - 1);
   const int k = std::clamp(gameObject()->engine().settings().GetInt(StoredKeys::Spinned, 0), 0, last);
   const bool free = k < 1 || spinPrice.empty();
-  if (priceButtonText) priceButtonText->text = free ? "Free" : std::to_string(spinPrice[static_cast<size_t>(k)]);
+  if (engine::TextLabel* text = priceButtonText.get()) {
+    text->text = free ? "Free" : std::to_string(spinPrice[static_cast<size_t>(k)]);
+    // A price makes room for the gem beside it.
+    text->transform().localPosition.x = free ? 0.0f : -22.0f;
+  }
   if (coins) coins->SetActive(!free);
 }
 

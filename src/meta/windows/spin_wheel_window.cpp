@@ -41,10 +41,7 @@ engine::GameObject* BuildSpinWheel(engine::Engine& e, engine::GameObject* canvas
     if (wheel) wheel->TurnWheel();
   });
   wheel->priceButton = button->GetComponent<engine::Button>();
-  if (auto* text = button->transform().Find("Text")) {
-    wheel->priceButtonText = text->GetComponent<engine::TextLabel>();
-    text->transform().localPosition = {-22, 0, 0};
-  }
+  if (auto* text = button->transform().Find("Text")) wheel->priceButtonText = text->GetComponent<engine::TextLabel>();
   wheel->coins = Icon(e, button, "Gem", "ui_gem", {52, 2}, {50, 50})->gameObject();
   wheel->coins->SetActive(false);
 
