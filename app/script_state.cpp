@@ -55,6 +55,10 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
                              : e.Find("TutorialOverlay") ? "\"shown\""
                              : e.Find("TutorialManager") ? "\"waiting\""
                                                          : "\"done\"");
+  // The daily wheel: whether its map button shows, and the spins counted in the last 24 hours.
+  const engine::GameObject* wheelButton = e.Find("SpinWheelButton");
+  f.emplace_back("spinButton", wheelButton && wheelButton->activeSelf() ? "true" : "false");
+  f.emplace_back("Spinned", std::to_string(store.GetInt(StoredKeys::Spinned, 0)));
   return f;
 }
 

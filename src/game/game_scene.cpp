@@ -126,6 +126,7 @@ void BuildGameScene(engine::Engine& e) {
   profile->messageWindow = message;
   // The shops open over the other windows, the gem shop over everything.
   BuildSettings(e, canvas, *profile);
+  BuildSpinWheel(e, canvas, *profile);
   BuildRewardWindow(e, canvas, *profile);
   BuildBoostInfo(e, canvas, *profile);
   BuildLiveShop(e, canvas, *profile);
@@ -138,6 +139,7 @@ void BuildGameScene(engine::Engine& e) {
 
   auto* levelsMap = e.CreateObject("LevelsMap");
   BuildLevelList(e, levelsMap, profile->maxLevels);
+  BuildSpinWheelButton(e, levelsMap, profile->spinWheel.get());
   BuildProfileBar(e);
 
   // The in-game interface and its canvas.

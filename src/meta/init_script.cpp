@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "meta/fortune_wheel.h"
 #include "meta/level_flow.h"
 #include "meta/stored_keys.h"
 #include "meta/toast.h"
@@ -315,6 +316,10 @@ void InitScript::GiveRewards() {
 }
 
 void InitScript::SetRewardIcon(int i) {
+  if (auto* reward = rewardObject->GetComponent<RewardIcon>()) {
+    reward->SetIconSprite(i);
+    return;
+  }
   // The pop-up's parts by name: the count and the picture; its heading stays.
   if (auto* count = rewardObject->transform().Find("Count"))
     if (auto* label = count->GetComponent<engine::TextLabel>()) label->text = i == 1 ? "+1" : "+10";

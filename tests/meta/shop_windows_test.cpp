@@ -52,8 +52,13 @@ const std::vector<WindowCase>& Windows() {
         {"MusicOff/musicOff_Setting", Part::Image}, {"Close", Part::Button}}},
       {"Reward",
        &InitScript::rewardObject,
-       {{"Icon", Part::Image}, {"Title", Part::Label}, {"Count", Part::Label}, {"Close", Part::Button}}},
+       {{"Icon", Part::Image}, {"Title", Part::Label}, {"Count", Part::Label}, {"PrizeTitle", Part::Label},
+        {"Close", Part::Button}}},
       {"BoostInfo", &InitScript::boostInfo, {{"Close", Part::Button}}},
+      {"SpinWheel",
+       &InitScript::spinWheel,
+       {{"Circle", Part::Image}, {"Pointer", Part::Image}, {"Turn", Part::Button}, {"Spin", Part::Button},
+        {"Spin/Text", Part::Label}, {"Spin/Gem", Part::Image}, {"Close", Part::Button}}},
   };
   return cases;
 }

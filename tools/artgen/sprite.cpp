@@ -18,6 +18,7 @@ Catalogue AllSprites() {
   AddWindowKit(all);
   AddBackgrounds(all);
   AddTutorial(all);
+  AddWheel(all);
   return all;
 }
 

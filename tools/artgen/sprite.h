@@ -36,6 +36,7 @@ void AddWords(Catalogue& out);
 void AddWindowKit(Catalogue& out);
 void AddBackgrounds(Catalogue& out);
 void AddTutorial(Catalogue& out);
+void AddWheel(Catalogue& out);
 
 // The whole set, in the order the contact sheet shows it.
 Catalogue AllSprites();

@@ -37,3 +37,10 @@ engine::GameObject* BuildSettings(engine::Engine& e, engine::GameObject* canvas,
 engine::GameObject* BuildRewardWindow(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
 /// "BoostInfo": what the boosters chosen before a level do.
 engine::GameObject* BuildBoostInfo(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
+
+// The daily fortune wheel.
+/// "SpinWheel": the wheel "Circle" with its "Pointer", the hub "Turn" and the spin button "Spin"
+/// (its price in "Spin/Text", the gem "Spin/Gem").
+engine::GameObject* BuildSpinWheel(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
+/// The map's wheel button "MapButtons/SpinWheelButton" under `parent`, opening `wheel`.
+engine::GameObject* BuildSpinWheelButton(engine::Engine& e, engine::GameObject* parent, engine::GameObject* wheel);

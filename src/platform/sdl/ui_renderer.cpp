@@ -69,6 +69,8 @@ void UiRenderer::RecordImage(const Image& image, Vector2 screen, DrawList& out) 
   const SpriteTexture* tex = sprites_.Get(image.sprite, c.w / unitsW);
   if (!tex) return;
   c.texture = {tex->texture, tex->id};
+  // A turned picture (the fortune wheel) turns about its centre; the canvas itself never turns.
+  c.angle = -static_cast<double>(image.transform().rotation());
   if (fill < 1) {  // the fill shows the left part of the picture, unstretched
     c.wholeSource = false;
     c.srcW = std::max(1, static_cast<int>(std::lround(tex->width * fill)));
