@@ -8,7 +8,9 @@
 #include "meta/toast.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "rules/boost_icon.h"
 #include "rules/boost_type.h"
+#include "rules/level_rules.h"
 #include "script_driver.h"
 #include "services/analytics.h"
 
@@ -50,6 +52,9 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
     boosters += JsonQuote(BoostTypeName(type)) + ":" + std::to_string(store.GetInt(StoredKeys::Booster(type), 0));
   }
   f.emplace_back("boosters", boosters + "}");
+  const LevelRules* level = BoostIcon::Level();
+  const BoostIcon* armed = level ? level->activatedBoost.get() : nullptr;
+  f.emplace_back("armed", armed ? JsonQuote(BoostTypeName(armed->type)) : "null");
   return f;
 }
 
