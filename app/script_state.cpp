@@ -8,7 +8,9 @@
 #include "meta/toast.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "rules/boost_icon.h"
 #include "rules/boost_type.h"
+#include "rules/level_rules.h"
 #include "script_driver.h"
 #include "services/analytics.h"
 
@@ -59,6 +61,9 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
   const engine::GameObject* wheelButton = e.Find("SpinWheelButton");
   f.emplace_back("spinButton", wheelButton && wheelButton->activeSelf() ? "true" : "false");
   f.emplace_back("Spinned", std::to_string(store.GetInt(StoredKeys::Spinned, 0)));
+  const LevelRules* level = BoostIcon::Level();
+  const BoostIcon* armed = level ? level->activatedBoost.get() : nullptr;
+  f.emplace_back("armed", armed ? JsonQuote(BoostTypeName(armed->type)) : "null");
   return f;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/background.h"
+#include "game/booster_row.h"
 #include "game/level_manager.h"
 #include "game/scenes.h"
 #include "game/sound_cue_player.h"
@@ -28,6 +29,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/ui.h"
 #include "rules/ai.h"
+#include "rules/boost_animation.h"
 #include "rules/boost_icon.h"
 #include "rules/goal_panel_builder.h"
 #include "services/events_listener.h"
@@ -100,6 +102,7 @@ void BuildGameScene(engine::Engine& e) {
   EnsureSoundHolders(e);
   RegisterPieceTemplates(e);
   RegisterEffectTemplates(e);
+  RegisterBoostEffectTemplates(e);
 
   auto* cameraObject = e.CreateObject("Main Camera");
   cameraObject->tag = "MainCamera";
@@ -170,10 +173,6 @@ void BuildGameScene(engine::Engine& e) {
     anim->showLength = 1.2f;
     praise.push_back(banner);
   }
-  auto* boostMoves = e.CreateObject("ExtraMovesBoost", inGameCanvas);
-  boostMoves->AddComponent<BoostIcon>()->type = BoostType::ExtraMoves;
-  auto* boostTime = e.CreateObject("ExtraTimeBoost", inGameCanvas);
-  boostTime->AddComponent<BoostIcon>()->type = BoostType::ExtraTime;
   auto* emptyBoost = e.CreateObject("EmptyBoost", inGameCanvas, false);
   auto* emptyIcon = emptyBoost->AddComponent<BoostIcon>();
 
@@ -193,7 +192,8 @@ void BuildGameScene(engine::Engine& e) {
   };
   controller->Level = level;
   controller->LevelsMap = levelsMap;
-  controller->InGameBoosts = {boostMoves->GetComponent<BoostIcon>(), boostTime->GetComponent<BoostIcon>()};
+  BuildBoosterRow(e, inGameCanvas, *controller);
+  BoostIcon::BindLevel(controller);
   controller->emptyBoostIcon = emptyIcon;
   controller->gratzWords = praise;
   // The pooled clearing effects, outside the field (which is emptied between levels) but at its scale.

@@ -86,7 +86,6 @@ class LevelManager : public engine::Component, public LevelRules, public RulesCo
   // Scene objects set on the component.
   engine::ObjRef Level;      // the in-game interface; its child "Canvas" is the in-game canvas
   engine::ObjRef LevelsMap;  // the level map
-  std::vector<engine::Ref<BoostIcon>> InGameBoosts;  // [0] moves levels, [1] time levels
 
   // ---- the board ----------------------------------------------------------------
   // The level's values, the cells, their templates and the board's construction
@@ -170,6 +169,9 @@ class LevelManager : public engine::Component, public LevelRules, public RulesCo
   // What the rules ask of the level in play (game/play_hooks.cpp).
   void GiveBackLifeOnWin() override;
   engine::GameObject* InGameInterface() const override { return Level.get(); }
+  void SpendBoost(BoostType type) override;
+  void OpenBoostShop(BoostType type) override;
+  bool InAppsEnabled() const override { return enableInApps; }
 
  protected:
 

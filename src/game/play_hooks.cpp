@@ -3,7 +3,10 @@
 // level's life goes back to the profile.
 #include "game/level_manager.h"
 #include "meta/init_script.h"
+#include "meta/windows/boost_shop.h"
+#include "platform/game_object.h"
 #include "rules/ai.h"
+#include "services/sound_base.h"
 
 void LevelManager::OnResolutionStarted() {
   if (AI::THIS) AI::THIS->allowShowTip = false;
@@ -17,4 +20,15 @@ bool LevelManager::HandBoostArmed() const { return ActivatedBoostType() == Boost
 
 void LevelManager::GiveBackLifeOnWin() {
   if (InitScript* profile = InitScript::Instance; profile && !profile->losingLifeEveryGame) profile->AddLife(1);
+}
+
+void LevelManager::SpendBoost(BoostType type) {
+  if (InitScript* profile = InitScript::Instance) profile->SpendBoost(type);
+}
+
+void LevelManager::OpenBoostShop(BoostType type) {
+  if (SoundBase* sound = SoundBase::Instance) sound->PlayShot(sound->click);
+  InitScript* profile = InitScript::Instance;
+  BoostShop* shop = profile && profile->boostShop ? profile->boostShop->GetComponent<BoostShop>() : nullptr;
+  if (shop) shop->SetBoost(type);
 }

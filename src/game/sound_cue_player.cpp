@@ -27,6 +27,8 @@ void PlayCue(SoundCue cue, engine::Random& random) {
     case SoundCue::LevelComplete:
       if (!s->complete.empty()) s->PlayShot(s->complete[0]);
       break;
+    case SoundCue::BoostBomb: s->PlayShot(s->boostBomb); break;
+    case SoundCue::BoostColorReplace: s->PlayShot(s->boostColorReplace); break;
   }
 }
 

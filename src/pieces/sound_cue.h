@@ -20,6 +20,8 @@ enum class SoundCue {
   NoMatches,                  // the reshuffle banner
   StarReached,
   LevelComplete,
+  BoostBomb,          // the bomb booster hits a piece
+  BoostColorReplace,  // the colour change or the lollipop hits a piece
 };
 
 class SoundCues {

@@ -47,9 +47,28 @@ class LevelRules : public PieceField {
   // ---- boosters --------------------------------------------------------------
   engine::Ref<BoostIcon> activatedBoost;
   engine::Ref<BoostIcon> emptyBoostIcon;
+  /// The in-play booster buttons: [0] shown on moves levels, [1] on time levels, then the others.
+  std::vector<engine::Ref<BoostIcon>> InGameBoosts;
+  /// Pieces the pre-level boosters will turn when the board is filled (0 when not chosen).
+  int BoostPackage = 0;
+  int BoostStriped = 0;
+  int BoostColorfullBomb = 0;
   /// The armed in-play booster, or the stand-by icon when none is armed.
   BoostIcon* ActivatedBoost() const;
+  /// Arms `boost`, or with null disarms the armed one, spending it while playing. Extra
+  /// moves and extra time act at once and are spent.
   void SetActivatedBoost(BoostIcon* boost);
+  /// Drops the armed booster without spending it.
+  void DropActivatedBoost();
+  /// Every in-play button but the armed one locked / every one unlocked.
+  void LockBoosts();
+  void UnLockBoosts();
+  /// Effect templates of the targeted boosters.
+  std::string bombEffect = "Prefabs/Effects/bomb";
+  std::string colorEffect = "Prefabs/Effects/random_color_item";
+  /// What a targeted booster's effect does to the board when its animation ends,
+  /// then the cascade 0.2 s later.
+  void FinishTargetedBoost(BoostType type, Square* square);
   /// Turns pieces into the special pieces of the boosters chosen before the level.
   void SetPreBoosts();
   BoostType ActivatedBoostType() const;

@@ -2,6 +2,7 @@
 // What the goals, the score, the boosters and the hints need of the level in
 // play beyond what the pieces ask: the game binds it (the controller is one).
 #include "pieces/play_context.h"
+#include "rules/boost_type.h"
 
 namespace engine {
 class GameObject;
@@ -15,6 +16,11 @@ class RulesContext : public PlayContext {
   virtual void GiveBackLifeOnWin() = 0;
   /// The in-game interface (its child "Canvas" is the in-game canvas), or none.
   virtual engine::GameObject* InGameInterface() const = 0;
+  /// Boosters: one taken from the player's inventory, the shop opened on one, and
+  /// whether purchases (and so the booster buttons) are offered at all.
+  virtual void SpendBoost(BoostType type) = 0;
+  virtual void OpenBoostShop(BoostType type) = 0;
+  virtual bool InAppsEnabled() const = 0;
 
  protected:
   ~RulesContext() = default;

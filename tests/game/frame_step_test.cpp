@@ -89,8 +89,12 @@ TEST_F(FrameStepTest, AnArmedTargetedBoosterTakesTheTapInsteadOfADrag) {
     LM().SetActivatedBoost(icon);
     piece->currentType = c.kind;
     piece->dragThis = false;
+    LM().SetDragBlocked(false);
     Press(ScreenOf(2, 1));
     EXPECT_EQ(piece->dragThis, c.drag) << BoostTypeName(c.boost) << " on kind " << static_cast<int>(c.kind);
+    // A booster that took the tap is used up; one that let the drag through stays armed.
+    EXPECT_EQ(LM().ActivatedBoostType(), c.drag ? c.boost : BoostType::None) << BoostTypeName(c.boost);
+    EXPECT_EQ(LM().DragBlocked(), !c.drag) << "input waits for the booster's effect";
     Release(ScreenOf(2, 1));
   }
   LM().SetActivatedBoost(nullptr);

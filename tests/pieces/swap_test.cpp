@@ -4,6 +4,8 @@
 #include "game/level_manager.h"
 #include "pieces/item.h"
 #include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/settings.h"
 #include "rules/boost_icon.h"
 #include "support/board_fixture.h"
 #include "support/test_support.h"
@@ -110,6 +112,7 @@ TEST_F(SwapTest, WhichSwapsAreTaken) {
     LM().Limit = 10;
     LM().moveID = 0;
     LM().SetActivatedBoost(c.hand ? hand : nullptr);
+    E().settings().SetInt("Hand", 1);
     engine::Ref<Item> dragged = board_.PieceAt(0, 0);
     Drag(0, 0, 1, 0);
     // A kept colour bomb is already being cleared; the others stand where the swap left them.
@@ -120,6 +123,7 @@ TEST_F(SwapTest, WhichSwapsAreTaken) {
       EXPECT_EQ(LM().Limit, 10) << "a free swap costs no move";
       EXPECT_EQ(LM().moveID, 0);
       EXPECT_EQ(LM().ActivatedBoostType(), BoostType::None) << "the booster is spent";
+      EXPECT_EQ(E().settings().GetInt("Hand", -1), 0) << "and taken from the inventory";
     } else {
       EXPECT_EQ(LM().moveID, c.accepted ? 1 : 0) << c.name;
     }

@@ -19,6 +19,7 @@ Catalogue AllSprites() {
   AddBackgrounds(all);
   AddTutorial(all);
   AddWheel(all);
+  AddBoosterMarks(all);
   return all;
 }
 

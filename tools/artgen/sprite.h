@@ -37,6 +37,7 @@ void AddWindowKit(Catalogue& out);
 void AddBackgrounds(Catalogue& out);
 void AddTutorial(Catalogue& out);
 void AddWheel(Catalogue& out);
+void AddBoosterMarks(Catalogue& out);
 
 // The whole set, in the order the contact sheet shows it.
 Catalogue AllSprites();

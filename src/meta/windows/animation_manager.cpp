@@ -13,6 +13,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "rules/boost_icon.h"
 
 using window_sounds::Shot;
 
@@ -171,7 +172,12 @@ void AnimationManager::OnFinished() {
   } else if (IsBanner(name)) {
     gameObject()->SetActive(false);
   }
-  // "MenuPlay" readies the pre-level booster icons here once they exist.
+  if (name == "MenuPlay") {
+    // A fresh level-start window: no booster chosen yet.
+    std::vector<BoostIcon*> boosts;
+    gameObject()->GetComponentsInChildren(boosts, true);
+    for (BoostIcon* boost : boosts) boost->InitBoost();
+  }
 }
 
 engine::Routine AnimationManager::ShowStars(int stars) {

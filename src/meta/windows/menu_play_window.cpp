@@ -1,6 +1,7 @@
 // "MenuPlay", the level-start window: the level's number, goal and best stars,
 // a row for the boosters chosen before the level, Play and Close.
 #include "meta/init_script.h"
+#include "meta/windows/boost_button.h"
 #include "meta/windows/level_goal_text.h"
 #include "meta/windows/window_builders.h"
 #include "meta/windows/window_kit.h"
@@ -29,8 +30,10 @@ engine::GameObject* BuildMenuPlay(engine::Engine& e, engine::GameObject* canvas,
   for (int i = 1; i <= 3; ++i) profile.stars_MenuPlay[static_cast<size_t>(i - 1)] = StarSlot(e, image, i, 110);
   auto* goal = Label(e, image, "TargetDescription1", "", {0, -150}, 38, {440, 110});
 
-  // The boosters to take into the level go in this row.
-  Row(e, window, "Boosts", {0, -115}, 130);
+  // The boosters to take into the level, one of them at a time.
+  auto* row = Row(e, window, "Boosts", {0, -115}, 130)->gameObject();
+  const BoostType preLevel[] = {BoostType::Packages, BoostType::Stripes, BoostType::Colorful_bomb};
+  for (int i = 0; i < 3; ++i) BuildBoostButton(e, row, preLevel[i], {140.0f * static_cast<float>(i - 1), 0}, 104);
 
   WideButton(e, window, "Play", "Play", {0, -260}, Tint::Green, {300, 96});
 
