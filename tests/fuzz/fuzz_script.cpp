@@ -56,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           Fail("a path with an empty name: " + c.arg, text);
         break;
       case Verb::Swap: {
+        if (c.arg == "hint") break;  // the move the hint search proposes
         std::string why;
         const auto moves = ParseMoves(c.arg, why);
         if (!moves || moves->size() != 1) Fail("a swap that is not one move", text);
