@@ -6,12 +6,14 @@
 #include "services/analytics.h"
 #include "services/game_services.h"
 #include "services/purchases.h"
+#include "services/share.h"
 #include "services/video_ads.h"
 
 struct Services {
   std::unique_ptr<VideoAds> ads;
   std::unique_ptr<GameServices> gameServices;
   std::unique_ptr<Analytics> analytics;
+  std::unique_ptr<ShareSheet> share;
   // The store first: the adapters detach from it when they go.
   std::unique_ptr<PurchaseStore> store;
   std::unique_ptr<InAppsIntegration> inApps;  // made on the first gem-pack purchase
