@@ -206,6 +206,15 @@ void BuildStartScreen(engine::Engine& e) {
 
   MenuButton(e, canvas, events, "Play", "Play", {0, -130}, window_kit::Tint::Green);
   MenuButton(e, canvas, events, "Settings", "Settings", {0, -290}, window_kit::Tint::Orange);
+  // The game services' screens (offline: the game's own window).
+  for (auto [name, text, x] : {std::tuple{"ShowAchievemnet", "Awards", -95.0f},
+                               std::tuple{"showLeaderBoard", "Best", 95.0f}}) {
+    engine::GameObject* o = window_kit::WideButton(e, canvas, name, text, {x, -430}, window_kit::Tint::Blue, {170, 90});
+    engine::Ref<GUIEvents> target(events);
+    window_kit::OnClick(o, [target, name] {
+      if (GUIEvents* g = target.get()) g->OnMessage(name);
+    });
+  }
 
   // The settings: the sound and music switches, each with its "off" marker.
   constexpr float kSettingsHeight = 520;
