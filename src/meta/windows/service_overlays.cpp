@@ -149,7 +149,7 @@ void BuildServiceOverlays(engine::Engine& e, engine::GameObject* canvas) {
     // The "video": a dark screen with a line about what it is.
     Box(e, window, "Screen", {0, 70}, {440, 330}, {0.08f, 0.05f, 0.14f, 1});
     Label(e, window, "Sponsor", "Plumtuck offline ad", {0, 130}, 36, {420, 56});
-    ad->kind = Label(e, window, "Kind", "", {0, 30}, 28, {420, 90});
+    ad->kind = Label(e, window, "Kind", "", {0, 30}, 24, {420, 90});
     ad->countdown = Label(e, window, "Countdown", "", {0, -170}, 40, {420, 60});
     engine::ObjRef self = window;
     ad->closeButton = WideButton(e, window, "Close", "Close", {0, -280}, Tint::Green);
