@@ -10,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "services/music_base.h"
+#include "services/service_ids.h"
 #include "services/services.h"
 #include "services/sound_base.h"
 
@@ -76,6 +77,7 @@ void InitScript::Awake() {
     }
   }
 
+  if (auto text = e.resources.LoadText("services")) ParseServiceIds(*text, Services::Get(), "service identifiers");
   auto& ads = *Services::Get().ads;
   if (!ads.IsInitialized()) ads.Initialize(adsGameId, testMode);
   // Signing in is started and not awaited.

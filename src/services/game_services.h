@@ -58,6 +58,8 @@ struct GameServicesIds {
   std::string achievement_mountain_land = "achievement_mountain_land";
   std::string achievement_ice_land = "achievement_ice_land";
   std::string leaderboard_highest_level = "leaderboard_highest_level";
+  /// The app's page in the store (shared with the screenshot).
+  std::string storeLink = "market://details?id=com.plumtuck.game";
   /// The achievement won with a level, or empty.
   std::string AchievementForLevel(int level) const;
 };

@@ -134,6 +134,12 @@ class Purchaser : public PurchaseAdapter {
   };
   Purchaser() = default;
   explicit Purchaser(Ids ids) : ids_(std::move(ids)) {}
+  const Ids& ids() const { return ids_; }
+  /// New identifiers reconnect on the next purchase.
+  void SetIds(Ids ids) {
+    ids_ = std::move(ids);
+    connected_ = false;
+  }
   void BuyProduct_RemoveAds() { BuyProductID(ids_.noAds); }
   void BuyProduct_20() { BuyProductID(ids_.gems20); }
   void BuyProduct_100() { BuyProductID(ids_.gems100); }

@@ -39,7 +39,8 @@ engine::Routine ShareScreenShot::Share() {
   preparing_ = true;
   co_await engine::EndOfFrame();
   engine::Engine& e = gameObject()->engine();
-  const std::string message = ShareMessage(e.settings().GetInt(unlockLevelKey, 0), storeLink);
+  const std::string message = ShareMessage(e.settings().GetInt(unlockLevelKey, 0),
+                                             storeLink.empty() ? Services::Get().ids.storeLink : storeLink);
   const std::string& folder = e.config().dataDir;
   std::string file = (folder.empty() ? std::string(".") : folder) + "/" + ShareFileName(e.clock.Now());
   if (!e.backend().CaptureScreenshot(file)) {

@@ -29,8 +29,8 @@ class OfflineShareSheet : public ShareSheet {
 
 class ShareScreenShot : public engine::Component {
  public:
-  /// Where the app's page in the store is (a setting).
-  std::string storeLink = "market://details?id=com.plumtuck.game";
+  /// Where the app's page in the store is; empty: the identifiers' storeLink.
+  std::string storeLink;
   /// The store key of the highest level won (handed in by the game).
   std::string unlockLevelKey;
   /// Ignored while a share is being prepared.
