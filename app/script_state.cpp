@@ -40,6 +40,12 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
         windows += JsonQuote(w->name);
       }
   f.emplace_back("windows", windows + "]");
+  // The offline services' overlay in front, if any: "Ad", "Store" or "Achievements".
+  std::string overlay = "null";
+  if (engine::GameObject* canvas = e.Find("CanvasGlobal"))
+    for (const char* name : {"Ad", "Store", "Achievements"})
+      if (engine::GameObject* o = canvas->transform().Find(name); o && o->activeInHierarchy()) overlay = JsonQuote(name);
+  f.emplace_back("overlay", overlay);
   const Toast* toast = e.FindObjectOfType<Toast>();
   f.emplace_back("toast", toast && toast->text ? JsonQuote(toast->text->text) : "null");
   f.emplace_back("Score", orNull(flow ? flow->Score() : 0));

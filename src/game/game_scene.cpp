@@ -19,6 +19,7 @@
 #include "meta/profile_bar.h"
 #include "meta/toast.h"
 #include "meta/windows/animation_manager.h"
+#include "meta/windows/service_overlays.h"
 #include "meta/windows/window_builders.h"
 #include "pieces/effects/effect_templates.h"
 #include "pieces/effects/object_pooler.h"
@@ -138,6 +139,7 @@ void BuildGameScene(engine::Engine& e) {
   BuildHelpWindow(e, canvas, *profile);
   Toast* toast = BuildToast(e, canvas);  // last, so it shows over every window
   profile->toast = toast;
+  BuildServiceOverlays(e, canvas);  // the offline ad, store and achievements, over everything
   profileObject->SetActive(true);
 
   auto* levelsMap = e.CreateObject("LevelsMap");

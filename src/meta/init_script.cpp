@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/ui.h"
 #include "services/music_base.h"
+#include "services/service_ids.h"
 #include "services/services.h"
 #include "services/sound_base.h"
 
@@ -77,8 +78,11 @@ void InitScript::Awake() {
     }
   }
 
+  if (auto text = e.resources.LoadText("services")) ParseServiceIds(*text, Services::Get(), "service identifiers");
   auto& ads = *Services::Get().ads;
   if (!ads.IsInitialized()) ads.Initialize(adsGameId, testMode);
+  // Signing in is started and not awaited.
+  if (auto& services = *Services::Get().gameServices; !services.IsSignedIn()) services.SignIn();
   e.app.targetFrameRate = 60;
   Instance = this;
 
@@ -371,12 +375,21 @@ bool InitScript::GetRewardedAdReady() const { return Services::Get().ads->IsRead
 void InitScript::AddLeaderBoardScore(int level) {
   auto& s = Services::Get();
   s.gameServices->ReportScore(s.ids.leaderboard_highest_level, level);
+  // Offline the player's store keeps the best score for the game's own window.
+  if (dynamic_cast<OfflineGameServices*>(s.gameServices.get())) {
+    auto& store = Store(*this);
+    const std::string key = StoredKeys::Leaderboard(s.ids.leaderboard_highest_level);
+    if (level > store.GetInt(key, 0)) store.SetInt(key, level);
+  }
 }
 
 void InitScript::Unlock_Acheievemnt(int level) {
   auto& s = Services::Get();
   const std::string id = s.ids.AchievementForLevel(level);
-  if (!id.empty()) s.gameServices->ReportProgress(id, 100);
+  if (id.empty()) return;
+  s.gameServices->ReportProgress(id, 100);
+  if (dynamic_cast<OfflineGameServices*>(s.gameServices.get()))
+    Store(*this).SetInt(StoredKeys::Achievement(id), 100);
 }
 
 void InitScript::ShowLevelError(int level) {

@@ -9,11 +9,13 @@
 #include "meta/level_flow.h"
 #include "meta/stored_keys.h"
 #include "meta/windows/animation_manager.h"
+#include "meta/windows/service_overlays.h"
 #include "meta/windows/window_kit.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "services/services.h"
 #include "services/sound_base.h"
 
 namespace {
@@ -110,12 +112,12 @@ void GUIEvents::Back() {
 
 void GUIEvents::ShowAchievemnet() {
   Click();
-  engine::Log::Info("The achievements are kept on this device; there is no screen of them to open");
+  Services::Get().gameServices->ShowAchievementsUI();
 }
 
 void GUIEvents::showLeaderBoard() {
   Click();
-  engine::Log::Info("The leaderboard is kept on this device; there is no screen of it to open");
+  Services::Get().gameServices->ShowLeaderboardUI();
 }
 
 void GUIEvents::RateUS() {
@@ -204,6 +206,15 @@ void BuildStartScreen(engine::Engine& e) {
 
   MenuButton(e, canvas, events, "Play", "Play", {0, -130}, window_kit::Tint::Green);
   MenuButton(e, canvas, events, "Settings", "Settings", {0, -290}, window_kit::Tint::Orange);
+  // The game services' screens (offline: the game's own window).
+  for (auto [name, text, x] : {std::tuple{"ShowAchievemnet", "Awards", -95.0f},
+                               std::tuple{"showLeaderBoard", "Best", 95.0f}}) {
+    engine::GameObject* o = window_kit::WideButton(e, canvas, name, text, {x, -430}, window_kit::Tint::Blue, {170, 90});
+    engine::Ref<GUIEvents> target(events);
+    window_kit::OnClick(o, [target, name] {
+      if (GUIEvents* g = target.get()) g->OnMessage(name);
+    });
+  }
 
   // The settings: the sound and music switches, each with its "off" marker.
   constexpr float kSettingsHeight = 520;
@@ -220,6 +231,7 @@ void BuildStartScreen(engine::Engine& e) {
     window_kit::Label(e, settings, std::string(name) + "Caption", caption, {x, -90}, 34, {180, 50});
   }
   settings->SetActive(false);
+  BuildServiceOverlays(e, windows);
 
   // The loading screen: over everything, so nothing under it can be tapped while the game loads.
   auto* loading = e.CreateObject("Loading", canvas, false);

@@ -33,6 +33,11 @@ inline std::string LevelStars(int level) {
 /// The best score of a level: "Score7".
 inline std::string LevelScore(int level) { return "Score" + std::to_string(level); }
 
+/// Offline game services: an achievement's progress ("Achievement.achievement_grassy_land", 0…100)
+/// and the best score reported to a leaderboard ("Leaderboard.leaderboard_highest_level").
+inline std::string Achievement(const std::string& id) { return "Achievement." + id; }
+inline std::string Leaderboard(const std::string& id) { return "Leaderboard." + id; }
+
 /// The inventory count of a booster: its member name ("Packages", "Colorful_bomb", ...).
 inline std::string Booster(BoostType type) { return BoostTypeName(type); }
 

@@ -23,11 +23,18 @@ Services& Services::Get() {
   if (!s.ads) s.ads = std::make_unique<OfflineVideoAds>();
   if (!s.gameServices) s.gameServices = std::make_unique<OfflineGameServices>();
   if (!s.analytics) s.analytics = std::make_unique<MemoryAnalytics>();
+  if (!s.share) s.share = std::make_unique<OfflineShareSheet>();
+  if (!s.store) s.store = std::make_unique<SandboxStore>();
+  if (!s.purchaser) s.purchaser = std::make_unique<Purchaser>();
   return s;
 }
 
 void Services::Reset(const std::string& analyticsPath) {
   Services& s = Storage();
+  s.inApps.reset();
+  s.purchaser = std::make_unique<Purchaser>();
+  s.store = std::make_unique<SandboxStore>();
+  s.share = std::make_unique<OfflineShareSheet>();
   s.ads = std::make_unique<OfflineVideoAds>();
   s.gameServices = std::make_unique<OfflineGameServices>();
   if (analyticsPath.empty()) s.analytics = std::make_unique<MemoryAnalytics>();

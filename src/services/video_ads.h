@@ -16,11 +16,14 @@ class VideoAds {
   virtual void Show(const std::string& placement, std::function<void(AdShowResult)> done = {}) = 0;
 };
 
-/// The offline service. Every placement is ready; a show is logged and kept
-/// in `shown`; a rewarded video reports finished at once. (The on-screen
-/// overlay with its countdown is built with the menus.)
+/// The offline service. Every placement is ready unless `notReady` is set
+/// (or PLUMTUCK_ADS_NOT_READY is set to anything but "0" when it starts) or
+/// the placement is listed in `unavailable`. A show is logged and kept in
+/// `shown`, then handed to the `presenter` (the game's on-screen overlay),
+/// which reports the result; with no presenter it finishes at once.
 class OfflineVideoAds : public VideoAds {
  public:
+  using Presenter = std::function<void(const std::string& placement, std::function<void(AdShowResult)> done)>;
   bool IsInitialized() const override { return initialized_; }
   void Initialize(const std::string& gameId, bool testMode) override;
   bool IsReady(const std::string& placement) const override;
@@ -28,6 +31,8 @@ class OfflineVideoAds : public VideoAds {
 
   std::vector<std::string> shown;
   std::vector<std::string> unavailable;  // placements reported not ready
+  bool notReady = false;                 // no placement is ready
+  Presenter presenter;
 
  private:
   bool initialized_ = false;

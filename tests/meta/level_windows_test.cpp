@@ -311,7 +311,11 @@ TEST_F(LevelWindowsTest, AWatchedVideoEarnsTheContinueAndSaysSo) {
   SetGems(20);
   RunOutOfMoves();
   ASSERT_TRUE(Part("PreFailed", "Image/Video")->activeSelf()) << "a video is ready";
-  Tap("PreFailed", "Image/Video");  // the offline video finishes at once
+  Tap("PreFailed", "Image/Video");
+  ASSERT_TRUE(Shown("Ad"));
+  EXPECT_TRUE(Shown("PreFailed")) << "nothing is paid before the video ends";
+  RunFor(5.1);
+  Tap("Ad", "Close");
   EXPECT_EQ(InitScript::Gems, 20);
   EXPECT_EQ(LM().Limit, 5);
   EXPECT_EQ(LM().gameStatus(), GameState::Playing);
@@ -400,6 +404,7 @@ TEST_F(LevelWindowsTest, TheEarnedStarsComeOneByOne) {
 }
 
 TEST_F(LevelWindowsTest, NextOpensTheFollowingLevelExceptAtTheLast) {
+  InitScript::Instance->canShowAds = false;  // no interstitial after the second level end
   for (auto [level, maxLevels, opensNext] : {std::tuple{2, 5, true}, {5, 5, false}}) {
     InitScript::Instance->maxLevels = maxLevels;
     E().settings().SetInt(StoredKeys::OpenLevel, level);

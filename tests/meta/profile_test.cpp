@@ -6,6 +6,7 @@
 #include "game/level_manager.h"
 #include "meta/levels_map.h"
 #include "meta/stored_keys.h"
+#include "meta/windows/service_overlays.h"
 #include "platform/log.h"
 #include "profile_fixture.h"
 #include "services/services.h"
@@ -250,8 +251,20 @@ TEST_F(Rewards, AFinishedRewardedVideoPaysAndAnUnfinishedOneDoesNot) {
   auto& ads = static_cast<OfflineVideoAds&>(*Services::Get().ads);
   P().currentReward = RewardedAdsType::GetGems;
   ASSERT_TRUE(P().GetRewardedAdReady());
-  P().ShowRewardedAd();  // the offline service finishes at once
+  P().ShowRewardedAd();
   EXPECT_EQ(ads.shown.back(), "rewardedVideo");
+  auto* overlay = E().FindObjectOfType<AdOverlay>();
+  ASSERT_TRUE(overlay && overlay->gameObject()->activeSelf());
+  EXPECT_TRUE(overlay->skipButton->activeSelf() && !overlay->closeButton->activeSelf()) << "skippable while it runs";
+  overlay->skipButton->GetComponent<engine::Button>()->Click();
+  EXPECT_FALSE(overlay->gameObject()->activeSelf());
+  EXPECT_EQ(InitScript::Gems, 20) << "a skipped video pays nothing";
+
+  P().ShowRewardedAd();
+  RunFor(5.1);
+  EXPECT_TRUE(overlay->closeButton->activeSelf() && !overlay->skipButton->activeSelf());
+  EXPECT_EQ(InitScript::Gems, 20);
+  overlay->closeButton->GetComponent<engine::Button>()->Click();
   EXPECT_EQ(InitScript::Gems, 30);
   ads.unavailable.push_back("rewardedVideo");
   EXPECT_FALSE(P().GetRewardedAdReady());

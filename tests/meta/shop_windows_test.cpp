@@ -212,6 +212,13 @@ TEST_F(ShopWindowsTest, TappedButtonsReachTheirOperations) {
   tap(Profile().gemsShop.get(), "Pack2");
   EXPECT_EQ(InitScript::waitedPurchaseGems, LM().gemsProducts[1].count);
   EXPECT_FALSE(Profile().gemsShop->activeSelf());
+  // The sandbox store asks before it sells.
+  engine::GameObject* store = E().Find("CanvasGlobal")->transform().Find("Store");
+  ASSERT_TRUE(store && store->activeSelf());
+  EXPECT_EQ(InitScript::Gems, 8);
+  tap(store, "Confirm");
+  EXPECT_FALSE(store->activeSelf());
+  EXPECT_EQ(InitScript::Gems, 8 + LM().gemsProducts[1].count);
 
   engine::GameObject* settings = Profile().settingObject.get();
   tap(settings, "MusicOff");

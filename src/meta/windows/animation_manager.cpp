@@ -1,4 +1,5 @@
 #include "meta/windows/animation_manager.h"
+#include "meta/service_binding.h"
 
 #include <charconv>
 #include <functional>
@@ -260,6 +261,7 @@ bool AnimationManager::OnMessage(std::string_view message) {
       {"PlayTutorial", &AnimationManager::PlayTutorial}, {"GoRate", &AnimationManager::GoRate},
       {"PlaySoundButton", &AnimationManager::PlaySoundButton}, {"SwishSound", &AnimationManager::SwishSound},
   };
+  if (arg.empty() && HandlePurchaseMessage(op)) return true;
   if (auto it = plain.find(op); it != plain.end() && arg.empty()) {
     (this->*(it->second))();
     return true;

@@ -4,12 +4,14 @@
 
 #include "meta/init_script.h"
 #include "meta/level_flow.h"
+#include "meta/service_binding.h"
 #include "meta/windows/animation_manager.h"
 #include "meta/windows/window_animation.h"
 #include "meta/windows/window_sounds.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "services/purchases.h"
 
 void AnimationManager::BuyGems() {
   window_sounds::Click();
@@ -55,9 +57,7 @@ void AnimationManager::Buy(engine::GameObject* pack) {
     engine::Log::Warning("No gem pack bought: pack " + std::to_string(index + 1) + " has no product id");
   } else {
     InitScript::waitedPurchaseGems = gems;
-    // The purchase itself belongs to the store's adapter, which this build does not have yet.
-    engine::Log::Warning("Purchase of \"" + flow->InAppIDs()[index] + "\" (" + std::to_string(gems) +
-                         " gems) not started: no purchase service");
+    GemPackPurchases(flow->InAppIDs()).BuyProductID(flow->InAppIDs()[index]);
   }
   CloseMenu();
 }

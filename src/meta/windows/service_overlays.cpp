@@ -1,0 +1,203 @@
+#include "meta/windows/service_overlays.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "meta/stored_keys.h"
+#include "meta/windows/window_kit.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/ui.h"
+#include "services/services.h"
+#include "services/sound_base.h"
+
+using namespace window_kit;
+
+namespace {
+
+engine::Image* Box(engine::Engine& e, engine::GameObject* parent, const char* name, engine::Vector2 at,
+                   engine::Vector2 size, engine::Color color) {
+  auto* o = e.CreateObject(name, parent);
+  o->transform().localPosition = {at.x, at.y, 0};
+  auto* image = o->AddComponent<engine::Image>();
+  image->size = size;
+  image->color = color;
+  image->raycastTarget = false;
+  return image;
+}
+
+void Click() {
+  if (SoundBase::Instance) SoundBase::Instance->PlayShot(SoundBase::Instance->click);
+}
+
+}  // namespace
+
+// The advertisement.
+
+void AdOverlay::Present(const std::string& placement, std::function<void(AdShowResult)> done) {
+  if (done_) End(AdShowResult::Skipped);  // one advertisement at a time: the older one ends unwatched
+  rewarded_ = placement == "rewardedVideo";
+  done_ = std::move(done);
+  remaining_ = length;
+  if (kind) kind->text = rewarded_ ? "Watch to the end for your reward" : "A word from our sponsors";
+  gameObject()->SetActive(true);
+  ShowRemaining();
+}
+
+void AdOverlay::ShowRemaining() {
+  const bool counting = remaining_ > 0;
+  if (countdown)
+    countdown->text = counting ? "Ends in " + std::to_string(static_cast<int>(std::ceil(remaining_))) : "Thank you!";
+  if (closeButton) closeButton->SetActive(!counting);
+  if (skipButton) skipButton->SetActive(counting && rewarded_);
+}
+
+void AdOverlay::Update() {
+  if (remaining_ <= 0) return;
+  remaining_ -= gameObject()->engine().time.unscaledDeltaTime();
+  ShowRemaining();
+}
+
+void AdOverlay::End(AdShowResult result) {
+  auto done = std::move(done_);
+  done_ = nullptr;
+  remaining_ = 0;
+  gameObject()->SetActive(false);
+  engine::Log::Info(std::string("Advertisement ") + (result == AdShowResult::Finished ? "watched to the end" : "skipped"));
+  if (done) done(result);
+}
+
+void AdOverlay::OnDisable() {
+  if (done_) End(AdShowResult::Skipped);
+}
+
+void AdOverlay::OnDestroy() {
+  done_ = nullptr;
+  if (auto* ads = Services::Get().offlineAds()) ads->presenter = nullptr;
+}
+
+// The sandbox store's question.
+
+void StoreOverlay::Ask(const std::string& productId) {
+  if (question) question->text = "Buy \"" + productId + "\"?";
+  gameObject()->SetActive(true);
+}
+
+void StoreOverlay::Answer(bool confirm) {
+  Click();
+  // Answered before the window closes: closing it unanswered cancels.
+  if (SandboxStore* store = Services::Get().sandbox()) {
+    if (confirm) store->Confirm();
+    else store->Cancel();
+  }
+  gameObject()->SetActive(false);
+}
+
+void StoreOverlay::OnDisable() {
+  // Closed without an answer (the back key, a scene change): the purchase is cancelled.
+  if (SandboxStore* store = Services::Get().sandbox(); store && !store->Pending().empty()) store->Cancel();
+}
+
+void StoreOverlay::OnDestroy() {
+  if (SandboxStore* store = Services::Get().sandbox()) store->onPurchaseAsked = nullptr;
+}
+
+// The achievements and the leaderboard kept on this device.
+
+void AchievementsOverlay::Open(bool leaderboard) {
+  auto& store = gameObject()->engine().settings();
+  const GameServicesIds& ids = Services::Get().ids;
+  std::string text;
+  if (leaderboard) {
+    const int best = store.GetInt(StoredKeys::Leaderboard(ids.leaderboard_highest_level), 0);
+    text = "Highest level\n\nYou: " + (best > 0 ? std::to_string(best) : std::string("none yet"));
+  } else {
+    struct Row {
+      int level;
+      const char* title;
+    };
+    static constexpr Row kRows[] = {{10, "Grassy Land"},
+                                    {21, "Strange World"},
+                                    {41, "Desert Land"},
+                                    {61, "Mountain Land"},
+                                    {81, "Ice Land"}};
+    for (const Row& row : kRows) {
+      const bool done = store.GetInt(StoredKeys::Achievement(ids.AchievementForLevel(row.level)), 0) >= 100;
+      if (!text.empty()) text += '\n';
+      text += std::string(done ? "[x] " : "[  ] ") + row.title + " - level " + std::to_string(row.level);
+    }
+  }
+  if (title) title->text = leaderboard ? "Leaderboard" : "Achievements";
+  if (lines) lines->text = text;
+  gameObject()->SetActive(true);
+}
+
+void AchievementsOverlay::OnDestroy() {
+  if (auto* services = dynamic_cast<OfflineGameServices*>(Services::Get().gameServices.get()))
+    services->screen = nullptr;
+}
+
+void BuildServiceOverlays(engine::Engine& e, engine::GameObject* canvas) {
+  Services& services = Services::Get();
+
+  {
+    constexpr float kHeight = 760;
+    auto* window = Window(e, canvas, "Ad", "Advertisement", kHeight);
+    auto* ad = window->AddComponent<AdOverlay>();
+    // The "video": a dark screen with a line about what it is.
+    Box(e, window, "Screen", {0, 70}, {440, 330}, {0.08f, 0.05f, 0.14f, 1});
+    Label(e, window, "Sponsor", "Plumtuck offline ad", {0, 130}, 36, {420, 56});
+    ad->kind = Label(e, window, "Kind", "", {0, 30}, 24, {420, 90});
+    ad->countdown = Label(e, window, "Countdown", "", {0, -170}, 40, {420, 60});
+    engine::ObjRef self = window;
+    ad->closeButton = WideButton(e, window, "Close", "Close", {0, -280}, Tint::Green);
+    OnClick(ad->closeButton, [self] {
+      if (self) self->GetComponent<AdOverlay>()->End(AdShowResult::Finished);
+    });
+    ad->skipButton = WideButton(e, window, "Skip", "Skip", {0, -280}, Tint::Orange);
+    OnClick(ad->skipButton, [self] {
+      if (self) self->GetComponent<AdOverlay>()->End(AdShowResult::Skipped);
+    });
+    if (auto* ads = services.offlineAds())
+      ads->presenter = [self](const std::string& placement, std::function<void(AdShowResult)> done) {
+        if (self) self->GetComponent<AdOverlay>()->Present(placement, std::move(done));
+        else if (done) done(AdShowResult::Failed);
+      };
+  }
+
+  {
+    constexpr float kHeight = 560;
+    auto* window = Window(e, canvas, "Store", "Store", kHeight);
+    auto* overlay = window->AddComponent<StoreOverlay>();
+    overlay->question = Label(e, window, "Question", "", {0, 90}, 36, {440, 70});
+    Label(e, window, "Note", "Sandbox store: no money is taken", {0, 20}, 26, {440, 50});
+    engine::ObjRef self = window;
+    OnClick(WideButton(e, window, "Confirm", "Confirm", {0, -80}, Tint::Green), [self] {
+      if (self) self->GetComponent<StoreOverlay>()->Answer(true);
+    });
+    OnClick(WideButton(e, window, "Cancel", "Cancel", {0, -180}, Tint::Orange), [self] {
+      if (self) self->GetComponent<StoreOverlay>()->Answer(false);
+    });
+    if (SandboxStore* store = services.sandbox())
+      store->onPurchaseAsked = [self](const std::string& productId) {
+        if (self) self->GetComponent<StoreOverlay>()->Ask(productId);
+      };
+  }
+
+  {
+    constexpr float kHeight = 640;
+    auto* window = Window(e, canvas, "Achievements", "Achievements", kHeight);
+    auto* overlay = window->AddComponent<AchievementsOverlay>();
+    CloseButton(e, window, kHeight);
+    overlay->title = window->transform().Find("Title")->GetComponent<engine::TextLabel>();
+    overlay->lines = Label(e, window, "Lines", "", {0, 10}, 32, {440, 400});
+    Label(e, window, "Note", "Kept on this device", {0, -240}, 26, {440, 50});
+    engine::ObjRef self = window;
+    if (auto* gs = dynamic_cast<OfflineGameServices*>(services.gameServices.get()))
+      gs->screen = [self](bool leaderboard) {
+        if (self) self->GetComponent<AchievementsOverlay>()->Open(leaderboard);
+      };
+  }
+}

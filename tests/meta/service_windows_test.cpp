@@ -1,0 +1,51 @@
+// The offline game services: each level achievement reported once its level is
+// won, kept in the player's store and listed in the game's own window.
+#include <string>
+
+#include "game/level_manager.h"
+#include "meta/init_script.h"
+#include "meta/stored_keys.h"
+#include "meta/windows/service_overlays.h"
+#include "platform/ui.h"
+#include "services/services.h"
+#include "support/test_support.h"
+
+class ServiceWindowsTest : public GameTest {};
+
+TEST_F(ServiceWindowsTest, LevelAchievementsAreReportedKeptAndListed) {
+  LoadGame();
+  InitScript::Instance->canShowAds = false;
+  auto& gs = static_cast<OfflineGameServices&>(*Services::Get().gameServices);
+  EXPECT_TRUE(gs.IsSignedIn()) << "signed in when the profile starts";
+  struct Case {
+    int level;
+    const char* achievement;  // empty: none for this level
+  };
+  for (Case c : {Case{9, ""}, Case{10, "achievement_grassy_land"}, Case{21, "achievement_strange_world"},
+                 Case{22, ""}, Case{41, "achievement_desert_land"}, Case{61, "achievement_mountain_land"},
+                 Case{81, "achievement_ice_land"}}) {
+    SCOPED_TRACE(c.level);
+    const size_t before = gs.achievements.size();
+    LM().currentLevel = c.level;
+    LM().SetGameStatus(GameState::Win);
+    EXPECT_EQ(gs.scores["leaderboard_highest_level"], c.level) << "the level, not the score";
+    EXPECT_EQ(gs.achievements.size(), before + (*c.achievement ? 1 : 0));
+    if (*c.achievement) {
+      EXPECT_EQ(gs.achievements[c.achievement], 100);
+      EXPECT_EQ(E().settings().GetInt(StoredKeys::Achievement(c.achievement), 0), 100);
+    }
+  }
+  LM().currentLevel = 5;
+  LM().SetGameStatus(GameState::Win);
+  EXPECT_EQ(E().settings().GetInt(StoredKeys::Leaderboard("leaderboard_highest_level"), 0), 81)
+      << "the device keeps the best";
+
+  auto* window = E().Find("CanvasGlobal")->transform().Find("Achievements")->GetComponent<AchievementsOverlay>();
+  ASSERT_NE(window, nullptr);
+  gs.ShowAchievementsUI();
+  EXPECT_TRUE(window->gameObject()->activeSelf());
+  EXPECT_NE(window->lines->text.find("[x] Ice Land - level 81"), std::string::npos) << window->lines->text;
+  gs.ShowLeaderboardUI();
+  EXPECT_EQ(window->title->text, "Leaderboard");
+  EXPECT_NE(window->lines->text.find("You: 81"), std::string::npos) << window->lines->text;
+}

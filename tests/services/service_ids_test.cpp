@@ -1,0 +1,29 @@
+// The identifiers' data file: known keys override, anything else is refused and logged.
+#include <gtest/gtest.h>
+
+#include "platform/log.h"
+#include "services/service_ids.h"
+#include "services/services.h"
+
+TEST(ServiceIds, KnownKeysOverrideAndBadLinesAreRefused) {
+  Services::Reset();
+  engine::Log::SetEcho(false);
+  Services& s = Services::Get();
+  const int refused = ParseServiceIds(
+      "achievement_ice_land = CgkI_ice # from the console\n"
+      "product20=gems.twenty\n"
+      "adsReady = false\n"
+      "leaderboard_highest_level\n"
+      "unknown_id = x\n"
+      "storeLink =\n",
+      s);
+  engine::Log::SetEcho(true);
+  EXPECT_EQ(refused, 3);
+  EXPECT_EQ(s.ids.AchievementForLevel(81), "CgkI_ice");
+  EXPECT_EQ(s.ids.leaderboard_highest_level, "leaderboard_highest_level");
+  EXPECT_EQ(s.ids.storeLink, "market://details?id=com.plumtuck.game") << "an empty value keeps the built-in one";
+  EXPECT_EQ(s.purchaser->ids().gems20, "gems.twenty");
+  EXPECT_FALSE(s.ads->IsReady("rewardedVideo"));
+  EXPECT_TRUE(engine::Log::Contains("services line 5: \"unknown_id = x\""));
+  Services::Reset();
+}
