@@ -9,7 +9,7 @@
 #include "game/scenes.h"
 #include "game/sound_cue_player.h"
 #include "meta/init_script.h"
-#include "meta/level_list.h"
+#include "meta/levels_map.h"
 #include "meta/start_screen.h"
 #include "meta/map_camera.h"
 #include "meta/profile_bar.h"
@@ -99,7 +99,7 @@ void BuildGameScene(engine::Engine& e) {
   profileObject->SetActive(true);
 
   auto* levelsMap = e.CreateObject("LevelsMap");
-  BuildLevelList(e, levelsMap, profile->maxLevels);
+  BuildLevelsMap(e, levelsMap, profile->maxLevels);
   BuildProfileBar(e);
 
   // The in-game interface and its canvas.

@@ -16,6 +16,7 @@ Catalogue AllSprites() {
   AddMarkers(all);
   AddWords(all);
   AddWindowKit(all);
+  AddMapArt(all);
   return all;
 }
 

@@ -34,6 +34,7 @@ void AddEffects(Catalogue& out);
 void AddMarkers(Catalogue& out);
 void AddWords(Catalogue& out);
 void AddWindowKit(Catalogue& out);
+void AddMapArt(Catalogue& out);
 
 // The whole set, in the order the contact sheet shows it.
 Catalogue AllSprites();
