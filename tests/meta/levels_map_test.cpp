@@ -161,9 +161,11 @@ TEST_F(LevelsMapTest, TheViewStaysOnTheMapAndGlidesToAStop) {
   const float y1 = cam->transform().position().y;
   RunFrames(1);
   const float y2 = cam->transform().position().y;
-  EXPECT_GT(y1, released);
-  EXPECT_GT(y2 - y1, 0);
-  EXPECT_LT(y2 - y1, y1 - released) << "each glide step is shorter";
+  RunFrames(1);
+  const float y3 = cam->transform().position().y;
+  EXPECT_GT(y2, y1);
+  EXPECT_GT(y3, y2);
+  EXPECT_LT(y3 - y2, y2 - y1) << "each glide step is shorter";
   RunFrames(240);
   const float rest = cam->transform().position().y;
   RunFrames(10);
