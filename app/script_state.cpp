@@ -3,6 +3,7 @@
 
 #include "meta/init_script.h"
 #include "meta/level_flow.h"
+#include "meta/levels_map.h"
 #include "meta/lives_counter.h"
 #include "meta/stored_keys.h"
 #include "meta/toast.h"
@@ -50,6 +51,9 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
     boosters += JsonQuote(BoostTypeName(type)) + ":" + std::to_string(store.GetInt(StoredKeys::Booster(type), 0));
   }
   f.emplace_back("boosters", boosters + "}");
+  // The level the map's figure stands on.
+  const LevelsMap* map = LevelsMap::Instance;
+  f.emplace_back("mapLevel", map && map->CharacterLevel ? std::to_string(map->CharacterLevel->Number) : "null");
   return f;
 }
 
