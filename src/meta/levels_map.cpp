@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
+#include "meta/init_script.h"
 #include "meta/map_camera.h"
 #include "meta/stored_keys.h"
 #include "platform/camera.h"
@@ -251,6 +253,42 @@ void MapLevelNumber::OnEnable() {
   }
 }
 
+namespace {
+
+// Opens a window of the global menu canvas by name.
+void OpenWindow(const char* name) {
+  InitScript* profile = InitScript::Instance;
+  engine::GameObject* canvas = profile ? profile->menuCanvas.get() : nullptr;
+  if (!canvas) return;
+  if (SoundBase* s = SoundBase::Instance) s->PlayShot(s->click);
+  for (engine::GameObject* w : canvas->children())
+    if (w->name == name && !w->destroyed()) {
+      w->SetActive(true);
+      return;
+    }
+  engine::Log::Warning(std::string("No window \"") + name + "\" to open from the map");
+}
+
+void MapButton(engine::Engine& e, engine::GameObject* parent, const char* name, const char* sprite,
+               engine::Vector2 at, std::function<void()> click) {
+  auto* o = e.CreateObject(name, parent);
+  o->transform().localPosition = {at.x, at.y, 0};
+  auto* face = o->AddComponent<engine::Image>();
+  face->sprite = "ui_button_round";
+  face->size = {96, 96};
+  face->raycastTarget = false;
+  auto* iconObject = e.CreateObject("Icon", o);
+  auto* icon = iconObject->AddComponent<engine::Image>();
+  icon->sprite = sprite;
+  icon->size = {62, 62};
+  icon->raycastTarget = false;
+  auto* button = o->AddComponent<engine::Button>();
+  button->size = {96, 96};
+  button->onClick.push_back(std::move(click));
+}
+
+}  // namespace
+
 LevelsMap* BuildLevelsMap(engine::Engine& e, engine::GameObject* parent, int levels) {
   auto* map = parent->AddComponent<LevelsMap>();
   LevelsMap::Instance = map;
@@ -350,6 +388,19 @@ LevelsMap* BuildLevelsMap(engine::Engine& e, engine::GameObject* parent, int lev
     }
     map->levelBtns.push_back(level);
   }
+
+  // The map's own buttons, along the bottom: settings, the wheel's place, lives, gems.
+  auto* buttonsObject = e.CreateObject("MapButtons", parent);
+  auto* buttonsCanvas = buttonsObject->AddComponent<engine::Canvas>();
+  buttonsCanvas->sortingOrder = 2;
+  MapButton(e, buttonsObject, "MapSettings", "ui_sound", {-280, -575}, [] { OpenWindow("Settings"); });
+  // The daily wheel's button goes here.
+  e.CreateObject("WheelButtonPlace", buttonsObject)->transform().localPosition = {-150, -575, 0};
+  MapButton(e, buttonsObject, "MapLives", "ui_heart", {150, -575}, [] {
+    InitScript* profile = InitScript::Instance;
+    if (profile && profile->GetLife() < profile->CapOfLife) OpenWindow("LiveShop");
+  });
+  MapButton(e, buttonsObject, "MapGems", "ui_gem", {280, -575}, [] { OpenWindow("GemsShop"); });
 
   if (engine::Camera* cam = engine::Camera::main()) {
     if (auto* mapCamera = cam->gameObject()->GetComponent<MapCamera>()) {
