@@ -192,6 +192,7 @@ void MapLevel::UpdateState(int stars, bool locked) {
   IsLocked = locked;
   if (engine::Image* lock = Lock.get()) lock->gameObject()->SetActive(locked);
   if (engine::Image* f = face.get()) f->sprite = locked ? "map_level_locked" : "map_level_open";
+  if (engine::Button* b = button.get()) b->interactable = !locked;
 }
 
 void MapLevel::Update() {
