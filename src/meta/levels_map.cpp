@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr float kLevelStep = 1.0f;       // world units between levels, upwards
+constexpr float kLevelStep = 0.9f;       // world units between levels of a region, upwards
 constexpr float kRegionHeight = 20.0f;   // 20 levels a region
 constexpr float kMapWidth = 7.2f;
 constexpr float kButtonSize = 92;        // canvas units
@@ -25,9 +25,13 @@ constexpr float kTapTravel = 14;         // screen pixels of travel that make a 
 constexpr const char* kRegionIds[] = {"meadow", "forest", "beach", "desert", "snow",
                                       "volcano", "night", "candy", "underwater", "castle"};
 
+constexpr float kTopMargin = 3;         // world units of picture above the last region's top
+
+// Each region holds its 20 levels, from a little above its lower edge.
 engine::Vector2 LevelPlace(int n) {
   const float k = static_cast<float>(n - 1);
-  return {2.1f * std::sin(k * 0.55f), 1.2f + kLevelStep * k};
+  const float region = static_cast<float>((n - 1) / 20), inRegion = static_cast<float>((n - 1) % 20);
+  return {2.1f * std::sin(k * 0.55f), kRegionHeight * region + 1.2f + kLevelStep * inRegion};
 }
 
 }  // namespace
@@ -176,6 +180,13 @@ void LevelsMap::LateUpdate() {
     const engine::Vector3 s = cam->WorldToScreenPoint({l->PathPivot.x, l->PathPivot.y, 0});
     l->transform().localPosition = {(s.x - screen.x / 2) / k, (s.y - screen.y / 2) / k, 0};
   }
+  engine::Image* f = figure.get();
+  ::WaypointsMover* mover = WaypointsMover.get();
+  if (f && mover) {
+    const engine::Vector3 p = mover->transform().position();
+    const engine::Vector3 s = cam->WorldToScreenPoint({p.x, p.y, 0});
+    f->transform().localPosition = {(s.x - screen.x / 2) / k, (s.y - screen.y / 2) / k + 62, 0};
+  }
 }
 
 void MapLevel::UpdateState(int stars, bool locked) {
@@ -295,7 +306,7 @@ LevelsMap* BuildLevelsMap(engine::Engine& e, engine::GameObject* parent, int lev
   LevelsMap::Instance = map;
   map->Count = levels;
   const int regionCount = std::max(1, (levels + 19) / 20);
-  const float height = kRegionHeight * static_cast<float>(regionCount);
+  const float height = kRegionHeight * static_cast<float>(regionCount) + kTopMargin;
 
   // The picture: one backdrop per region, each shown once the view first rises to it.
   auto* world = e.CreateObject("MapWorld", parent);
@@ -307,6 +318,12 @@ LevelsMap* BuildLevelsMap(engine::Engine& e, engine::GameObject* parent, int lev
     section->AddComponent<engine::SpriteRenderer>(std::string("map_") + kRegionIds[std::min(r, 9)], -10);
     sections.push_back(section);
   }
+  // Above the last region, more of its scenery.
+  auto* top = e.CreateObject("MapTop", world);
+  top->transform().localPosition = {0, height - kTopMargin + 8, 1};
+  // Mirrored, so its sky meets the sky at the region's top.
+  top->AddComponent<engine::SpriteRenderer>(std::string("map_") + kRegionIds[std::min(regionCount - 1, 9)], -11)
+      ->flipY = true;
   for (int n = 1; n <= levels; ++n) map->path.waypoints.push_back(LevelPlace(n));
   // The path: stones along the curve between the levels.
   auto* stones = e.CreateObject("PathStones", world);
@@ -321,7 +338,6 @@ LevelsMap* BuildLevelsMap(engine::Engine& e, engine::GameObject* parent, int lev
     }
   }
   auto* character = e.CreateObject("Character", world);
-  character->AddComponent<engine::SpriteRenderer>("map_character", 5);
   auto* mover = character->AddComponent<WaypointsMover>();
   mover->path = &map->path;
   map->WaypointsMover = mover;
@@ -354,7 +370,7 @@ LevelsMap* BuildLevelsMap(engine::Engine& e, engine::GameObject* parent, int lev
     numberObject->transform().localPosition = {0, 4, 0};
     auto* number = numberObject->AddComponent<engine::TextLabel>();
     number->size = {kButtonSize, 60};
-    number->fontSize = 40;
+    number->fontSize = n < 100 ? 40 : 33;
     number->outlineColor = {0.05f, 0.1f, 0.3f, 1};
     numberObject->AddComponent<MapLevelNumber>();
     auto* lockObject = e.CreateObject("Lock", o);
@@ -389,6 +405,13 @@ LevelsMap* BuildLevelsMap(engine::Engine& e, engine::GameObject* parent, int lev
     }
     map->levelBtns.push_back(level);
   }
+  // The figure is drawn over the buttons, standing on top of its level's.
+  auto* figureObject = e.CreateObject("CharacterFigure", canvasObject);
+  auto* figure = figureObject->AddComponent<engine::Image>();
+  figure->sprite = "map_character";
+  figure->size = {64, 88};
+  figure->raycastTarget = false;
+  map->figure = figure;
 
   // The map's own buttons, along the bottom: settings, the wheel's place, lives, gems.
   auto* buttonsObject = e.CreateObject("MapButtons", parent);

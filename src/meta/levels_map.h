@@ -97,6 +97,7 @@ class LevelsMap : public engine::Component {
   std::vector<engine::Ref<MapLevel>> levelBtns;
   Path path;                              // one waypoint per level, level 1 first
   engine::Ref<engine::Canvas> canvas;     // the buttons' canvas
+  engine::Ref<engine::Image> figure;      // the figure's picture, over the buttons
 
   static bool IsLevelLocked(int number);
   static void OnLevelSelected(int number);
