@@ -34,6 +34,7 @@ constexpr VerbInfo kVerbs[] = {
     {"quit", Verb::Quit, "quit"},
     {"restart", Verb::Restart, "restart SECONDS (the time the app stays closed, may be negative)"},
     {"clock", Verb::Clock, "clock +SECONDS or clock -SECONDS"},
+    {"scroll", Verb::Scroll, "scroll +PIXELS or scroll -PIXELS (a drag of the map: + moves up it)"},
     {"state", Verb::State, "state"},
     {"board", Verb::Board, "board"},
     {"shot", Verb::Shot, "shot FILE.png"},
@@ -124,6 +125,10 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, std::str
         if (args != 1 || !ParseScriptNumber(w[1], true, c.seconds)) return usage();
         break;
       case Verb::Clock:
+        if (args != 1 || (w[1][0] != '+' && w[1][0] != '-') || !ParseScriptNumber(w[1], true, c.seconds))
+          return usage();
+        break;
+      case Verb::Scroll:
         if (args != 1 || (w[1][0] != '+' && w[1][0] != '-') || !ParseScriptNumber(w[1], true, c.seconds))
           return usage();
         break;

@@ -10,7 +10,7 @@
 
 /// One command of a script, with the line it came from.
 struct ScriptCommand {
-  enum class Verb { Wait, Until, Press, Swap, Back, Pause, Resume, Quit, Restart, Clock, State, Board, Expect, Shot };
+  enum class Verb { Wait, Until, Press, Swap, Back, Pause, Resume, Quit, Restart, Clock, State, Board, Expect, Shot, Scroll };
   int line = 0;
   Verb verb = Verb::State;
   std::string text;    // the line as written, for messages

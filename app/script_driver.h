@@ -54,6 +54,7 @@ class ScriptDriver {
   bool Until(GameState state, double seconds, std::string& why);
   bool Press(const std::string& path, std::string& why);
   bool Swap(const std::string& move, std::string& why);
+  bool Scroll(double pixels, std::string& why);
   std::vector<std::pair<std::string, std::string>> StateFields() const;  // name, JSON value
   std::string StateJson() const;
   bool Expect(const std::string& field, const std::string& value, std::string& why) const;

@@ -1,4 +1,6 @@
 // press: the object a path names, and a tap on it through the engine's input.
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <sstream>
 
@@ -162,3 +164,44 @@ bool ScriptDriver::Press(const std::string& path, std::string& why) {
   return true;
 }
 
+
+// scroll: a finger dragging the map in strokes of up to half the screen, 20 pixels a
+// frame, then the glide left to run out. Positive pixels move the view up the map.
+bool ScriptDriver::Scroll(double pixels, std::string& why) {
+  const engine::Vector2 screen = engine_->screenSize();
+  const float stroke = screen.y / 2;
+  const float dir = pixels > 0 ? -1.0f : 1.0f;  // the finger goes down to move up the map
+  double left = std::fabs(pixels);
+  while (left > 0) {
+    const float length = static_cast<float>(std::min<double>(left, stroke));
+    left -= length;
+    engine::Vector2 at = {screen.x / 2, screen.y / 2 - dir * stroke / 2};
+    if (engine::UiElement* top = engine_->input.ElementAt(at); top && top->canvas() &&
+                                                              top->canvas()->gameObject()->name != "MapCanvas") {
+      why = "cannot scroll: the map is covered by " + PathOf(top->gameObject());
+      return false;
+    }
+    engine_->input.QueuePointerDown(at);
+    Step();
+    for (float done = 0; done < length && engine_;) {
+      const float step = std::min(20.0f, length - done);
+      done += step;
+      at.y += dir * step;
+      engine_->input.QueuePointerMove(at);
+      Step();
+    }
+    if (!engine_) return true;
+    engine_->input.QueuePointerUp(at);
+    Step();
+  }
+  // Let the glide run out: the view stands still for two frames in a row.
+  float last = NAN;
+  for (int frames = 0, still = 0; frames < 600 && engine_ && still < 2; ++frames) {
+    Step();
+    engine::Camera* cam = engine_ ? engine::Camera::main() : nullptr;
+    const float y = cam ? cam->transform().position().y : 0;
+    still = (y == last) ? still + 1 : 0;
+    last = y;
+  }
+  return true;
+}

@@ -1,11 +1,14 @@
 // The state line of the script driver, and expect, which checks one of its fields.
+#include <cmath>
 #include <sstream>
 
 #include "meta/init_script.h"
 #include "meta/level_flow.h"
+#include "meta/levels_map.h"
 #include "meta/lives_counter.h"
 #include "meta/stored_keys.h"
 #include "meta/toast.h"
+#include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "rules/boost_icon.h"
@@ -70,6 +73,19 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
   const LevelRules* level = BoostIcon::Level();
   const BoostIcon* armed = level ? level->activatedBoost.get() : nullptr;
   f.emplace_back("armed", armed ? JsonQuote(BoostTypeName(armed->type)) : "null");
+  // The level the map's figure stands on.
+  const LevelsMap* map = LevelsMap::Instance;
+  f.emplace_back("mapLevel", map && map->CharacterLevel ? std::to_string(map->CharacterLevel->Number) : "null");
+  // The level nearest the middle of the map's view.
+  const engine::Camera* cam = engine::Camera::main();
+  const MapLevel* middle = nullptr;
+  if (map && cam)
+    for (const auto& ref : map->levelBtns)
+      if (const MapLevel* l = ref.get();
+          l && (!middle || std::fabs(l->PathPivot.y - cam->transform().position().y) <
+                               std::fabs(middle->PathPivot.y - cam->transform().position().y)))
+        middle = l;
+  f.emplace_back("mapView", middle ? std::to_string(middle->Number) : "null");
   return f;
 }
 

@@ -13,7 +13,7 @@
 #include "game/tutorial_manager.h"
 #include "meta/help_pages.h"
 #include "meta/init_script.h"
-#include "meta/level_list.h"
+#include "meta/levels_map.h"
 #include "meta/start_screen.h"
 #include "meta/map_camera.h"
 #include "meta/profile_bar.h"
@@ -143,7 +143,7 @@ void BuildGameScene(engine::Engine& e) {
   profileObject->SetActive(true);
 
   auto* levelsMap = e.CreateObject("LevelsMap");
-  BuildLevelList(e, levelsMap, profile->maxLevels);
+  BuildLevelsMap(e, levelsMap, profile->maxLevels);
   BuildSpinWheelButton(e, levelsMap, profile->spinWheel.get());
   BuildProfileBar(e);
 

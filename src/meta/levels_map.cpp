@@ -1,3 +1,440 @@
 #include "meta/levels_map.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+#include "meta/init_script.h"
+#include "meta/map_camera.h"
+#include "meta/stored_keys.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/sprite_renderer.h"
+#include "platform/ui.h"
+#include "services/sound_base.h"
+
+namespace {
+
+constexpr float kLevelStep = 0.9f;       // world units between levels of a region, upwards
+constexpr float kRegionHeight = 20.0f;   // 20 levels a region
+constexpr float kMapWidth = 7.2f;
+constexpr float kButtonSize = 92;        // canvas units
+constexpr float kTapTravel = 14;         // screen pixels of travel that make a press a drag
+constexpr const char* kRegionIds[] = {"meadow", "forest", "beach", "desert", "snow",
+                                      "volcano", "night", "candy", "underwater", "castle"};
+
+constexpr float kTopMargin = 3;         // world units of picture above the last region's top
+
+// Each region holds its 20 levels, from a little above its lower edge.
+engine::Vector2 LevelPlace(int n) {
+  const float k = static_cast<float>(n - 1);
+  const float region = static_cast<float>((n - 1) / 20), inRegion = static_cast<float>((n - 1) % 20);
+  return {2.1f * std::sin(k * 0.55f), kRegionHeight * region + 1.2f + kLevelStep * inRegion};
+}
+
+}  // namespace
+
+LevelsMap* LevelsMap::Instance = nullptr;
 engine::EventOf<LevelReachedEventArgs> LevelsMap::LevelSelected;
+engine::EventOf<LevelReachedEventArgs> LevelsMap::LevelReached;
+std::shared_ptr<IMapProgressManager> LevelsMap::progress_;
+
+std::string SettingsMapProgressManager::GetLevelKey(int level) { return StoredKeys::LevelStars(level); }
+int SettingsMapProgressManager::LoadLevelStarsCount(int level) {
+  return engine::Engine::Get().settings().GetInt(GetLevelKey(level), 0);
+}
+void SettingsMapProgressManager::SaveLevelStarsCount(int level, int starsCount) {
+  engine::Engine::Get().settings().SetInt(GetLevelKey(level), starsCount);
+}
+void SettingsMapProgressManager::ClearLevelProgress(int level) {
+  engine::Engine::Get().settings().DeleteKey(GetLevelKey(level));
+}
+
+IMapProgressManager& LevelsMap::Progress() {
+  if (!progress_) progress_ = std::make_shared<SettingsMapProgressManager>();
+  return *progress_;
+}
+void LevelsMap::OverrideMapProgressManager(std::shared_ptr<IMapProgressManager> manager) {
+  progress_ = std::move(manager);
+}
+
+bool LevelsMap::IsLevelLocked(int number) {
+  return number > 1 && Progress().LoadLevelStarsCount(number - 1) == 0;
+}
+
+void LevelsMap::Awake() { Instance = this; }
+void LevelsMap::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+}
+void LevelsMap::OnEnable() {
+  if (IsGenerated) Refresh();
+}
+
+MapLevel* LevelsMap::GetLevel(int number) const {
+  for (const auto& ref : levelBtns)
+    if (MapLevel* l = ref.get(); l && l->Number == number) return l;
+  return nullptr;
+}
+
+void LevelsMap::UpdateButtons() {
+  for (const auto& ref : levelBtns)
+    if (MapLevel* l = ref.get()) l->UpdateState(Progress().LoadLevelStarsCount(l->Number), IsLevelLocked(l->Number));
+}
+
+void LevelsMap::Refresh() {
+  if (!IsGenerated) return;
+  UpdateButtons();
+  MapLevel* highest = nullptr;
+  for (const auto& ref : levelBtns)
+    if (MapLevel* l = ref.get(); l && !l->IsLocked && (!highest || l->Number > highest->Number)) highest = l;
+  if (highest && !highest->IsLocked) {
+    PlaceCharacter(highest);
+  } else {
+    engine::Log::Info("Can't jump to locked level number " + std::to_string(highest ? highest->Number : 0) + ".");
+  }
+  if (::MapCamera* cam = MapCamera.get()) {
+    cam->deltaV = {};
+    cam->SetPosition(highest ? highest->PathPivot : engine::Vector2{});
+  }
+  LateUpdate();
+}
+
+void LevelsMap::PlaceCharacter(MapLevel* level) {
+  CharacterLevel = level;
+  if (::WaypointsMover* mover = WaypointsMover.get()) mover->JumpTo(level->Number - 1);
+}
+
+void LevelsMap::Reached(MapLevel* level) {
+  CharacterLevel = level;
+  // Levels of the game itself have no scene of their own: only the subscribers hear of it.
+  LevelReached.Raise(LevelReachedEventArgs{level->Number});
+}
+
+void LevelsMap::OnLevelSelected(int number) {
+  if (LevelSelected.size() > 0 && !IsLevelLocked(number)) LevelSelected.Raise(LevelReachedEventArgs{number});
+  if (GetIsConfirmationEnabled()) return;
+  GoToLevel(number);
+}
+
+void LevelsMap::GoToLevel(int number) {
+  LevelsMap* map = Instance;
+  if (!map) return;
+  MapLevel* level = map->GetLevel(number);
+  const bool locked = IsLevelLocked(number);
+  if (map->TranslationType == ::TranslationType::Teleportation) {
+    if (locked || !level) {
+      engine::Log::Info("Can't jump to locked level number " + std::to_string(number) + ".");
+      return;
+    }
+    map->PlaceCharacter(level);
+    map->Reached(level);
+    return;
+  }
+  if (locked || !level) {
+    engine::Log::Info("Can't go to locked level number " + std::to_string(number) + ".");
+    return;
+  }
+  ::WaypointsMover* mover = map->WaypointsMover.get();
+  if (!mover) return;
+  engine::Ref<MapLevel> target(level);
+  engine::Ref<LevelsMap> owner(map);
+  mover->MoveTo(number - 1, [owner, target] {
+    if (owner.get() && target.get()) owner.get()->Reached(target.get());
+  });
+}
+
+void LevelsMap::CompleteLevel(int number, int starsCount) {
+  if (IsLevelLocked(number)) {
+    engine::Log::Info("Can't complete locked level " + std::to_string(number) + ".");
+    return;
+  }
+  if (starsCount < 1 || starsCount > 3) {
+    engine::Log::Info("Can't complete level " + std::to_string(number) + ". Invalid stars count " +
+                      std::to_string(starsCount) + ".");
+    return;
+  }
+  const int old = Progress().LoadLevelStarsCount(number);
+  Progress().SaveLevelStarsCount(number, std::max(old, starsCount));
+  if (Instance) Instance->UpdateButtons();
+}
+
+void LevelsMap::ClearAllProgress() {
+  const int count = Instance ? static_cast<int>(Instance->levelBtns.size()) : 0;
+  for (int n = 1; n <= count; ++n) Progress().ClearLevelProgress(n);
+  if (Instance) Instance->Refresh();
+}
+
+void LevelsMap::LateUpdate() {
+  engine::Engine& e = gameObject()->engine();
+  engine::Camera* cam = engine::Camera::main();
+  engine::Canvas* c = canvas.get();
+  if (!cam || !c) return;
+  const engine::Vector2 screen = e.screenSize();
+  const float k = c->ScaleFor(screen);
+  if (k <= 0) return;
+  for (const auto& ref : levelBtns) {
+    MapLevel* l = ref.get();
+    if (!l) continue;
+    const engine::Vector3 s = cam->WorldToScreenPoint({l->PathPivot.x, l->PathPivot.y, 0});
+    l->transform().localPosition = {(s.x - screen.x / 2) / k, (s.y - screen.y / 2) / k, 0};
+  }
+  engine::Image* f = figure.get();
+  ::WaypointsMover* mover = WaypointsMover.get();
+  if (f && mover) {
+    const engine::Vector3 p = mover->transform().position();
+    const engine::Vector3 s = cam->WorldToScreenPoint({p.x, p.y, 0});
+    f->transform().localPosition = {(s.x - screen.x / 2) / k, (s.y - screen.y / 2) / k + 62, 0};
+  }
+}
+
+void MapLevel::UpdateState(int stars, bool locked) {
+  StarsCount = stars;
+  const bool solid = LevelsMap::Instance && LevelsMap::Instance->StarsType == ::StarsType::Solid;
+  const bool starsShown = !LevelsMap::Instance || LevelsMap::Instance->StarsEnabled;
+  if (engine::GameObject* o = StarsHoster.get()) o->SetActive(starsShown && !solid);
+  if (engine::GameObject* o = SolidStarsHoster.get()) o->SetActive(starsShown && solid);
+  engine::Image* singles[3] = {Star1.get(), Star2.get(), Star3.get()};
+  for (int i = 0; i < 3; ++i)
+    if (singles[i]) singles[i]->gameObject()->SetActive(stars > i);
+  for (int i = 0; i < 4; ++i)
+    if (engine::Image* img = SolidStars[i].get()) img->gameObject()->SetActive(stars == i);
+  IsLocked = locked;
+  if (engine::Image* lock = Lock.get()) lock->gameObject()->SetActive(locked);
+  if (engine::Image* f = face.get()) f->sprite = locked ? "map_level_locked" : "map_level_open";
+  if (engine::Button* b = button.get()) b->interactable = !locked;
+}
+
+void MapLevel::Update() {
+  if (!LevelsMap::GetIsClickEnabled() || !button) return;
+  engine::Engine& e = gameObject()->engine();
+  const engine::Input& input = e.input;
+  const engine::Rect r = button->ScreenRect(e.screenSize());
+  const engine::Vector2 p = input.mousePosition();
+  const bool over = p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h &&
+                    input.ElementAt(p) == button.get();
+  float want = 1;
+  if (over) want = input.GetMouseButton() ? ClickScale : OverScale;
+  if (input.GetMouseButtonUp()) want = 1;
+  scale_ = want;
+  transform().localScale = {scale_, scale_, 1};
+}
+
+void MapLevel::OnDisable() {
+  scale_ = 1;
+  transform().localScale = {1, 1, 1};
+}
+
+void MapLevel::Click() {
+  if (!LevelsMap::GetIsClickEnabled()) return;
+  LevelsMap* map = LevelsMap::Instance;
+  // A press that turned into a drag of the map is no tap.
+  if (map && map->MapCamera && map->MapCamera->travel() > kTapTravel) return;
+  scale_ = 1;
+  transform().localScale = {1, 1, 1};
+  if (IsLocked) return;
+  if (SoundBase* s = SoundBase::Instance) s->PlayShot(s->click);
+  // The buttons stand on the map, not on the interface: while the event is raised only
+  // the windows above the map count as interface.
+  engine::Canvas* c = map ? map->canvas.get() : nullptr;
+  const bool receives = c && c->receivesInput;
+  if (c) c->receivesInput = false;
+  LevelsMap::OnLevelSelected(Number);
+  if (c) c->receivesInput = receives;
+}
+
+int LevelNumberOfName(const std::string& name) {
+  if (name.rfind("Level", 0) != 0 || name.size() == 5) return 0;
+  int n = 0;
+  for (size_t i = 5; i < name.size(); ++i) {
+    if (name[i] < '0' || name[i] > '9') return 0;
+    n = n * 10 + (name[i] - '0');
+  }
+  return n;
+}
+
+void MapLevelNumber::OnEnable() {
+  // The label sits two levels below its button.
+  engine::GameObject* o = gameObject()->parent();
+  o = o ? o->parent() : nullptr;
+  if (!o) return;
+  if (auto* label = gameObject()->GetComponent<engine::TextLabel>()) {
+    const int n = LevelNumberOfName(o->name);
+    if (n > 0) label->text = std::to_string(n);
+  }
+}
+
+namespace {
+
+// Opens a window of the global menu canvas by name.
+void OpenWindow(const char* name) {
+  InitScript* profile = InitScript::Instance;
+  engine::GameObject* canvas = profile ? profile->menuCanvas.get() : nullptr;
+  if (!canvas) return;
+  if (SoundBase* s = SoundBase::Instance) s->PlayShot(s->click);
+  for (engine::GameObject* w : canvas->children())
+    if (w->name == name && !w->destroyed()) {
+      w->SetActive(true);
+      return;
+    }
+  engine::Log::Warning(std::string("No window \"") + name + "\" to open from the map");
+}
+
+void MapButton(engine::Engine& e, engine::GameObject* parent, const char* name, const char* sprite,
+               engine::Vector2 at, std::function<void()> click) {
+  auto* o = e.CreateObject(name, parent);
+  o->transform().localPosition = {at.x, at.y, 0};
+  auto* face = o->AddComponent<engine::Image>();
+  face->sprite = "ui_button_round";
+  face->size = {96, 96};
+  face->raycastTarget = false;
+  auto* iconObject = e.CreateObject("Icon", o);
+  auto* icon = iconObject->AddComponent<engine::Image>();
+  icon->sprite = sprite;
+  icon->size = {62, 62};
+  icon->raycastTarget = false;
+  auto* button = o->AddComponent<engine::Button>();
+  button->size = {96, 96};
+  button->onClick.push_back(std::move(click));
+}
+
+}  // namespace
+
+LevelsMap* BuildLevelsMap(engine::Engine& e, engine::GameObject* parent, int levels) {
+  auto* map = parent->AddComponent<LevelsMap>();
+  LevelsMap::Instance = map;
+  map->Count = levels;
+  const int regionCount = std::max(1, (levels + 19) / 20);
+  const float height = kRegionHeight * static_cast<float>(regionCount) + kTopMargin;
+
+  // The picture: one backdrop per region, each shown once the view first rises to it.
+  auto* world = e.CreateObject("MapWorld", parent);
+  std::vector<engine::Ref<engine::GameObject>> sections;
+  for (int r = 0; r < regionCount; ++r) {
+    auto* section = e.CreateObject("MapLocation" + std::to_string(r + 1), world, r == 0);
+    section->transform().localPosition = {0, kRegionHeight * (static_cast<float>(r) + 0.5f), 1};
+    section->transform().localScale = {1, kRegionHeight / 16.0f, 1};
+    section->AddComponent<engine::SpriteRenderer>(std::string("map_") + kRegionIds[std::min(r, 9)], -10);
+    sections.push_back(section);
+  }
+  // Above the last region, more of its scenery.
+  auto* top = e.CreateObject("MapTop", world);
+  top->transform().localPosition = {0, height - kTopMargin + 8, 1};
+  // Mirrored, so its sky meets the sky at the region's top.
+  top->AddComponent<engine::SpriteRenderer>(std::string("map_") + kRegionIds[std::min(regionCount - 1, 9)], -11)
+      ->flipY = true;
+  for (int n = 1; n <= levels; ++n) map->path.waypoints.push_back(LevelPlace(n));
+  // The path: stones along the curve between the levels.
+  auto* stones = e.CreateObject("PathStones", world);
+  for (int i = 0; i + 1 < map->path.Count(); ++i) {
+    const float length = map->path.SegmentLength(i);
+    const int count = std::max(1, static_cast<int>(length / 0.3f));
+    for (int k = 1; k < count; ++k) {
+      const engine::Vector2 p = map->path.At(static_cast<float>(i) + static_cast<float>(k) / static_cast<float>(count));
+      auto* stone = e.CreateObject("Stone", stones);
+      stone->transform().localPosition = {p.x, p.y, 0.5f};
+      stone->AddComponent<engine::SpriteRenderer>("map_stone", -5);
+    }
+  }
+  auto* character = e.CreateObject("Character", world);
+  auto* mover = character->AddComponent<WaypointsMover>();
+  mover->path = &map->path;
+  map->WaypointsMover = mover;
+
+  // The buttons ride on their own canvas, under the windows, following the picture.
+  auto* canvasObject = e.CreateObject("MapCanvas", parent);
+  auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+  canvas->sortingOrder = 1;
+  map->canvas = canvas;
+  for (int n = 1; n <= levels; ++n) {
+    auto* o = e.CreateObject("Level" + std::to_string(n), canvasObject);
+    auto* level = o->AddComponent<MapLevel>();
+    level->Number = n;
+    level->PathPivot = LevelPlace(n);
+    level->normalSize = kButtonSize;
+    auto* face = o->AddComponent<engine::Image>();
+    face->sprite = "map_level_locked";
+    face->size = {kButtonSize, kButtonSize};
+    face->raycastTarget = false;
+    auto* button = o->AddComponent<engine::Button>();
+    button->size = {kButtonSize, kButtonSize};
+    engine::Ref<MapLevel> owner(level);
+    button->onClick.push_back([owner] {
+      if (MapLevel* l = owner.get()) l->Click();
+    });
+    level->face = face;
+    level->button = button;
+    auto* holder = e.CreateObject("NumberHolder", o);
+    auto* numberObject = e.CreateObject("Number", holder);
+    numberObject->transform().localPosition = {0, 4, 0};
+    auto* number = numberObject->AddComponent<engine::TextLabel>();
+    number->size = {kButtonSize, 60};
+    number->fontSize = n < 100 ? 40 : 33;
+    number->outlineColor = {0.05f, 0.1f, 0.3f, 1};
+    numberObject->AddComponent<MapLevelNumber>();
+    auto* lockObject = e.CreateObject("Lock", o);
+    lockObject->transform().localPosition = {30, -26, 0};
+    auto* lock = lockObject->AddComponent<engine::Image>();
+    lock->sprite = "map_lock";
+    lock->size = {44, 44};
+    lock->raycastTarget = false;
+    level->Lock = lock;
+    auto* starsHoster = e.CreateObject("StarsHoster", o);
+    level->StarsHoster = starsHoster;
+    engine::Ref<engine::Image>* singles[3] = {&level->Star1, &level->Star2, &level->Star3};
+    for (int i = 0; i < 3; ++i) {
+      auto* s = e.CreateObject("Star" + std::to_string(i + 1), starsHoster);
+      s->transform().localPosition = {-30.0f + 30.0f * static_cast<float>(i), i == 1 ? -50.0f : -44.0f, 0};
+      auto* img = s->AddComponent<engine::Image>();
+      img->sprite = "ui_star_full";
+      img->size = {32, 32};
+      img->raycastTarget = false;
+      *singles[i] = img;
+    }
+    auto* solidHoster = e.CreateObject("SolidStarsHoster", o);
+    level->SolidStarsHoster = solidHoster;
+    for (int i = 0; i < 4; ++i) {
+      auto* s = e.CreateObject("SolidStars" + std::to_string(i), solidHoster);
+      s->transform().localPosition = {0, -46, 0};
+      auto* img = s->AddComponent<engine::Image>();
+      img->sprite = "map_stars_" + std::to_string(i);
+      img->size = {88, 32};
+      img->raycastTarget = false;
+      level->SolidStars[i] = img;
+    }
+    map->levelBtns.push_back(level);
+  }
+  // The figure is drawn over the buttons, standing on top of its level's.
+  auto* figureObject = e.CreateObject("CharacterFigure", canvasObject);
+  auto* figure = figureObject->AddComponent<engine::Image>();
+  figure->sprite = "map_character";
+  figure->size = {64, 88};
+  figure->raycastTarget = false;
+  map->figure = figure;
+
+  // The map's own buttons, along the bottom: settings, the wheel's place, lives, gems.
+  auto* buttonsObject = e.CreateObject("MapButtons", parent);
+  auto* buttonsCanvas = buttonsObject->AddComponent<engine::Canvas>();
+  buttonsCanvas->sortingOrder = 2;
+  MapButton(e, buttonsObject, "MapSettings", "ui_sound", {-280, -575}, [] { OpenWindow("Settings"); });
+  // The daily wheel's button goes here.
+  e.CreateObject("WheelButtonPlace", buttonsObject)->transform().localPosition = {-150, -575, 0};
+  MapButton(e, buttonsObject, "MapLives", "ui_heart", {150, -575}, [] {
+    InitScript* profile = InitScript::Instance;
+    if (profile && profile->GetLife() < profile->CapOfLife) OpenWindow("LiveShop");
+  });
+  MapButton(e, buttonsObject, "MapGems", "ui_gem", {280, -575}, [] { OpenWindow("GemsShop"); });
+
+  if (engine::Camera* cam = engine::Camera::main()) {
+    if (auto* mapCamera = cam->gameObject()->GetComponent<MapCamera>()) {
+      mapCamera->Bounds = {-kMapWidth / 2, 0, kMapWidth, height};
+      mapCamera->mapCanvas = canvas;
+      mapCamera->mapLocations = sections;
+      map->MapCamera = mapCamera;
+    }
+  }
+  map->IsGenerated = true;
+  if (map->isActiveAndEnabled()) map->Refresh();
+  return map;
+}

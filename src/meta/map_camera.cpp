@@ -1,9 +1,11 @@
 #include "meta/map_camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/ui.h"
 
 void MapCamera::SetPosition(engine::Vector2 p) {
   auto* camera = gameObject()->GetComponent<engine::Camera>();
@@ -16,4 +18,77 @@ void MapCamera::SetPosition(engine::Vector2 p) {
   }
   auto& t = transform();
   t.localPosition = {p.x, p.y, t.localPosition.z};
+  Reveal(p.y);
+}
+
+void MapCamera::Reveal(float y) {
+  const int last = static_cast<int>(mapLocations.size()) - 1;
+  auto yOf = [&](int i) {
+    engine::GameObject* o = mapLocations[static_cast<size_t>(i)].get();
+    return o ? o->transform().position().y : 0.0f;
+  };
+  auto show = [&](int i) {
+    if (engine::GameObject* o = mapLocations[static_cast<size_t>(i)].get()) o->SetActive(true);
+  };
+  if (last < 0) return;
+  current = std::clamp(current, 0, last);
+  show(current);
+  while (current < last && y > yOf(current) + 2.75f) {
+    prev = current;
+    ++current;
+    next = std::min(current + 1, last);
+    show(current);
+  }
+  while (current > 0 && y < yOf(current) - 2.75f) {
+    next = current;
+    --current;
+    prev = std::max(current - 1, 0);
+    show(current);
+  }
+}
+
+bool MapCamera::OverOtherInterface(engine::Vector2 screen) const {
+  engine::UiElement* under = gameObject()->engine().input.ElementAt(screen);
+  return under && under->canvas() != mapCanvas.get();
+}
+
+void MapCamera::Glide(float dt) {
+  deltaV = {deltaV.x - deltaV.x * dt * 10, deltaV.y - deltaV.y * dt * 10};
+  const engine::Vector3 p = transform().localPosition;
+  transform().localPosition = {p.x + deltaV.x / 30, p.y + deltaV.y / 30, p.z};
+}
+
+void MapCamera::Update() {
+  engine::Engine& e = gameObject()->engine();
+  const engine::Input& input = e.input;
+  const float dt = e.time.deltaTime();
+  if (!touched) Glide(dt);
+  const bool down = input.GetMouseButtonDown() || input.GetMouseButton() || input.GetMouseButtonUp();
+  if (down && !touched && OverOtherInterface(input.mousePosition())) return;
+  auto* camera = gameObject()->GetComponent<engine::Camera>();
+  if (input.GetMouseButtonDown()) {
+    touched = true;
+    deltaV = {};
+    travel_ = 0;
+    last_ = input.mousePosition();
+  } else if (touched && input.GetMouseButton()) {
+    const engine::Vector2 now = input.mousePosition();
+    if ((now.x != last_.x || now.y != last_.y) && camera) {
+      const engine::Vector3 a = camera->ScreenToWorldPoint({last_.x, last_.y, 0});
+      const engine::Vector3 b = camera->ScreenToWorldPoint({now.x, now.y, 0});
+      const engine::Vector3 p = transform().localPosition;
+      transform().localPosition = {p.x + a.x - b.x, p.y + a.y - b.y, p.z};
+      deltaV = {last_.x - now.x, last_.y - now.y};
+      travel_ += std::hypot(deltaV.x, deltaV.y);
+      last_ = now;
+    }
+  }
+  if (input.GetMouseButtonUp() || (touched && !input.GetMouseButton() && !input.GetMouseButtonDown()))
+    touched = false;
+  if (!touched && !down) Glide(dt);
+}
+
+void MapCamera::LateUpdate() {
+  const engine::Vector3 p = transform().localPosition;
+  SetPosition({p.x, p.y});
 }

@@ -60,6 +60,7 @@ TEST(ScriptDriver, AMalformedLineStopsTheScriptBeforeAnythingRuns) {
       {"a state that does not exist", "state\nuntil Plaing 3\n", 2, "\"Plaing\" is not a game state"},
       {"a swap to a cell that is no neighbour", "swap 1,1>3,1\n", 1, "neighbouring cell"},
       {"a clock move without its sign", "clock 60\n", 1, "clock +SECONDS"},
+      {"a scroll without its direction", "scroll 400\n", 1, "scroll +PIXELS"},
       {"a negative wait", "wait -1\n", 1, "expected \"wait SECONDS\""},
       {"an empty name in a path", "press MenuPlay//Play\n", 1, "expected \"press NAME"},
       {"a comment does not hide extra words", "quit now # bye\n", 1, "expected \"quit\""},
@@ -87,7 +88,8 @@ TEST(ScriptDriver, APressThatCannotLandFailsNamingThePathAndWhy) {
        "there is no object \"Play\" under Canvas/Settings"},
       {"a label takes no taps", kPastCover + "press Canvas/Title\n", 2, "it takes no input (no button)"},
       {"a locked level", kToTheList + "press Level2\n", 4, "cannot press Level2: its button is switched off"},
-      {"a level scrolled out of the list", kToTheList + "press Level60\n", 4, "\"Level60\" is hidden"},
+      {"a level scrolled off the map's view", kToTheList + "scroll +4600\npress Level1\n", 5,
+       "cannot press Level1: its centre is off the screen"},
   };
   for (const FailingCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -20,6 +20,7 @@ Catalogue AllSprites() {
   AddTutorial(all);
   AddWheel(all);
   AddBoosterMarks(all);
+  AddMapArt(all);
   return all;
 }
 

@@ -38,6 +38,7 @@ void AddBackgrounds(Catalogue& out);
 void AddTutorial(Catalogue& out);
 void AddWheel(Catalogue& out);
 void AddBoosterMarks(Catalogue& out);
+void AddMapArt(Catalogue& out);
 
 // The whole set, in the order the contact sheet shows it.
 Catalogue AllSprites();
