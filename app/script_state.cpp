@@ -1,6 +1,8 @@
 // The state line of the script driver, and expect, which checks one of its fields.
+#include <algorithm>
 #include <sstream>
 
+#include "game/level_display.h"
 #include "meta/init_script.h"
 #include "meta/level_flow.h"
 #include "meta/lives_counter.h"
@@ -50,6 +52,17 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
     boosters += JsonQuote(BoostTypeName(type)) + ":" + std::to_string(store.GetInt(StoredKeys::Booster(type), 0));
   }
   f.emplace_back("boosters", boosters + "}");
+  // The display's counters as the player sees them, by name; only those shown.
+  std::string counters = "{";
+  std::vector<std::string> seen;
+  for (Counter_* c : e.FindObjectsOfType<Counter_>()) {
+    const engine::GameObject* o = c->gameObject();
+    if (!o->activeInHierarchy() || !c->txt || std::find(seen.begin(), seen.end(), o->name) != seen.end()) continue;
+    seen.push_back(o->name);
+    if (counters.size() > 1) counters += ',';
+    counters += JsonQuote(o->name) + ":" + JsonQuote(c->txt->text);
+  }
+  f.emplace_back("counters", counters + "}");
   return f;
 }
 

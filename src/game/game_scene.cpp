@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level_display.h"
 #include "game/level_manager.h"
 #include "game/scenes.h"
 #include "game/sound_cue_player.h"
@@ -106,6 +107,7 @@ void BuildGameScene(engine::Engine& e) {
   auto* level = e.CreateObject("Level", nullptr, false);
   auto* inGameCanvas = e.CreateObject("Canvas", level);
   inGameCanvas->AddComponent<engine::Canvas>();
+  BuildLevelDisplay(e, inGameCanvas);
   BuildPauseButton(e, inGameCanvas);
   // The no-more-moves banner: shown by the hint search, it hides itself when its show ends.
   auto* noMoreMatches = e.CreateObject("NoMoreMatches", inGameCanvas, false);
@@ -165,6 +167,7 @@ void BuildGameScene(engine::Engine& e) {
     *parent = o;
   }
   BuildGoalPanel(e, inGameCanvas, *controller);
+  AttachGoalCounters(inGameCanvas);
   controllerObject->AddComponent<AI>();
   auto* reports = controllerObject->AddComponent<EventsListener>();
   reports->reports = {{&LevelManager::OnEnterGame, "OnEnterGame"}, {&LevelManager::OnWin, "OnWin"},

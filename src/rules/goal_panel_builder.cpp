@@ -15,10 +15,11 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-// Canvas units (720 x 1280 around the centre): the panel and the bar share the top strip.
-constexpr engine::Vector3 kTargetsAt = {215, 575, 0};
-constexpr engine::Vector3 kBarAt = {-150, 550, 0};
-constexpr float kBarWidth = 300, kBarHeight = 24;
+// Canvas units (720 x 1280 around the centre, 548 wide on the tallest
+// screens): the bar under the score, the goal icons in a row below it.
+constexpr engine::Vector3 kTargetsAt = {0, 452, 0};
+constexpr engine::Vector3 kBarAt = {0, 532, 0};
+constexpr float kBarWidth = 232, kBarHeight = 20;
 constexpr Color kStarLit = {1.0f, 0.84f, 0.2f, 1};
 constexpr Color kStarUnlit = {0.25f, 0.25f, 0.35f, 1};
 
