@@ -144,31 +144,6 @@ void MovesLabel::OnDisable() {
   token_ = 0;
 }
 
-void GoalRow::LateUpdate() {
-  // The row's slots: each pieces icon whose picture is shown, the blocks, the score to reach.
-  std::vector<GameObject*> slots;
-  for (GameObject* group : gameObject()->children()) {
-    if (!group->activeSelf()) continue;
-    if (group->name == "Ingredients") {
-      for (GameObject* circle : group->children()) {
-        GameObject* icon = circle->children().empty() ? nullptr : circle->children().front();
-        const bool shown = icon && icon->activeSelf();
-        if (circle->activeSelf() != shown) circle->SetActive(shown);
-        if (shown) slots.push_back(circle);
-      }
-    } else {
-      slots.push_back(group);
-    }
-  }
-  // Positions are the parent's own; a circle sits in its group, which stays at the row's centre.
-  const float first = -step * static_cast<float>(slots.size() - 1) / 2;
-  for (size_t k = 0; k < slots.size(); ++k) {
-    engine::Transform& t = slots[k]->transform();
-    if (GameObject* group = slots[k]->parent(); group && group != gameObject()) group->transform().localPosition = {};
-    t.localPosition = {first + step * static_cast<float>(k), t.localPosition.y, t.localPosition.z};
-  }
-}
-
 namespace {
 
 // Canvas units around the centre (720 x 1280 reference, narrower on tall
@@ -240,6 +215,5 @@ void BuildLevelDisplay(engine::Engine& e, GameObject* inGameCanvas) {
 void AttachGoalCounters(GameObject* inGameCanvas) {
   if (GameObject* targets = inGameCanvas->transform().Find("Targets")) {
     AddCounters(targets);
-    targets->AddComponent<GoalRow>();
   }
 }

@@ -49,16 +49,8 @@ class MovesLabel : public engine::Component {
   engine::Event::Token token_ = 0;
 };
 
-/// Keeps the goal panel's shown icons in one centred row, a fixed step apart,
-/// so two goals (blocks and pieces, or two kinds of piece) stand side by side.
-class GoalRow : public engine::Component {
- public:
-  float step = 116;  // canvas units between the centres of two icons
-  void LateUpdate() override;
-};
-
 /// Builds the top strip on the in-game canvas: level number, limit with its
 /// caption, score. First on the canvas, so the rest draws over its strip.
 void BuildLevelDisplay(engine::Engine& e, engine::GameObject* inGameCanvas);
-/// Once the goal panel is built: counters on its count labels, and its icons kept in a row.
+/// Once the goal panel is built: counters on its count labels.
 void AttachGoalCounters(engine::GameObject* inGameCanvas);
