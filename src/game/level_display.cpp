@@ -148,11 +148,11 @@ namespace {
 
 // Canvas units around the centre (720 x 1280 reference, narrower on tall
 // screens: 548 wide at 9:21). Everything stays within 270 of the centre line
-// and above y = 380, where the board's top row begins on the tallest screens.
-constexpr engine::Vector3 kStripAt = {0, 512, 0};
-constexpr engine::Vector2 kStripSize = {548, 256};
-constexpr engine::Vector3 kLimitBoxAt = {-195, 568, 0};
-constexpr engine::Vector2 kLimitBoxSize = {130, 128};
+// and above y = 398: a ten-row board reaches y = 395 on a 9:16 screen.
+constexpr engine::Vector3 kStripAt = {0, 519, 0};
+constexpr engine::Vector2 kStripSize = {548, 242};
+constexpr engine::Vector3 kLimitBoxAt = {-195, 573, 0};
+constexpr engine::Vector2 kLimitBoxSize = {130, 118};
 constexpr engine::Color kStripColor = {0.17f, 0.08f, 0.3f, 0.88f};
 constexpr engine::Color kBoxColor = {0.32f, 0.17f, 0.5f, 1};
 constexpr engine::Color kCaptionColor = {1.0f, 0.86f, 0.45f, 1};
@@ -192,7 +192,17 @@ void AddCounters(GameObject* o) {
 
 }  // namespace
 
+void HidesWhileShown::OnEnable() {
+  if (other) other->SetActive(false);
+}
+
+void HidesWhileShown::OnDisable() {
+  if (other) other->SetActive(true);
+}
+
 void BuildLevelDisplay(engine::Engine& e, GameObject* inGameCanvas) {
+  // The lives bar of the map would stand over the strip.
+  if (GameObject* lives = e.Find("ProfileBar")) inGameCanvas->AddComponent<HidesWhileShown>()->other = lives;
   // The strip behind it all: built first, so it draws under everything on the canvas.
   GameObject* strip = Child(e, "TopStrip", inGameCanvas, kStripAt);
   Panel(strip, kStripSize, kStripColor);

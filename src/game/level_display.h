@@ -49,6 +49,14 @@ class MovesLabel : public engine::Component {
   engine::Event::Token token_ = 0;
 };
 
+/// Hides another object while its own is shown (the map's lives bar during a level).
+class HidesWhileShown : public engine::Component {
+ public:
+  engine::ObjRef other;
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
 /// Builds the top strip on the in-game canvas: level number, limit with its
 /// caption, score. First on the canvas, so the rest draws over its strip.
 void BuildLevelDisplay(engine::Engine& e, engine::GameObject* inGameCanvas);

@@ -17,11 +17,9 @@ using engine::GameObject;
 
 // Canvas units (720 x 1280 around the centre, 548 wide on the tallest
 // screens): the bar under the score, the goal icons in a row below it.
-constexpr engine::Vector3 kTargetsAt = {0, 452, 0};
+constexpr engine::Vector3 kTargetsAt = {0, 468, 0};
 constexpr engine::Vector3 kBarAt = {0, 532, 0};
 constexpr float kBarWidth = 232, kBarHeight = 20;
-constexpr Color kStarLit = {1.0f, 0.84f, 0.2f, 1};
-constexpr Color kStarUnlit = {0.25f, 0.25f, 0.35f, 1};
 
 // The piece colours of the art (red, yellow, green, blue, purple, pink) for the floating numbers.
 constexpr unsigned kPieceHues[] = {0xE42A32, 0xFAD034, 0x35AB61, 0x185BEF, 0x9D60D2, 0xFB78C2};
@@ -62,7 +60,7 @@ void BuildIcon(engine::Engine& e, GameObject* group, int n, float x) {
   AddImage(circle, {84, 84}, "", {1, 1, 1, 0.2f});
   GameObject* icon = Child(e, "Ingr" + k, circle, {});
   AddImage(icon, {64, 64}, n == 1 ? "item_0" : "item_1");
-  AddLabel(Child(e, "TargetIngr" + k, icon, {0, -50, 0}), {90, 36}, 30);
+  AddLabel(Child(e, "TargetIngr" + k, icon, {0, -48, 0}), {90, 32}, 30);
 }
 
 GameObject* BuildBanner(engine::Engine& e, GameObject* canvas, const std::string& name, engine::Vector3 at,
@@ -101,7 +99,7 @@ void BuildGoalPanel(engine::Engine& e, GameObject* inGameCanvas, LevelRules& lm)
 
   GameObject* blocks = Child(e, "Blocks", targets, {}, false);
   AddImage(blocks, {64, 64}, "block");
-  AddLabel(Child(e, "TargetBlocks", blocks, {0, -50, 0}), {90, 36}, 30);
+  AddLabel(Child(e, "TargetBlocks", blocks, {0, -48, 0}), {90, 32}, 30);
   lm.blocksObject = blocks;
 
   GameObject* scoreTarget = Child(e, "ScoreTarget", targets, {}, false);
@@ -119,9 +117,9 @@ void BuildGoalPanel(engine::Engine& e, GameObject* inGameCanvas, LevelRules& lm)
   for (int k = 0; k < 3; ++k) {
     // The third mark keeps its place at the bar's end; the bar places the other two.
     GameObject* mark = Child(e, "Star" + std::to_string(k + 1), bar, {kBarWidth / 2, 0, 0});
-    AddImage(mark, {34, 34}, "", kStarUnlit);
+    AddImage(mark, {36, 36}, "ui_star_empty");
     GameObject* on = Child(e, "Lit", mark, {}, false);
-    AddImage(on, {34, 34}, "", kStarLit);
+    AddImage(on, {36, 36}, "ui_star_full");
     script->stars[static_cast<size_t>(k)] = mark;
     *lit[k] = on;
   }

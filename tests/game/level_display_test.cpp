@@ -191,15 +191,17 @@ class LevelLayoutTest : public GameTest, public ::testing::WithParamInterface<en
 TEST_P(LevelLayoutTest, NothingOnTheDisplayOverlapsAndAllOfItStandsAboveTheBoard) {
   const engine::Vector2 screen = GetParam();
   Backend().SetScreenSize(screen);
-  PutLevel(6, "MODE 0\nSIZE 9/9\nLIMIT 0/20\nCOLOR LIMIT 5\nSTARS 100/200/300\nCOLLECT SCORE 500\n" +
+  PutLevel(6, "MODE 0\nSIZE 9/10\nLIMIT 0/20\nCOLOR LIMIT 5\nSTARS 100/200/300\nCOLLECT SCORE 500\n" +
                   [] {
                     std::string rows;
-                    for (int r = 0; r < 9; ++r) rows += "10 10 10 10 10 10 10 10 10\n";
+                    for (int r = 0; r < 10; ++r) rows += "10 10 10 10 10 10 10 10 10\n";
                     return rows;
                   }());
   LoadGame();
+  const engine::ObjRef lives = E().Find("ProfileBar");  // shown on the map
+  ASSERT_TRUE(lives);
   // What the goal row shows for each level: the sample levels (score over blocks, two colours of
-  // pieces, ingredients with blocks, blocks, two colours with blocks on time) and a plain score level.
+  // pieces, ingredients with blocks, blocks, two colours with blocks on time) and a plain score level on the tallest board.
   const std::map<int, std::string> goalRow = {{1, "Blocks "},           {2, "Circle1 Circle2 "},
                                               {3, "Circle1 Circle2 Blocks "}, {4, "Blocks "},
                                               {5, "Circle1 Circle2 Blocks "},   {6, "TargetScore "}};
@@ -225,6 +227,7 @@ TEST_P(LevelLayoutTest, NothingOnTheDisplayOverlapsAndAllOfItStandsAboveTheBoard
       if (ui->gameObject() != strip && Within(ui->gameObject(), canvas))
         shown.push_back({ui->gameObject(), ui->ScreenRect(screen)});
     ASSERT_GT(shown.size(), 8u);
+    EXPECT_FALSE(lives->activeInHierarchy()) << "the map's lives bar stands over the strip";
 
     // Which goal icons show: two goals stand side by side, one goal alone.
     std::string goalIcons;
