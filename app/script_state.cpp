@@ -97,7 +97,9 @@ bool ScriptDriver::Expect(const std::string& field, const std::string& value, st
       const std::string o = op;
       if (value.rfind(o + " ", 0) != 0) continue;
       double want = 0, have = 0;
-      if (!ParseScriptNumber(value.substr(o.size() + 1), true, want) || !ParseScriptNumber(actual, true, have)) {
+      // A counter's text compares as the number it shows: counters.Score > 0.
+      const std::string number = actual.size() >= 2 && actual.front() == '"' ? actual.substr(1, actual.size() - 2) : actual;
+      if (!ParseScriptNumber(value.substr(o.size() + 1), true, want) || !ParseScriptNumber(number, true, have)) {
         why = field + " is " + actual + ": not a number to compare with " + value;
         return false;
       }

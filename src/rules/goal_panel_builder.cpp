@@ -108,7 +108,7 @@ void BuildGoalPanel(engine::Engine& e, GameObject* inGameCanvas, LevelRules& lm)
 
   // The score bar: a dark track, the fill on top, and a star mark at each threshold.
   GameObject* track = Child(e, "ScoreBarTrack", inGameCanvas, kBarAt);
-  AddImage(track, {kBarWidth + 8, kBarHeight + 8}, "", {0.1f, 0.05f, 0.2f, 0.7f});
+  AddImage(track, {kBarWidth + 8, kBarHeight + 8}, "", {0.42f, 0.3f, 0.58f, 1});
   GameObject* bar = Child(e, "ProgressBar", track, {}, false);
   AddImage(bar, {kBarWidth, kBarHeight}, "", {0.98f, 0.7f, 0.2f, 1});
   auto* script = bar->AddComponent<ProgressBarScript>();
