@@ -1,7 +1,6 @@
 #pragma once
-// A plain corner label with the score, the limit and the state, drawn in the
-// window until the game's own in-level display exists. It only reads the
-// controller.
+// A plain corner label with the score, the limit and the state, for
+// developers (--debug-hud). It only reads the controller.
 #include "platform/component.h"
 
 namespace engine {

@@ -172,7 +172,7 @@ int RunWindow(const Options& opt, engine::Engine::Config config, SteadyClock::ti
     } else {
       StartGame(e, opt);
     }
-    AddDebugHud(e);
+    if (opt.debugHud) AddDebugHud(e);
 
     // Play until the window closes, or for --seconds (of game time at normal speed).
     const bool timed = opt.secondsGiven || !opt.screenshot.empty();

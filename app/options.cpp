@@ -151,6 +151,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       const char* v = value("--start-time");
       if (!v) return std::nullopt;
       o.startTime = v;
+    } else if (arg == "--debug-hud") {  // for developers: not in the usage text
+      o.debugHud = true;
     } else if (arg == "--demo-board") {  // for developers: not in the usage text
       o.demoBoard = true;
     } else {

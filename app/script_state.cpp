@@ -1,7 +1,9 @@
 // The state line of the script driver, and expect, which checks one of its fields.
 #include <cmath>
+#include <algorithm>
 #include <sstream>
 
+#include "game/level_display.h"
 #include "meta/init_script.h"
 #include "meta/level_flow.h"
 #include "meta/levels_map.h"
@@ -86,6 +88,17 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
                                std::fabs(middle->PathPivot.y - cam->transform().position().y)))
         middle = l;
   f.emplace_back("mapView", middle ? std::to_string(middle->Number) : "null");
+  // The display's counters as the player sees them, by name; only those shown.
+  std::string counters = "{";
+  std::vector<std::string> seen;
+  for (Counter_* c : e.FindObjectsOfType<Counter_>()) {
+    const engine::GameObject* o = c->gameObject();
+    if (!o->activeInHierarchy() || !c->txt || std::find(seen.begin(), seen.end(), o->name) != seen.end()) continue;
+    seen.push_back(o->name);
+    if (counters.size() > 1) counters += ',';
+    counters += JsonQuote(o->name) + ":" + JsonQuote(c->txt->text);
+  }
+  f.emplace_back("counters", counters + "}");
   return f;
 }
 
@@ -120,7 +133,9 @@ bool ScriptDriver::Expect(const std::string& field, const std::string& value, st
       const std::string o = op;
       if (value.rfind(o + " ", 0) != 0) continue;
       double want = 0, have = 0;
-      if (!ParseScriptNumber(value.substr(o.size() + 1), true, want) || !ParseScriptNumber(actual, true, have)) {
+      // A counter's text compares as the number it shows: counters.Score > 0.
+      const std::string number = actual.size() >= 2 && actual.front() == '"' ? actual.substr(1, actual.size() - 2) : actual;
+      if (!ParseScriptNumber(value.substr(o.size() + 1), true, want) || !ParseScriptNumber(number, true, have)) {
         why = field + " is " + actual + ": not a number to compare with " + value;
         return false;
       }

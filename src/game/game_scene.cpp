@@ -7,6 +7,7 @@
 
 #include "game/background.h"
 #include "game/booster_row.h"
+#include "game/level_display.h"
 #include "game/level_manager.h"
 #include "game/scenes.h"
 #include "game/sound_cue_player.h"
@@ -152,6 +153,7 @@ void BuildGameScene(engine::Engine& e) {
   BuildBackground(e, level);
   auto* inGameCanvas = e.CreateObject("Canvas", level);
   inGameCanvas->AddComponent<engine::Canvas>();
+  BuildLevelDisplay(e, inGameCanvas);
   BuildPauseButton(e, inGameCanvas);
   // The no-more-moves banner: shown by the hint search, it hides itself when its show ends.
   auto* noMoreMatches = e.CreateObject("NoMoreMatches", inGameCanvas, false);
@@ -208,6 +210,7 @@ void BuildGameScene(engine::Engine& e) {
     *parent = o;
   }
   BuildGoalPanel(e, inGameCanvas, *controller);
+  AttachGoalCounters(inGameCanvas);
   controllerObject->AddComponent<AI>();
   auto* reports = controllerObject->AddComponent<EventsListener>();
   reports->reports = {{&LevelManager::OnEnterGame, "OnEnterGame"}, {&LevelManager::OnWin, "OnWin"},

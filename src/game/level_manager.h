@@ -135,6 +135,9 @@ class LevelManager : public engine::Component, public LevelRules, public RulesCo
   // Goals and the end of a level.
   // (more declarations of goals, score and stars go here)
   int FailedCost = 0;        // gems asked for a continue
+  // What the goal reads as, by kind: score ("%n" is the score to reach), blocks, ingredients, pieces.
+  std::vector<std::string> targetDiscriptions = {"Reach %n points", "Clear every block", "Bring the ingredients down",
+                                                 "Collect the pieces"};
   // The shop's settings: whether purchases are offered, the four gem packs and their product ids.
   bool enableInApps = true;
   std::vector<GemProduct> gemsProducts = {{100, 0.99f}, {300, 2.99f}, {700, 5.99f}, {1500, 9.99f}};

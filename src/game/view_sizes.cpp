@@ -20,3 +20,9 @@ CameraSizes CameraSizesFor(double a) {
     if (a >= r.lo - kEps && a <= r.hi + kEps) return {r.map, r.board};
   return {5.3f, 6.5f};
 }
+
+float BoardCameraSize(float tableSize, engine::Vector2 screen) {
+  if (screen.x <= 0) return tableSize;
+  const float fit = kWidestBoardHalfWidth * screen.y / screen.x;
+  return fit > tableSize ? fit : tableSize;
+}

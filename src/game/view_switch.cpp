@@ -35,7 +35,7 @@ void LevelManager::EnableMap(bool enable) {
     if (mapCamera) mapCamera->SetPosition({0, cam->transform().position().y});
   } else {
     InitScript::DateOfExit = e.clock.NowText();
-    if (cam) cam->orthographicSize = sizes.board;
+    if (cam) cam->orthographicSize = BoardCameraSize(sizes.board, screen);
     ToggleInput(e.Find("CanvasGlobal"));
     if (Level) ToggleInput(Level->transform().Find("Canvas"));
   }

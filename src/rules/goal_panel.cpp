@@ -1,6 +1,8 @@
 // The goal panel above the board: which group shows (blocks, pieces or
 // ingredients to collect, or the score), which icons, and the merge of two
 // slots that ask for the same thing.
+#include <vector>
+
 #include "platform/ui.h"
 #include "rules/level_rules.h"
 
@@ -33,6 +35,33 @@ void MergeSameSlots(std::array<int, 2>& counts, std::array<Kind, 2>& kinds) {
     counts[0] += counts[1];
     counts[1] = 0;
     kinds[1] = Kind{};
+  }
+}
+
+/// The shown icons of the panel in one centred row, a fixed step apart, so two goals
+/// (blocks and pieces, or two kinds of piece) stand side by side and a single one is centred.
+void ArrangeRow(engine::GameObject* panel) {
+  constexpr float kStep = 116;  // canvas units between the centres of two icons
+  if (!panel) return;
+  std::vector<engine::GameObject*> slots;
+  for (engine::GameObject* group : panel->children()) {
+    if (!group->activeSelf()) continue;
+    if (group->name != "Ingredients") {
+      slots.push_back(group);
+      continue;
+    }
+    group->transform().localPosition = {};
+    for (engine::GameObject* circle : group->children()) {
+      engine::GameObject* icon = circle->children().empty() ? nullptr : circle->children().front();
+      const bool shown = icon && icon->activeSelf();
+      if (circle->activeSelf() != shown) circle->SetActive(shown);
+      if (shown) slots.push_back(circle);
+    }
+  }
+  const float first = -kStep * static_cast<float>(slots.size() - 1) / 2;
+  for (size_t k = 0; k < slots.size(); ++k) {
+    engine::Vector3& at = slots[k]->transform().localPosition;
+    at = {first + kStep * static_cast<float>(k), at.y, at.z};
   }
 }
 
@@ -74,4 +103,5 @@ void LevelRules::InitTargets() {
     SetShown(blocksObject, false);
     SetShown(scoreTargetObject, true);
   }
+  ArrangeRow(ingrObject ? ingrObject->parent() : blocksObject ? blocksObject->parent() : nullptr);
 }

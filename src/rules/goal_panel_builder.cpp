@@ -15,12 +15,11 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-// Canvas units (720 x 1280 around the centre): the panel and the bar share the top strip.
-constexpr engine::Vector3 kTargetsAt = {215, 575, 0};
-constexpr engine::Vector3 kBarAt = {-150, 550, 0};
-constexpr float kBarWidth = 300, kBarHeight = 24;
-constexpr Color kStarLit = {1.0f, 0.84f, 0.2f, 1};
-constexpr Color kStarUnlit = {0.25f, 0.25f, 0.35f, 1};
+// Canvas units (720 x 1280 around the centre, 548 wide on the tallest
+// screens): the bar under the score, the goal icons in a row below it.
+constexpr engine::Vector3 kTargetsAt = {0, 468, 0};
+constexpr engine::Vector3 kBarAt = {0, 532, 0};
+constexpr float kBarWidth = 232, kBarHeight = 20;
 
 // The piece colours of the art (red, yellow, green, blue, purple, pink) for the floating numbers.
 constexpr unsigned kPieceHues[] = {0xE42A32, 0xFAD034, 0x35AB61, 0x185BEF, 0x9D60D2, 0xFB78C2};
@@ -61,7 +60,7 @@ void BuildIcon(engine::Engine& e, GameObject* group, int n, float x) {
   AddImage(circle, {84, 84}, "", {1, 1, 1, 0.2f});
   GameObject* icon = Child(e, "Ingr" + k, circle, {});
   AddImage(icon, {64, 64}, n == 1 ? "item_0" : "item_1");
-  AddLabel(Child(e, "TargetIngr" + k, icon, {0, -50, 0}), {90, 36}, 30);
+  AddLabel(Child(e, "TargetIngr" + k, icon, {0, -48, 0}), {90, 32}, 30);
 }
 
 GameObject* BuildBanner(engine::Engine& e, GameObject* canvas, const std::string& name, engine::Vector3 at,
@@ -100,7 +99,7 @@ void BuildGoalPanel(engine::Engine& e, GameObject* inGameCanvas, LevelRules& lm)
 
   GameObject* blocks = Child(e, "Blocks", targets, {}, false);
   AddImage(blocks, {64, 64}, "block");
-  AddLabel(Child(e, "TargetBlocks", blocks, {0, -50, 0}), {90, 36}, 30);
+  AddLabel(Child(e, "TargetBlocks", blocks, {0, -48, 0}), {90, 32}, 30);
   lm.blocksObject = blocks;
 
   GameObject* scoreTarget = Child(e, "ScoreTarget", targets, {}, false);
@@ -109,7 +108,7 @@ void BuildGoalPanel(engine::Engine& e, GameObject* inGameCanvas, LevelRules& lm)
 
   // The score bar: a dark track, the fill on top, and a star mark at each threshold.
   GameObject* track = Child(e, "ScoreBarTrack", inGameCanvas, kBarAt);
-  AddImage(track, {kBarWidth + 8, kBarHeight + 8}, "", {0.1f, 0.05f, 0.2f, 0.7f});
+  AddImage(track, {kBarWidth + 8, kBarHeight + 8}, "", {0.42f, 0.3f, 0.58f, 1});
   GameObject* bar = Child(e, "ProgressBar", track, {}, false);
   AddImage(bar, {kBarWidth, kBarHeight}, "", {0.98f, 0.7f, 0.2f, 1});
   auto* script = bar->AddComponent<ProgressBarScript>();
@@ -118,9 +117,9 @@ void BuildGoalPanel(engine::Engine& e, GameObject* inGameCanvas, LevelRules& lm)
   for (int k = 0; k < 3; ++k) {
     // The third mark keeps its place at the bar's end; the bar places the other two.
     GameObject* mark = Child(e, "Star" + std::to_string(k + 1), bar, {kBarWidth / 2, 0, 0});
-    AddImage(mark, {34, 34}, "", kStarUnlit);
+    AddImage(mark, {36, 36}, "ui_star_empty");
     GameObject* on = Child(e, "Lit", mark, {}, false);
-    AddImage(on, {34, 34}, "", kStarLit);
+    AddImage(on, {36, 36}, "ui_star_full");
     script->stars[static_cast<size_t>(k)] = mark;
     *lit[k] = on;
   }

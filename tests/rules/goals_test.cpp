@@ -242,8 +242,8 @@ TEST_F(GoalsTest, ABrokenBlockLowersNoColourOrIngredientCountOnAnyLevel) {
     EXPECT_EQ(LM().ingrCountTarget, c.counts);
     EXPECT_EQ(LM().TargetBlocks, 2);
     ASSERT_EQ(Copies(), 1);
+    const engine::Vector3 group = WorldPositionOf(*LM().blocksObject);  // before the panel's landing bounce
     const engine::Vector3 last = FollowCopy();
-    const engine::Vector3 group = WorldPositionOf(*LM().blocksObject);
     EXPECT_NEAR(last.x, group.x, 1e-3) << "the block's copy flies to the blocks group";
     EXPECT_NEAR(last.y, group.y, 1e-3);
     EXPECT_EQ(LM().ingrCountTarget, c.counts) << "nor does its landing count";

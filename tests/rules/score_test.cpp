@@ -18,7 +18,6 @@ class ScoreTest : public GameTest {
     LM().EnableMap(false);  // the in-game interface, with its bar, is shown
     ASSERT_NE(ProgressBarScript::Instance, nullptr);
     bar_ = ProgressBarScript::Instance;
-    bar_->gameObject()->GetComponent<engine::Image>()->size.x = 300;
     ASSERT_TRUE(LM().ProcessGameDataFromString("MODE 0\nSIZE 3/2\nLIMIT 0/20\nCOLOR LIMIT 4\nSTARS 500/1000/1500"))
         << LM().lastLoadError.reason;
   }
@@ -63,10 +62,11 @@ TEST_F(ScoreTest, StarsLightWithTheirSoundAsTheScorePassesEachThreshold) {
 }
 
 TEST_F(ScoreTest, TheBarFillsTowardTheThirdThresholdWithMarksAtTheOtherTwo) {
-  // Whole percentages: 33 % and 66 % of a 300-wide bar centred on its object.
-  EXPECT_FLOAT_EQ(bar_->stars[0]->transform().localPosition.x, 300 * 33 / 100.0f - 150);
-  EXPECT_FLOAT_EQ(bar_->stars[1]->transform().localPosition.x, 300 * 66 / 100.0f - 150);
-  EXPECT_FLOAT_EQ(bar_->stars[2]->transform().localPosition.x, 150) << "the last mark keeps the bar's end";
+  // Whole percentages: 33 % and 66 % of the bar's width, centred on its object.
+  const float w = bar_->gameObject()->GetComponent<engine::UiElement>()->size.x;
+  EXPECT_FLOAT_EQ(bar_->stars[0]->transform().localPosition.x, w * 33 / 100.0f - w / 2);
+  EXPECT_FLOAT_EQ(bar_->stars[1]->transform().localPosition.x, w * 66 / 100.0f - w / 2);
+  EXPECT_FLOAT_EQ(bar_->stars[2]->transform().localPosition.x, w / 2) << "the last mark keeps the bar's end";
 
   struct Step {
     int gain;
@@ -80,8 +80,8 @@ TEST_F(ScoreTest, TheBarFillsTowardTheThirdThresholdWithMarksAtTheOtherTwo) {
   // A new level's thresholds: an empty bar, the marks moved, the lit stars out.
   ASSERT_TRUE(LM().ProcessGameDataFromString("STARS 100/300/400"));
   EXPECT_FLOAT_EQ(Fill(), 0);
-  EXPECT_FLOAT_EQ(bar_->stars[0]->transform().localPosition.x, 300 * 25 / 100.0f - 150);
-  EXPECT_FLOAT_EQ(bar_->stars[1]->transform().localPosition.x, 300 * 75 / 100.0f - 150);
+  EXPECT_FLOAT_EQ(bar_->stars[0]->transform().localPosition.x, w * 25 / 100.0f - w / 2);
+  EXPECT_FLOAT_EQ(bar_->stars[1]->transform().localPosition.x, w * 75 / 100.0f - w / 2);
   EXPECT_FALSE(LM().star1Anim->activeSelf());
   EXPECT_FALSE(LM().star3Anim->activeSelf());
 }
