@@ -186,6 +186,14 @@ bool Within(const engine::GameObject* o, const engine::GameObject* ancestor) {
   return false;
 }
 
+// The booster button `o` is part of, when it is in the row below the board: its count
+// badge and plus marker sit on its corner by design.
+const engine::GameObject* BoosterButtonOf(const engine::GameObject* o) {
+  for (const engine::GameObject* p = o; p && p->parent(); p = p->parent())
+    if (p->parent()->name == "Boosters") return p;
+  return nullptr;
+}
+
 class LevelLayoutTest : public GameTest, public ::testing::WithParamInterface<engine::Vector2> {};
 
 TEST_P(LevelLayoutTest, NothingOnTheDisplayOverlapsAndAllOfItStandsAboveTheBoard) {
@@ -241,10 +249,11 @@ TEST_P(LevelLayoutTest, NothingOnTheDisplayOverlapsAndAllOfItStandsAboveTheBoard
       const engine::Rect& a = shown[i].r;
       EXPECT_TRUE(a.x >= -0.5f && a.y >= -0.5f && a.x + a.w <= screen.x + 0.5f && a.y + a.h <= screen.y + 0.5f)
           << shown[i].o->name << " leaves the screen";
-      lowest = std::min(lowest, a.y);
+      if (!BoosterButtonOf(shown[i].o)) lowest = std::min(lowest, a.y);  // the row below the board aside
       for (size_t j = i + 1; j < shown.size(); ++j) {
         const Shown &p = shown[i], &q = shown[j];
         if (Within(p.o, q.o) || Within(q.o, p.o)) continue;  // a part of what it sits on
+        if (BoosterButtonOf(p.o) && BoosterButtonOf(p.o) == BoosterButtonOf(q.o)) continue;
         EXPECT_FALSE(Overlap(p.r, q.r)) << p.o->name << " and " << q.o->name;
       }
     }
