@@ -54,8 +54,8 @@ engine::GameObject* BuildSpinWheelButton(engine::Engine& e, engine::GameObject* 
   auto* holder = e.CreateObject("MapButtons", parent);
   holder->AddComponent<engine::Canvas>()->sortingOrder = 6;  // over the map, under the windows
   auto* o = e.CreateObject("SpinWheelButton", holder);
-  // The top bar's left end, across from the lives.
-  o->transform().localPosition = {-200, 460, 0};
+  // In the map's bottom row, in the place the map keeps for it (beside the settings button).
+  o->transform().localPosition = {-150, -575, 0};
   auto* face = o->AddComponent<engine::Image>();
   face->sprite = "wheel_button";
   face->size = {110, 110};
