@@ -211,8 +211,9 @@ void BuildStartScreen(engine::Engine& e) {
                                std::tuple{"showLeaderBoard", "Best", 95.0f}}) {
     engine::GameObject* o = window_kit::WideButton(e, canvas, name, text, {x, -430}, window_kit::Tint::Blue, {170, 90});
     engine::Ref<GUIEvents> target(events);
-    window_kit::OnClick(o, [target, name] {
-      if (GUIEvents* g = target.get()) g->OnMessage(name);
+    const std::string message = name;
+    window_kit::OnClick(o, [target, message] {
+      if (GUIEvents* g = target.get()) g->OnMessage(message);
     });
   }
 
