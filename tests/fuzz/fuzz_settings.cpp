@@ -27,6 +27,7 @@
 
 #include "platform/log.h"
 #include "platform/settings.h"
+#include "support/store_rows.h"
 
 namespace {
 
@@ -101,25 +102,8 @@ void ExpectKey(const Settings& s, const std::string& key, const std::optional<Se
 // The file's rows as SQLite itself reads them; false when it cannot.
 bool ReadRows(const std::string& path, Rows& rows) {
   sqlite3* db = nullptr;
-  bool ok = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
-  sqlite3_stmt* s = nullptr;
-  ok = ok && sqlite3_prepare_v2(db, "SELECT key, type, value FROM settings", -1, &s, nullptr) == SQLITE_OK;
-  int rc = SQLITE_ERROR;
-  while (ok && (rc = sqlite3_step(s)) == SQLITE_ROW) {
-    const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-    std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(s, 0)));
-    const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-    if (type == "int") {
-      rows[key] = sqlite3_column_int(s, 2);
-    } else if (type == "float") {
-      rows[key] = sqlite3_column_type(s, 2) == SQLITE_NULL ? NAN : static_cast<float>(sqlite3_column_double(s, 2));
-    } else {
-      const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
-      rows[key] = std::string(t ? t : "", static_cast<size_t>(sqlite3_column_bytes(s, 2)));
-    }
-  }
-  ok = ok && rc == SQLITE_DONE;
-  sqlite3_finalize(s);
+  const bool ok = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+                  ReadStoreRows(db, rows);
   sqlite3_close(db);
   return ok;
 }

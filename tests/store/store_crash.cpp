@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "support/store_rows.h"
 #include "platform/settings.h"
 
 namespace {
@@ -109,25 +110,10 @@ bool ReadFile(const std::string& path, Rows& rows, std::string& why) {
     sqlite3_close(db);
     return false;
   }
-  ok = sqlite3_prepare_v2(db, "SELECT key, type, value FROM settings", -1, &s, nullptr) == SQLITE_OK;
-  int rc = SQLITE_ERROR;
-  while (ok && (rc = sqlite3_step(s)) == SQLITE_ROW) {
-    const std::string key(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
-                          static_cast<size_t>(sqlite3_column_bytes(s, 0)));
-    const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-    if (type == "int") {
-      rows[key] = sqlite3_column_int(s, 2);
-    } else if (type == "float") {
-      rows[key] = sqlite3_column_type(s, 2) == SQLITE_NULL ? NAN : static_cast<float>(sqlite3_column_double(s, 2));
-    } else {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
-      rows[key] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, 2)));
-    }
-  }
-  if (!ok || rc != SQLITE_DONE) why = sqlite3_errmsg(db);
-  sqlite3_finalize(s);
+  ok = ReadStoreRows(db, rows);
+  if (!ok) why = sqlite3_errmsg(db);
   sqlite3_close(db);
-  return ok && rc == SQLITE_DONE;
+  return ok;
 }
 
 void ExpectFileHolds(const std::string& path, const Rows& want, const std::string& when) {
