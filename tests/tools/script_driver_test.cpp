@@ -1,5 +1,5 @@
 // plumtuck --script: the driver's own behaviour, run headless on the start screen and the
-// level list (the flows across windows are the scripts of tests/scripts).
+// level map (the flows across windows are the scripts of tests/scripts).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,7 +15,7 @@ const std::string kPlumtuck = PLUMTUCK_BINARY_DIR "/app/plumtuck";
 
 // The seconds the opening cover stays over the start screen, and a little more.
 const std::string kPastCover = "wait 1.6\n";
-const std::string kToTheList = kPastCover + "press Play\nuntil Map 5\n";
+const std::string kToTheMap = kPastCover + "press Play\nuntil Map 5\n";
 
 CommandRun RunScript(const std::string& script, const TempDir& dir, const std::string& args = "") {
   const std::string file = dir.File("script.txt");
@@ -87,8 +87,8 @@ TEST(ScriptDriver, APressThatCannotLandFailsNamingThePathAndWhy) {
       {"a name that is not beneath the one before", kPastCover + "press Settings/Play\n", 2,
        "there is no object \"Play\" under Canvas/Settings"},
       {"a label takes no taps", kPastCover + "press Canvas/Title\n", 2, "it takes no input (no button)"},
-      {"a locked level", kToTheList + "press Level2\n", 4, "cannot press Level2: its button is switched off"},
-      {"a level scrolled off the map's view", kToTheList + "scroll +4600\npress Level1\n", 5,
+      {"a locked level", kToTheMap + "press Level2\n", 4, "cannot press Level2: its button is switched off"},
+      {"a level scrolled off the map's view", kToTheMap + "scroll +4600\npress Level1\n", 5,
        "cannot press Level1: its centre is off the screen"},
   };
   for (const FailingCase& c : cases) {
@@ -111,10 +111,10 @@ TEST(ScriptDriver, CommandsThatNeedTheAppAsItStandsFail) {
       {"back on the start screen closes the app", kPastCover + "back\nstate\n", 3, "closed itself"},
       {"nothing runs on a closed app", "quit\npress Play\n", 2, "the app is closed"},
       {"headless has nothing to capture", "shot x.png\n", 1, "shot needs the window"},
-      {"no board before a level", kToTheList + "board\n", 4, "there is no board to show"},
-      {"a swap needs a level in play", kToTheList + "swap 0,0>1,0\n", 4, "the board takes no move now (state Map)"},
-      {"expect names the difference", kToTheList + "expect Gems 21\n", 4, "Gems is 20, not 21"},
-      {"any blank parts the words of expect", kToTheList + "expect\fGems\v21\n", 4, "Gems is 20, not 21"},
+      {"no board before a level", kToTheMap + "board\n", 4, "there is no board to show"},
+      {"a swap needs a level in play", kToTheMap + "swap 0,0>1,0\n", 4, "the board takes no move now (state Map)"},
+      {"expect names the difference", kToTheMap + "expect Gems 21\n", 4, "Gems is 20, not 21"},
+      {"any blank parts the words of expect", kToTheMap + "expect\fGems\v21\n", 4, "Gems is 20, not 21"},
   };
   for (const FailingCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -134,9 +134,9 @@ TEST(ScriptDriver, WaitRunsExactGameTime) {
   EXPECT_EQ(run.status, 0) << run.err;
 }
 
-TEST(ScriptDriver, TheStateLineFollowsTheGameFromTheStartScreenToTheLevelList) {
+TEST(ScriptDriver, TheStateLineFollowsTheGameFromTheStartScreenToTheMap) {
   TempDir dir;
-  const CommandRun run = RunScript("state\n" + kToTheList + "state\nback\nstate\n", dir);
+  const CommandRun run = RunScript("state\n" + kToTheMap + "state\nback\nstate\n", dir);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.lines.size(), 3u);
   const std::string& start = run.lines[0];

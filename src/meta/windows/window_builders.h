@@ -5,9 +5,6 @@ class GameObject;
 class Engine;
 }  // namespace engine
 
-/// An empty, closed window object named `name` under the canvas; its content
-/// is built by the window's own builder when there is one.
-engine::GameObject* BuildWindowShell(engine::Engine& e, engine::GameObject* canvas, const char* name);
 /// "Message": tells the player a level could not be opened, with a Close button.
 engine::GameObject* BuildMessageWindow(engine::Engine& e, engine::GameObject* canvas);
 
