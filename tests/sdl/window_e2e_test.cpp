@@ -81,11 +81,13 @@ TEST(WindowEndToEnd, LevelOneOpensTakesAClickAndSavesItsScreenshot) {
   std::ofstream(script) << "set -u\n"
                         << "'" << kBinary << "' --levels '" << PLUMTUCK_SAMPLE_LEVELS_DIR
                         << "' --level 1 --seed 3 --data-dir '" << dir.File("data")
-                        << "' --screenshot '" << png << "' --seconds 7 &\n"
+                        << "' --screenshot '" << png << "' --seconds 13 &\n"
                         << "game=$!\n"
                         << "id=$(timeout 60 xdotool search --sync --name '^Plumtuck$' | head -n 1)\n"
                         << "if [ -z \"$id\" ]; then kill $game; echo 'no Plumtuck window'; exit 97; fi\n"
-                        << "sleep 4\n"
+                        // The level opens with its banners before play starts; a loaded machine under the sanitizers
+                        // can take several times as long, and a drag made before play starts is ignored.
+                        << "sleep 8\n"
                         << "xdotool mousemove --window \"$id\" " << x1 << " " << y1 << " mousedown 1\n"
                         << "sleep 0.2\n"
                         << "xdotool mousemove --window \"$id\" " << (x1 + x2) / 2 << " " << (y1 + y2) / 2 << "\n"
