@@ -1,10 +1,12 @@
 // "MenuComplete", the level-complete window: the stars earned one by one, the
-// score counting up, and Next, Replay, Home.
+// score counting up, and Next, Replay, Home; a share button in the panel's corner.
 #include "meta/init_script.h"
+#include "meta/stored_keys.h"
 #include "meta/windows/window_builders.h"
 #include "meta/windows/window_kit.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "services/share.h"
 
 using namespace window_kit;
 
@@ -30,6 +32,14 @@ engine::GameObject* BuildMenuComplete(engine::Engine& e, engine::GameObject* can
   WideButton(e, window, "Next", "Next", {0, -120}, Tint::Green, {320, 96});
   WideButton(e, window, "Replay", "Replay", {-110, -250}, Tint::Blue, {200, 88});
   WideButton(e, window, "Home", "Home", {110, -250}, Tint::Orange, {200, 88});
+  // Share: a screenshot of this window with the highest level won, after the frame is drawn.
+  const float shareSize = 80, inset = shareSize / 2 + 6;
+  auto* shareButton = IconButton(e, window, "Share", "ui_button_round",
+                                 {kPanelWidth / 2 - inset, PanelTop(720) - inset}, shareSize);
+  Icon(e, shareButton, "Glyph", "ui_share", {0, 0}, {shareSize, shareSize});
+  auto* share = shareButton->AddComponent<ShareScreenShot>();
+  share->unlockLevelKey = StoredKeys::UnlockLevel;
+  OnClick(shareButton, [share] { share->ShareScreen(); });
   profile.menuCompleteScoreText = score;
   profile.menuComplete = window;
   return window;
