@@ -1,6 +1,7 @@
 // The effects and music holders: one of each for the whole run, kept across
 // scene changes, their volumes from the stored switches, and the music of the
 // map and of a level.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -126,6 +127,33 @@ TEST_F(SoundHoldersTest, TheMapMusicGivesWayToTheLevelMusicAndComesBackWithTheMa
   LM().SetGameStatus(GameState::PrepareGame);  // a replay of the level starts its music again
   EXPECT_EQ(MusicEvents(), (std::vector<std::string>{"Stop music_0 loop", "Play music_1 loop", "Stop music_1 loop",
                                                      "Play music_1 loop"}));
+}
+
+TEST(SoundBank, EveryClipTheHoldersNameIsAShippedSound) {
+  SoundBase bank;
+  bank.UseDefaultClips();
+  std::vector<engine::AudioClip> clips = {bank.click, bank.alert, bank.timeOut, bank.cash, bank.boostBomb,
+                                          bank.boostColorReplace, bank.explosion, bank.getStarIngr,
+                                          bank.strippedExplosion, bank.block_destroy, bank.wrongMatch, bank.noMatch,
+                                          bank.appearStipedColorBomb, bank.appearPackage, bank.destroyPackage,
+                                          bank.colorBombExpl};
+  for (const auto* list : {&bank.swish, &bank.drop, &bank.star, &bank.gameOver, &bank.destroy, &bank.complete})
+    clips.insert(clips.end(), list->begin(), list->end());
+  EXPECT_EQ(bank.star.size(), 3u);
+  EXPECT_GE(bank.swish.size(), 2u);
+  EXPECT_GE(bank.gameOver.size(), 2u);
+  EXPECT_GE(bank.complete.size(), 2u);
+  const MusicBase music;
+  clips.insert(clips.end(), music.music.begin(), music.music.end());
+  ASSERT_EQ(music.music.size(), 2u);
+
+  const std::filesystem::path shipped = std::string(PLUMTUCK_BINARY_DIR) + "/generated/sounds";
+  for (const engine::AudioClip& clip : clips) {
+    ASSERT_TRUE(clip) << "a clip of the bank has no name";
+    EXPECT_TRUE(std::filesystem::exists(shipped / (clip.name + ".wav")) ||
+                std::filesystem::exists(shipped / (clip.name + ".ogg")))
+        << clip.name << " is not among the sounds in " << shipped;
+  }
 }
 
 }  // namespace
