@@ -36,7 +36,8 @@ class SoundHoldersTest : public GameTest {
     std::vector<std::string> out;
     for (const engine::AudioEvent& ev : E().audio().history()) {
       if (ev.source != "Music") continue;
-      const char* kind = ev.kind == engine::AudioEvent::Kind::Play ? "Play" : ev.kind == engine::AudioEvent::Kind::Stop ? "Stop" : "OneShot";
+      using Kind = engine::AudioEvent::Kind;
+      const char* kind = ev.kind == Kind::Play ? "Play" : ev.kind == Kind::Stop ? "Stop" : "OneShot";
       out.push_back(std::string(kind) + " " + ev.clip + (ev.loop ? " loop" : ""));
     }
     E().audio().ClearHistory();
