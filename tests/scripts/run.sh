@@ -2,12 +2,32 @@
 # Plays one flow script headless on a fresh data folder, with a fixed seed and a
 # fixed wall clock, so every run is the same. The levels are those of
 # tests/scripts/levels/NAME, NAME given by the script's "# levels: NAME" line
-# (default win). The script's exit status is the result (3: a command failed, the line is named).
+# (default win). A "# window: yes" line plays it in a real window on SDL's
+# software driver instead (no display needed), for what only a drawn screen
+# makes; each "# writes: FILE" line names a PNG the script must leave in the
+# data folder. The script's exit status is the result (3: a command failed, the
+# line is named; 4: a file it must write is missing or no PNG).
 #   run.sh PLUMTUCK_BINARY SCRIPT
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 levels="$(sed -n 's/^# levels: *//p' "$2" | head -n 1)"
+window="$(sed -n 's/^# window: *//p' "$2" | head -n 1)"
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
-"$1" --headless --seed 1 --start-time "2026-03-02 10:00:00" --levels "$here/levels/${levels:-win}" --data-dir "$data" \
+if [ "$window" = yes ]; then
+  # SDL keeps some allocations of its drivers until exit.
+  run=(env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+       "$1" --window 360x640)
+else
+  run=("$1" --headless)
+fi
+"${run[@]}" --seed 1 --start-time "2026-03-02 10:00:00" --levels "$here/levels/${levels:-win}" --data-dir "$data" \
   --script "$2"
+while read -r file; do
+  [ -n "$file" ] || continue
+  if [ ! -f "$data/$file" ] || [ "$(head -c 8 "$data/$file" | od -An -tx1 | tr -d ' \n')" != 89504e470d0a1a0a ]; then
+    echo "run.sh: the script did not write the picture $file in the data folder" >&2
+    ls -la "$data" >&2
+    exit 4
+  fi
+done < <(sed -n 's/^# writes: *//p' "$2")

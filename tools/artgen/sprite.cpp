@@ -21,6 +21,7 @@ Catalogue AllSprites() {
   AddWheel(all);
   AddBoosterMarks(all);
   AddMapArt(all);
+  AddShareIcon(all);
   return all;
 }
 

@@ -1,10 +1,12 @@
 // "MenuComplete", the level-complete window: the stars earned one by one, the
-// score counting up, and Next, Replay, Home.
+// score counting up, and Next, Replay, Home; a share button in the panel's corner.
 #include "meta/init_script.h"
+#include "meta/stored_keys.h"
 #include "meta/windows/window_builders.h"
 #include "meta/windows/window_kit.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "services/share.h"
 
 using namespace window_kit;
 
@@ -20,7 +22,8 @@ engine::GameObject* StarSlot(engine::Engine& e, engine::GameObject* parent, int 
 }  // namespace
 
 engine::GameObject* BuildMenuComplete(engine::Engine& e, engine::GameObject* canvas, InitScript& profile) {
-  auto* window = Window(e, canvas, "MenuComplete", "Complete!", 720);
+  constexpr float kHeight = 720;
+  auto* window = Window(e, canvas, "MenuComplete", "Complete!", kHeight);
   auto* image = e.CreateObject("Image", window);
   image->transform().localPosition = {0, 170, 0};
   for (int i = 1; i <= 3; ++i) profile.starsMenuComplete[static_cast<size_t>(i - 1)] = StarSlot(e, image, i, 120);
@@ -30,6 +33,15 @@ engine::GameObject* BuildMenuComplete(engine::Engine& e, engine::GameObject* can
   WideButton(e, window, "Next", "Next", {0, -120}, Tint::Green, {320, 96});
   WideButton(e, window, "Replay", "Replay", {-110, -250}, Tint::Blue, {200, 88});
   WideButton(e, window, "Home", "Home", {110, -250}, Tint::Orange, {200, 88});
+  // Share, where other windows have their close button (this one has none): a screenshot of
+  // this window with the highest level won, taken once the frame is drawn.
+  const float shareSize = kCloseButton, inset = shareSize / 2 + 6;
+  auto* shareButton = IconButton(e, window, "Share", "ui_button_round",
+                                 {kPanelWidth / 2 - inset, PanelTop(kHeight) - inset}, shareSize);
+  Icon(e, shareButton, "Glyph", "ui_share", {0, 0}, {shareSize, shareSize});
+  auto* share = shareButton->AddComponent<ShareScreenShot>();
+  share->unlockLevelKey = StoredKeys::UnlockLevel;
+  OnClick(shareButton, [share] { share->ShareScreen(); });
   profile.menuCompleteScoreText = score;
   profile.menuComplete = window;
   return window;
