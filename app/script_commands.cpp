@@ -38,10 +38,15 @@ constexpr VerbInfo kVerbs[] = {
     {"state", Verb::State, "state"},
     {"board", Verb::Board, "board"},
     {"shot", Verb::Shot, "shot FILE.png"},
+    {"call", Verb::Call, "call ShowNetworkRewardedAd, call ShowAds or call CacheInterestial"},
     {"expect", Verb::Expect, "expect FIELD VALUE (a field of the state line: expect Lifes 5, expect Gems >= 10)"},
 };
 
 }  // namespace
+
+bool ScriptCallable(const std::string& operation) {
+  return operation == "ShowNetworkRewardedAd" || operation == "ShowAds" || operation == "CacheInterestial";
+}
 
 // A number of seconds: digits with an optional fraction, signed only where `signedOk`.
 bool ParseScriptNumber(const std::string& text, bool signedOk, double& out) {
@@ -86,7 +91,7 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, std::str
       if (w[0] == v.name) info = &v;
     if (!info) {
       error = "line " + std::to_string(n) + ": unknown command \"" + w[0] +
-              "\" (commands: wait, until, press, swap, back, pause, resume, quit, restart, clock, state, board, expect, shot)";
+              "\" (commands: wait, until, press, swap, back, pause, resume, quit, restart, clock, state, board, expect, shot, call)";
       return std::nullopt;
     }
     ScriptCommand c;
@@ -131,6 +136,10 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, std::str
       case Verb::Scroll:
         if (args != 1 || (w[1][0] != '+' && w[1][0] != '-') || !ParseScriptNumber(w[1], true, c.seconds))
           return usage();
+        break;
+      case Verb::Call:
+        if (args != 1 || !ScriptCallable(w[1])) return usage();
+        c.arg = w[1];
         break;
       case Verb::Shot:
         if (args != 1) return usage();

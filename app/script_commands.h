@@ -10,13 +10,13 @@
 
 /// One command of a script, with the line it came from.
 struct ScriptCommand {
-  enum class Verb { Wait, Until, Press, Swap, Back, Pause, Resume, Quit, Restart, Clock, State, Board, Expect, Shot, Scroll };
+  enum class Verb { Wait, Until, Press, Swap, Back, Pause, Resume, Quit, Restart, Clock, State, Board, Expect, Shot, Scroll, Call };
   int line = 0;
   Verb verb = Verb::State;
   std::string text;    // the line as written, for messages
   double seconds = 0;  // wait, until (the time limit), restart, clock
   GameState state = GameState::Map;  // until
-  std::string arg;     // press: the path; swap: the move; shot: the file; expect: the field
+  std::string arg;     // press: the path; swap: the move; shot: the file; expect: the field; call: the operation
   std::string value;   // expect: the value the field must have
 };
 
@@ -31,3 +31,7 @@ std::optional<GameState> GameStateByName(const std::string& name);
 bool ParseScriptNumber(const std::string& text, bool signedOk, double& out);
 /// A number as a message shows it.
 std::string ScriptNumber(double v);
+
+/// The profile's operations meant for buttons that the game itself never calls
+/// (the second ad network's), which `call` stands in for.
+bool ScriptCallable(const std::string& operation);

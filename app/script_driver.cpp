@@ -6,6 +6,7 @@
 #include "game/bot.h"
 #include "game/level_manager.h"
 #include "game/scripted_play.h"
+#include "meta/init_script.h"
 #include "meta/level_flow.h"
 #include "platform/engine.h"
 
@@ -189,6 +190,17 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::ostream& out, std::strin
         return false;
       }
       out << BoardJson(*LevelManager::THIS) << std::endl;
+      return true;
+    case Verb::Call:
+      if (!NeedsForeground(why)) return false;
+      if (!InitScript::Instance) {
+        why = "there is no profile to call " + c.arg + " on";
+        return false;
+      }
+      if (c.arg == "ShowNetworkRewardedAd") InitScript::Instance->ShowNetworkRewardedAd();
+      else if (c.arg == "ShowAds") InitScript::Instance->ShowAds(true);
+      else InitScript::Instance->CacheInterestial();
+      Step();
       return true;
     case Verb::Shot:
       if (headless_) {

@@ -45,10 +45,17 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
         windows += JsonQuote(w->name);
       }
   f.emplace_back("windows", windows + "]");
-  // The offline services' overlay in front, if any: "Ad", "Store" or "Achievements".
+  // The video offer ("Image/Video") of the topmost shown window that has one: shown or not.
+  std::string video = "null";
+  if (engine::GameObject* canvas = e.Find("CanvasGlobal"))
+    for (engine::GameObject* w : canvas->children())
+      if (w->activeInHierarchy() && !w->destroyed())
+        if (engine::GameObject* v = w->transform().Find("Image/Video")) video = v->activeInHierarchy() ? "true" : "false";
+  f.emplace_back("video", video);
+  // The offline services' overlay in front, if any: "Ad", "NetworkAd", "Store" or "Achievements".
   std::string overlay = "null";
   if (engine::GameObject* canvas = e.Find("CanvasGlobal"))
-    for (const char* name : {"Ad", "Store", "Achievements"})
+    for (const char* name : {"Ad", "NetworkAd", "Store", "Achievements"})
       if (engine::GameObject* o = canvas->transform().Find(name); o && o->activeInHierarchy()) overlay = JsonQuote(name);
   f.emplace_back("overlay", overlay);
   const Toast* toast = e.FindObjectOfType<Toast>();

@@ -1,6 +1,7 @@
 #include "game/controller_flow.h"
 
 #include "game/level_manager.h"
+#include "services/services.h"
 
 namespace {
 
@@ -30,13 +31,16 @@ class ControllerFlow final : public LevelFlow {
   bool LoadLevel() override { return lm_.LoadLevel(); }
   bool enableInApps() const override { return lm_.enableInApps; }
   const std::vector<GemProduct>& gemsProducts() const override { return lm_.gemsProducts; }
-  const std::vector<std::string>& InAppIDs() const override { return lm_.InAppIDs; }
+  const std::vector<std::string>& InAppIDs() const override { return lm_.InAppIDs(); }
 
  private:
   LevelManager& lm_;
 };
 
 }  // namespace
+
+// The product ids are the identifiers file's, so that a store's ids are set in one place.
+const std::vector<std::string>& LevelManager::InAppIDs() const { return Services::Get().InAppIDs; }
 
 std::unique_ptr<LevelFlow> MakeControllerFlow(LevelManager& controller) {
   return std::make_unique<ControllerFlow>(controller);

@@ -141,7 +141,8 @@ class LevelManager : public engine::Component, public LevelRules, public RulesCo
   // The shop's settings: whether purchases are offered, the four gem packs and their product ids.
   bool enableInApps = true;
   std::vector<GemProduct> gemsProducts = {{100, 0.99f}, {300, 2.99f}, {700, 5.99f}, {1500, 9.99f}};
-  std::vector<std::string> InAppIDs = {"gems_pack_1", "gems_pack_2", "gems_pack_3", "gems_pack_4"};
+  /// The gem packs' product ids, "Pack1"…"Pack4": those of the services' identifiers file.
+  const std::vector<std::string>& InAppIDs() const;
   // The continue's extra moves and seconds, the goal panel, the decision, the clock,
   // the victory sequence and the score bar are the rules' (LevelRules).
   void CheckWinLose() override { LevelRules::CheckWinLose(); }

@@ -372,6 +372,19 @@ void InitScript::ShowRewardedAd() {
 
 bool InitScript::GetRewardedAdReady() const { return Services::Get().ads->IsReady("rewardedVideo"); }
 
+void InitScript::ShowNetworkRewardedAd() { Services::Get().network->ShowRewardedVideo(AdNetwork::kDefaultLocation); }
+
+void InitScript::ShowAds(bool flag) {
+  if (!flag) return;
+  shouldGiveReward = false;  // so its completion pays nothing
+  Services::Get().network->ShowRewardedVideo(AdNetwork::kGameOverLocation);
+}
+
+void InitScript::CacheInterestial() {
+  auto& network = *Services::Get().network;
+  if (!network.HasRewardedVideo(AdNetwork::kGameOverLocation)) network.CacheRewardedVideo(AdNetwork::kGameOverLocation);
+}
+
 void InitScript::AddLeaderBoardScore(int level) {
   auto& s = Services::Get();
   s.gameServices->ReportScore(s.ids.leaderboard_highest_level, level);

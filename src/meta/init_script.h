@@ -149,6 +149,13 @@ class InitScript : public engine::Component {
   void ShowRewardedAd();
   /// Whether the rewarded placement is ready.
   bool GetRewardedAdReady() const;
+  // The second ad network (for buttons; nothing in the game calls them).
+  /// A rewarded video at the network's default location; paid if a reward is still owed.
+  void ShowNetworkRewardedAd();
+  /// true: a rewarded video at the network's game-over location that pays nothing.
+  void ShowAds(bool flag);
+  /// Caches a rewarded video at the game-over location unless one is cached.
+  void CacheInterestial();
   /// Reports a won level to the game services.
   void AddLeaderBoardScore(int level);
   void Unlock_Acheievemnt(int level);

@@ -2,6 +2,7 @@
 
 #include "meta/init_script.h"
 #include "platform/log.h"
+#include "services/ad_network_setup.h"
 #include "services/services.h"
 
 namespace {
@@ -57,4 +58,11 @@ bool HandlePurchaseMessage(std::string_view message) {
       return true;
     }
   return false;
+}
+
+void BindNetworkRewards(AdNetworkSetup& setup) {
+  setup.shouldGiveReward = [] { return InitScript::Instance && InitScript::Instance->shouldGiveReward; };
+  setup.giveRewards = [] {
+    if (InitScript::Instance) InitScript::Instance->GiveRewards();
+  };
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+class AdNetworkSetup;
 class InAppsIntegration;
 class Purchaser;
 
@@ -15,3 +16,6 @@ Purchaser& ProductPurchases();
 /// "BuyProduct_RemoveAds", "BuyProduct_20"…"BuyProduct_350" and "RestorePurchases";
 /// false for any other message.
 bool HandlePurchaseMessage(std::string_view message);
+/// The second network's listener pays through the profile in play, and only
+/// while it still owes a reward.
+void BindNetworkRewards(AdNetworkSetup& setup);

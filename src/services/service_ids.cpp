@@ -20,6 +20,16 @@ using Setter = std::function<bool(Services&, const std::string&)>;
 Setter Id(std::string GameServicesIds::*field) {
   return [field](Services& s, const std::string& v) { return !v.empty() && ((s.ids.*field = v), true); };
 }
+Setter Pack(size_t index) {
+  return [index](Services& s, const std::string& v) {
+    if (v.empty() || index >= s.InAppIDs.size()) return false;
+    s.InAppIDs[index] = v;
+    return true;
+  };
+}
+Setter Text(std::string Services::*field) {
+  return [field](Services& s, const std::string& v) { return !v.empty() && ((s.*field = v), true); };
+}
 Setter Product(std::string Purchaser::Ids::*field) {
   return [field](Services& s, const std::string& v) {
     if (v.empty()) return false;
@@ -46,6 +56,12 @@ const std::map<std::string, Setter>& Setters() {
       {"product350", Product(&Purchaser::Ids::gems350)},
       {"nonconsumable", Product(&Purchaser::Ids::nonConsumable)},
       {"subscription", Product(&Purchaser::Ids::subscription)},
+      {"Pack1", Pack(0)},
+      {"Pack2", Pack(1)},
+      {"Pack3", Pack(2)},
+      {"Pack4", Pack(3)},
+      {"network_app_id", Text(&Services::networkAppId)},
+      {"network_app_signature", Text(&Services::networkAppSignature)},
       {"adsReady",
        [](Services& s, const std::string& v) {
          if (v != "true" && v != "false") return false;

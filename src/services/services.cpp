@@ -21,6 +21,7 @@ Services& Storage() {
 Services& Services::Get() {
   Services& s = Storage();
   if (!s.ads) s.ads = std::make_unique<OfflineVideoAds>();
+  if (!s.network) s.network = std::make_unique<OfflineAdNetwork>();
   if (!s.gameServices) s.gameServices = std::make_unique<OfflineGameServices>();
   if (!s.analytics) s.analytics = std::make_unique<MemoryAnalytics>();
   if (!s.share) s.share = std::make_unique<OfflineShareSheet>();
@@ -36,8 +37,12 @@ void Services::Reset(const std::string& analyticsPath) {
   s.store = std::make_unique<SandboxStore>();
   s.share = std::make_unique<OfflineShareSheet>();
   s.ads = std::make_unique<OfflineVideoAds>();
+  s.network = std::make_unique<OfflineAdNetwork>();
   s.gameServices = std::make_unique<OfflineGameServices>();
   if (analyticsPath.empty()) s.analytics = std::make_unique<MemoryAnalytics>();
   else s.analytics = std::make_unique<FileAnalytics>(analyticsPath);
   s.ids = {};
+  s.InAppIDs = Services{}.InAppIDs;
+  s.networkAppId = Services{}.networkAppId;
+  s.networkAppSignature = {};
 }

@@ -315,6 +315,33 @@ TEST_F(ControllerTest, AnalyticsGetOneLinePerLevelEvent) {
   EXPECT_EQ(n, 3);
 }
 
+TEST_F(ControllerTest, OnlyEnteringWinningAndLosingALevelAreReported) {
+  LoadGame();
+  LM().currentLevel = 7;
+  auto& sent = dynamic_cast<MemoryAnalytics&>(*Services::Get().analytics).sent;
+  struct Case {
+    engine::Event* event;
+    const char* reported;  // the event's name and its one parameter's; null: nothing sent
+  };
+  const Case cases[] = {
+      {&LevelManager::OnEnterGame, "OnEnterGame"}, {&LevelManager::OnWin, "OnWin"},
+      {&LevelManager::OnLose, "OnLose"},           {&LevelManager::OnMapState, nullptr},
+      {&LevelManager::OnLevelLoaded, nullptr},     {&LevelManager::OnMenuPlay, nullptr},
+      {&LevelManager::OnMenuComplete, nullptr},    {&LevelManager::OnStartPlay, nullptr},
+  };
+  for (const Case& c : cases) {
+    sent.clear();
+    c.event->Raise();
+    if (!c.reported) {
+      EXPECT_TRUE(sent.empty()) << sent.front().name;
+      continue;
+    }
+    ASSERT_EQ(sent.size(), 1u) << c.reported;
+    EXPECT_EQ(sent[0].name, c.reported);
+    EXPECT_EQ(sent[0].parameters, (std::map<std::string, int>{{c.reported, 7}})) << "the level in play";
+  }
+}
+
 TEST_F(ControllerTest, ADamagedSaveIsSetAsideAndThePlayerIsTold) {
   E().settings().SetInt("Gems", 77);
   E().settings().SetInt("Lauched", 1);

@@ -255,10 +255,16 @@ TEST_F(Rewards, AFinishedRewardedVideoPaysAndAnUnfinishedOneDoesNot) {
   EXPECT_EQ(ads.shown.back(), "rewardedVideo");
   auto* overlay = E().FindObjectOfType<AdOverlay>();
   ASSERT_TRUE(overlay && overlay->gameObject()->activeSelf());
-  EXPECT_TRUE(overlay->skipButton->activeSelf() && !overlay->closeButton->activeSelf()) << "skippable while it runs";
+  EXPECT_TRUE(overlay->skipButton->activeSelf() && overlay->closeButton->activeSelf()) << "skippable while it runs";
   overlay->skipButton->GetComponent<engine::Button>()->Click();
   EXPECT_FALSE(overlay->gameObject()->activeSelf());
   EXPECT_EQ(InitScript::Gems, 20) << "a skipped video pays nothing";
+
+  P().ShowRewardedAd();
+  RunFor(4);
+  overlay->closeButton->GetComponent<engine::Button>()->Click();
+  EXPECT_FALSE(overlay->gameObject()->activeSelf());
+  EXPECT_EQ(InitScript::Gems, 20) << "a video closed before its end pays nothing";
 
   P().ShowRewardedAd();
   RunFor(5.1);

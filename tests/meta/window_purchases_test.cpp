@@ -10,6 +10,7 @@
 #include "meta/windows/animation_manager.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "services/service_ids.h"
 #include "services/services.h"
 #include "support/test_support.h"
 
@@ -139,6 +140,21 @@ TEST_F(WindowPurchasesTest, APackPurchaseWaitsForItsGemsAndClosesTheShop) {
   EXPECT_EQ(InitScript::waitedPurchaseGems, 0);
   EXPECT_TRUE(engine::Log::Contains("not a whole number"));
   EXPECT_FALSE(engine::Log::Contains("gems_pack_2"));
+}
+
+TEST_F(WindowPurchasesTest, APackIsBoughtUnderTheProductIdOfTheIdentifiersFile) {
+  engine::Log::SetEcho(false);
+  EXPECT_EQ(ParseServiceIds("Pack4 = com.plumtuck.gems.chest\nPack5 = com.plumtuck.gems.more\n", Services::Get()), 1);
+  engine::Log::SetEcho(true);
+  EXPECT_EQ(LM().InAppIDs(), (std::vector<std::string>{"gems_pack_1", "gems_pack_2", "gems_pack_3",
+                                                        "com.plumtuck.gems.chest"}));
+  gemsShop_->SetActive(true);
+  SetGems(3);
+  gemsShop_->SendMessage("Buy:Pack4");
+  ASSERT_NE(Services::Get().sandbox(), nullptr);
+  EXPECT_EQ(Services::Get().sandbox()->Pending(), "com.plumtuck.gems.chest");
+  Services::Get().sandbox()->Confirm();
+  EXPECT_EQ(InitScript::Gems, 3 + LM().gemsProducts[3].count) << "the store's answer is known as a gem pack";
 }
 
 TEST_F(WindowPurchasesTest, TheBackKeyClosesOnlyThePlainWindows) {

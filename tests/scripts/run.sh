@@ -2,9 +2,9 @@
 # Plays one flow script headless on a fresh data folder, with a fixed seed and a
 # fixed wall clock, so every run is the same. The levels are those of
 # tests/scripts/levels/NAME, NAME given by the script's "# levels: NAME" line
-# (default win). A "# window: yes" line plays it in a real window on SDL's
-# software driver instead (no display needed), for what only a drawn screen
-# makes; each "# writes: FILE" line names a PNG the script must leave in the
+# (default win); "# env: NAME=VALUE" lines set the environment of the run. A
+# "# window: yes" line plays it in a real window on SDL's software driver
+# instead (no display needed), for what only a drawn screen makes; each "# writes: FILE" line names a PNG the script must leave in the
 # data folder. The script's exit status is the result (3: a command failed, the
 # line is named; 4: a file it must write is missing or no PNG).
 #   run.sh PLUMTUCK_BINARY SCRIPT
@@ -12,6 +12,10 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 levels="$(sed -n 's/^# levels: *//p' "$2" | head -n 1)"
 window="$(sed -n 's/^# window: *//p' "$2" | head -n 1)"
+# "# env: NAME=VALUE" lines: the environment of this run.
+while IFS= read -r assignment; do
+  [[ -n "$assignment" ]] && export "$assignment"
+done < <(sed -n 's/^# env: *//p' "$2")
 data="$(mktemp -d)"
 trap 'rm -rf "$data"' EXIT
 if [ "$window" = yes ]; then

@@ -15,10 +15,13 @@ TEST(ServiceIds, KnownKeysOverrideAndBadLinesAreRefused) {
       "adsReady = false\n"
       "leaderboard_highest_level\n"
       "unknown_id = x\n"
-      "storeLink =\n",
+      "storeLink =\n"
+      "Pack2 = com.plumtuck.gems.bag\n"
+      "Pack0 = com.plumtuck.gems.none\n",
       s);
   engine::Log::SetEcho(true);
-  EXPECT_EQ(refused, 3);
+  EXPECT_EQ(refused, 4);
+  EXPECT_EQ(s.InAppIDs, (std::vector<std::string>{"gems_pack_1", "com.plumtuck.gems.bag", "gems_pack_3", "gems_pack_4"}));
   EXPECT_EQ(s.ids.AchievementForLevel(81), "CgkI_ice");
   EXPECT_EQ(s.ids.leaderboard_highest_level, "leaderboard_highest_level");
   EXPECT_EQ(s.ids.storeLink, "market://details?id=com.plumtuck.game") << "an empty value keeps the built-in one";

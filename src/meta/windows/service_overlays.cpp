@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "meta/service_binding.h"
 #include "meta/stored_keys.h"
 #include "meta/windows/window_kit.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "services/ad_network_setup.h"
 #include "services/services.h"
 #include "services/sound_base.h"
 
@@ -28,6 +30,29 @@ engine::Image* Box(engine::Engine& e, engine::GameObject* parent, const char* na
   return image;
 }
 
+// An advertisement window: the "video", what it is, the countdown, Close and Skip.
+engine::GameObject* AdWindow(engine::Engine& e, engine::GameObject* canvas, const char* name, const char* title,
+                             const char* sponsor, bool allRewarded) {
+  constexpr float kHeight = 760;
+  auto* window = Window(e, canvas, name, title, kHeight);
+  auto* ad = window->AddComponent<AdOverlay>();
+  ad->allRewarded = allRewarded;
+  Box(e, window, "Screen", {0, 70}, {440, 330}, {0.08f, 0.05f, 0.14f, 1});
+  Label(e, window, "Sponsor", sponsor, {0, 130}, 36, {420, 56});
+  ad->kind = Label(e, window, "Kind", "", {0, 30}, 24, {420, 90});
+  ad->countdown = Label(e, window, "Countdown", "", {0, -170}, 40, {420, 60});
+  engine::ObjRef self = window;
+  ad->closeButton = CloseButton(e, window, kHeight);
+  OnClick(ad->closeButton, [self] {
+    if (self) self->GetComponent<AdOverlay>()->Close();
+  });
+  ad->skipButton = WideButton(e, window, "Skip", "Skip", {0, -280}, Tint::Orange);
+  OnClick(ad->skipButton, [self] {
+    if (self) self->GetComponent<AdOverlay>()->End(AdShowResult::Skipped);
+  });
+  return window;
+}
+
 void Click() {
   if (SoundBase::Instance) SoundBase::Instance->PlayShot(SoundBase::Instance->click);
 }
@@ -38,7 +63,7 @@ void Click() {
 
 void AdOverlay::Present(const std::string& placement, std::function<void(AdShowResult)> done) {
   if (done_) End(AdShowResult::Skipped);  // one advertisement at a time: the older one ends unwatched
-  rewarded_ = placement == "rewardedVideo";
+  rewarded_ = allRewarded || placement == "rewardedVideo";
   done_ = std::move(done);
   remaining_ = length;
   if (kind) kind->text = rewarded_ ? "Watch to the end for your reward" : "A word from our sponsors";
@@ -50,7 +75,6 @@ void AdOverlay::ShowRemaining() {
   const bool counting = remaining_ > 0;
   if (countdown)
     countdown->text = counting ? "Ends in " + std::to_string(static_cast<int>(std::ceil(remaining_))) : "Thank you!";
-  if (closeButton) closeButton->SetActive(!counting);
   if (skipButton) skipButton->SetActive(counting && rewarded_);
 }
 
@@ -75,7 +99,11 @@ void AdOverlay::OnDisable() {
 
 void AdOverlay::OnDestroy() {
   done_ = nullptr;
-  if (auto* ads = Services::Get().offlineAds()) ads->presenter = nullptr;
+  if (allRewarded) {
+    if (auto* network = Services::Get().offlineNetwork()) network->presenter = nullptr;
+  } else if (auto* ads = Services::Get().offlineAds()) {
+    ads->presenter = nullptr;
+  }
 }
 
 // The sandbox store's question.
@@ -142,30 +170,30 @@ void AchievementsOverlay::OnDestroy() {
 void BuildServiceOverlays(engine::Engine& e, engine::GameObject* canvas) {
   Services& services = Services::Get();
 
+  // The first network's advertisement.
   {
-    constexpr float kHeight = 760;
-    auto* window = Window(e, canvas, "Ad", "Advertisement", kHeight);
-    auto* ad = window->AddComponent<AdOverlay>();
-    // The "video": a dark screen with a line about what it is.
-    Box(e, window, "Screen", {0, 70}, {440, 330}, {0.08f, 0.05f, 0.14f, 1});
-    Label(e, window, "Sponsor", "Plumtuck offline ad", {0, 130}, 36, {420, 56});
-    ad->kind = Label(e, window, "Kind", "", {0, 30}, 24, {420, 90});
-    ad->countdown = Label(e, window, "Countdown", "", {0, -170}, 40, {420, 60});
-    engine::ObjRef self = window;
-    ad->closeButton = WideButton(e, window, "Close", "Close", {0, -280}, Tint::Green);
-    OnClick(ad->closeButton, [self] {
-      if (self) self->GetComponent<AdOverlay>()->End(AdShowResult::Finished);
-    });
-    ad->skipButton = WideButton(e, window, "Skip", "Skip", {0, -280}, Tint::Orange);
-    OnClick(ad->skipButton, [self] {
-      if (self) self->GetComponent<AdOverlay>()->End(AdShowResult::Skipped);
-    });
-    if (auto* ads = services.offlineAds())
-      ads->presenter = [self](const std::string& placement, std::function<void(AdShowResult)> done) {
-        if (self) self->GetComponent<AdOverlay>()->Present(placement, std::move(done));
-        else if (done) done(AdShowResult::Failed);
-      };
+    engine::ObjRef self = AdWindow(e, canvas, "Ad", "Advertisement", "Plumtuck offline ad", false);
+    if (auto* ads = services.offlineAds()) ads->presenter = [self](const std::string& placement, std::function<void(AdShowResult)> done) {
+      if (self) self->GetComponent<AdOverlay>()->Present(placement, std::move(done));
+      else if (done) done(AdShowResult::Failed);
+    };
   }
+
+  // The second network's rewarded video, under its own title.
+  {
+    engine::ObjRef self = AdWindow(e, canvas, "NetworkAd", "Bonus Video", "Plumtuck offline ad network", true);
+    if (auto* network = services.offlineNetwork()) network->presenter = [self](const std::string& location, std::function<void(NetworkVideoEnd)> ended) {
+      auto done = [ended](AdShowResult result) {
+        if (ended) ended(result == AdShowResult::Finished ? NetworkVideoEnd::Completed : NetworkVideoEnd::Closed);
+      };
+      if (self) self->GetComponent<AdOverlay>()->Present(location, done);
+      else done(AdShowResult::Failed);
+    };
+  }
+  // Its listener outlives the windows' opening and closing: it is not one of them.
+  BindNetworkRewards(*e.CreateObject("AdNetworkSetup")->AddComponent<AdNetworkSetup>());
+  if (auto& network = *services.network; !network.IsStarted())
+    network.Start(services.networkAppId, services.networkAppSignature);
 
   {
     constexpr float kHeight = 560;

@@ -1,5 +1,6 @@
 #pragma once
 // What the offline services show on screen: the advertisement ("Ad"), the
+// second network's video ("NetworkAd"), the
 // sandbox store's question ("Store") and the achievements and leaderboard
 // kept on this device ("Achievements"). Each lies over every window.
 #include <functional>
@@ -14,12 +15,15 @@ class GameObject;
 class TextLabel;
 }  // namespace engine
 
-/// An advertisement: "Advertisement", a countdown, then a "Close" button. A
-/// rewarded one offers "Skip" while it counts down; skipping it (or closing
-/// the overlay any other way before the end) reports Skipped.
+/// An advertisement: what it is, a countdown, the corner "Close" button and,
+/// while a rewarded one runs, "Skip". Closed after the countdown it reports
+/// Finished; skipped or closed before the end (or the overlay closed any
+/// other way) it reports Skipped. The second network's videos use the same
+/// overlay under their own title; all of them are rewarded.
 class AdOverlay : public engine::Component {
  public:
   float length = 5;  // seconds an advertisement runs
+  bool allRewarded = false;  // every advertisement shown here is a rewarded video
   engine::TextLabel* countdown = nullptr;
   engine::TextLabel* kind = nullptr;
   engine::GameObject* closeButton = nullptr;
@@ -28,6 +32,8 @@ class AdOverlay : public engine::Component {
   void Present(const std::string& placement, std::function<void(AdShowResult)> done);
   /// Ends the advertisement with `result` (the overlay closes).
   void End(AdShowResult result);
+  /// The Close button: finished once the countdown is over, else skipped.
+  void Close() { End(Counting() ? AdShowResult::Skipped : AdShowResult::Finished); }
   bool Counting() const { return remaining_ > 0; }
   void Update() override;
   void OnDisable() override;
@@ -61,6 +67,6 @@ class AchievementsOverlay : public engine::Component {
   void OnDestroy() override;
 };
 
-/// Builds the three overlays under `canvas` (closed) and hands them to the
-/// offline services in use.
+/// Builds the overlays under `canvas` (closed) and hands them to the offline
+/// services in use; adds the second network's listener and starts the network.
 void BuildServiceOverlays(engine::Engine& e, engine::GameObject* canvas);
