@@ -21,6 +21,7 @@ Catalogue AllSprites() {
   AddWheel(all);
   AddBoosterMarks(all);
   AddMapArt(all);
+  AddSparkles(all);
   return all;
 }
 
