@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/game_object.h"
 #include "platform/math.h"
 #include "platform/random.h"
 #include "platform/ref.h"

@@ -3,11 +3,8 @@
 // collect as one or two icons with their counts, the blocks to clear, or the
 // score to reach. Two icons stand side by side; a single one is centred.
 #include "platform/component.h"
+#include "platform/game_object.h"
 #include "platform/ref.h"
-
-namespace engine {
-class GameObject;
-}
 
 class PrePlay : public engine::Component {
  public:
