@@ -43,7 +43,7 @@ engine::AnimationClip SparkleClip() {
   engine::AnimationClip clip;
   clip.name = ParticleSpawing::kClip;
   clip.length = 0.7f;
-  const engine::AnimationCurve scale{{{0, 0.2f}, {0.25f, 1.0f}, {0.7f, 0.35f}}};
+  const engine::AnimationCurve scale{{{0, 0.2f}, {0.25f, 0.9f}, {0.7f, 0.3f}}};
   clip.SetCurve(engine::AnimProperty::ScaleX, scale);
   clip.SetCurve(engine::AnimProperty::ScaleY, scale);
   clip.SetCurve(engine::AnimProperty::Rotation, engine::AnimationCurve{{{0, 0}, {0.7f, 45}}});
@@ -52,11 +52,12 @@ engine::AnimationClip SparkleClip() {
 }
 
 // World units with the board's view centred: the board spans about x -3.7…3.7 and
-// y -3.9…3.3 (its centre a little low); the scenery shows above it, under the goal
-// strip, and below it, above the booster row.
+// y -3.2…3.3; the scenery shows in the narrow gap above it, under the goal strip,
+// and in the wider one below it, above the booster row. Drawn under the cells and
+// the interface, a burst that reaches past its gap hides beneath them.
 constexpr engine::Vector3 kSpawnPoints[] = {
-    {-2.9f, 3.75f, 0}, {-1.2f, 3.85f, 0}, {0.6f, 3.8f, 0},   {2.4f, 3.75f, 0},
-    {-2.6f, -4.4f, 0}, {-0.9f, -4.5f, 0}, {0.9f, -4.45f, 0}, {2.7f, -4.4f, 0},
+    {-2.9f, 3.7f, 0},   {-1.1f, 3.75f, 0},  {0.8f, 3.7f, 0},   {2.6f, 3.72f, 0},
+    {-3.0f, -3.9f, 0},  {-1.5f, -4.0f, 0},  {0.2f, -3.85f, 0}, {1.7f, -4.0f, 0}, {3.1f, -3.9f, 0},
 };
 
 }  // namespace

@@ -80,6 +80,7 @@ TEST_F(LevelBannerGoalsTest, TwoKindsOfPieceStandSideBySideWithTheirCounts) {
   EXPECT_EQ(Count("Targets/Ingr/Ingr1"), "20");
   EXPECT_EQ(Count("Targets/Ingr/Ingr2"), "15");
   EXPECT_LT(X("Targets/Ingr/Ingr1"), X("Targets/Ingr/Ingr2"));
+  EXPECT_NEAR(X("Targets/Ingr/Ingr1") + X("Targets/Ingr/Ingr2"), 0, 0.01) << "the pair is centred";
   ExpectApart({"Targets/Ingr/Ingr1", "Targets/Ingr/Ingr2"});
 }
 

@@ -76,8 +76,8 @@ engine::GameObject* BuildPreFailed(engine::Engine& e, engine::GameObject* canvas
   window->GetComponent<AnimationManager>()->showLength = 0;
   window->AddComponent<WindowAnimation>()->clip = BannerFailed();
   // What the continue gives: the limit's picture and "+5 moves" or "+30 seconds".
-  auto* limitIcon = Icon(e, window, "Icon", "boost_ExtraMoves", {-150, 228}, {84, 84});
-  auto* offer = Label(e, window, "Offer", "", {45, 228}, 50, {300, 80});
+  auto* limitIcon = Icon(e, window, "Icon", "boost_ExtraMoves", {-172, 228}, {76, 76});
+  auto* offer = Label(e, window, "Offer", "", {42, 228}, 44, {320, 80});
   offer->color = {1.0f, 0.86f, 0.35f, 1};
   // The goal and the first star, each with a tick when reached and a cross when not.
   auto* banner = e.CreateObject("Banner", window);

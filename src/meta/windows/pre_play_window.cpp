@@ -114,11 +114,17 @@ void PrePlay::InitTargets() {
   SetCount(blocksObject.get(), goals.TargetBlocks);
   SetCount(scoreTargetObject.get(), goals.targetScore);
 
-  // Blocks to clear beside pieces to collect: the blocks first, then the pieces, a step apart.
-  if (blocksObject && ingrObject && blocksObject->activeSelf() && ingrObject->activeSelf()) {
-    const bool twoIcons = ingr1 && ingr2 && ingr1->activeSelf() && ingr2->activeSelf();
-    SetX(blocksObject.get(), twoIcons ? -kGoalStep : -kGoalStep / 2);
-    SetX(ingrObject.get(), twoIcons ? -kIngr1X : kGoalStep / 2);
+  // The shown icons in one row centred on the banner: two pieces a step apart (their group
+  // moved so the pair is centred), and blocks beside pieces to collect first in the row.
+  const bool twoIcons = ingr1 && ingr2 && ingr1->activeSelf() && ingr2->activeSelf();
+  const bool withBlocks = blocksObject && blocksObject->activeSelf();
+  if (ingrObject && ingrObject->activeSelf()) {
+    if (withBlocks) {
+      SetX(blocksObject.get(), twoIcons ? -kGoalStep : -kGoalStep / 2);
+      SetX(ingrObject.get(), twoIcons ? -kIngr1X : kGoalStep / 2);
+    } else if (twoIcons) {
+      SetX(ingrObject.get(), -(kIngr1X + kIngr2X) / 2);
+    }
   }
 }
 
