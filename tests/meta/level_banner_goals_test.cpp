@@ -160,16 +160,27 @@ TEST_F(LevelBannerGoalsTest, BlocksBesidePiecesToCollectDoNotOverlap) {
   EXPECT_NEAR(X("Targets/Blocks/Block") + X("Targets/Ingr/Ingr1"), 0, 0.01) << "the pair is centred";
 }
 
-TEST_F(LevelBannerGoalsTest, TheContinueOfferShowsThePictureOfTheLevelsLimit) {
-  for (auto [limit, picture] : {std::pair{"LIMIT 0/20\n", "boost_ExtraMoves"}, {"LIMIT 1/60\n", "boost_ExtraTime"}}) {
-    SCOPED_TRACE(limit);
-    PutLevel(9, LevelText(std::string("MODE 0\n") + limit + "COLLECT SCORE 1500\n"));
+TEST_F(LevelBannerGoalsTest, TheContinueOfferShowsThePictureOfTheLevelsLimitAndItsPrice) {
+  struct Case {
+    const char* limit;
+    const char* picture;
+    bool inApps;
+  };
+  LM().FailedCost = 7;
+  for (const Case& c : {Case{"LIMIT 0/20\n", "boost_ExtraMoves", true}, Case{"LIMIT 1/60\n", "boost_ExtraTime", true},
+                        Case{"LIMIT 1/60\n", "boost_ExtraTime", false}}) {
+    SCOPED_TRACE(std::string(c.limit) + (c.inApps ? "with purchases" : "without purchases"));
+    LM().enableInApps = c.inApps;
+    PutLevel(9, LevelText(std::string("MODE 0\n") + c.limit + "COLLECT SCORE 1500\n"));
     E().settings().SetInt(StoredKeys::OpenLevel, 9);
     ASSERT_TRUE(LM().LoadLevel());
     engine::GameObject* offer = Window("PreFailed");
     offer->SetActive(false);
     offer->SetActive(true);
-    EXPECT_EQ(offer->transform().Find("Icon")->GetComponent<engine::Image>()->sprite, picture);
+    EXPECT_EQ(offer->transform().Find("Icon")->GetComponent<engine::Image>()->sprite, c.picture);
+    EXPECT_EQ(offer->transform().Find("Buy")->activeSelf(), c.inApps);
+    // The price stays written on the hidden button too.
+    EXPECT_EQ(offer->transform().Find("Buy/Price")->GetComponent<engine::TextLabel>()->text, "7");
     offer->SetActive(false);
   }
 }
