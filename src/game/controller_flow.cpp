@@ -21,6 +21,7 @@ class ControllerFlow final : public LevelFlow {
   void ContinueAfterFailure() override { lm_.ContinueAfterFailure(); }
   Target target() const override { return lm_.target; }
   int targetScore() const override { return lm_.targetScore; }
+  LevelRules& Goals() override { return lm_; }
   int Score() const override { return LevelManager::Score; }
   int stars() const override { return lm_.stars; }
   int star1() const override { return lm_.star1; }

@@ -9,6 +9,7 @@
 #include "game/booster_row.h"
 #include "game/level_display.h"
 #include "game/level_manager.h"
+#include "game/particle_spawing.h"
 #include "game/scenes.h"
 #include "game/sound_cue_player.h"
 #include "game/tutorial_manager.h"
@@ -151,6 +152,7 @@ void BuildGameScene(engine::Engine& e) {
   // The in-game interface and its canvas.
   auto* level = e.CreateObject("Level", nullptr, false);
   BuildBackground(e, level);
+  BuildSparkles(e, level);
   auto* inGameCanvas = e.CreateObject("Canvas", level);
   inGameCanvas->AddComponent<engine::Canvas>();
   BuildLevelDisplay(e, inGameCanvas);

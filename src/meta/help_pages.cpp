@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "meta/init_script.h"
+#include "meta/windows/animation_manager.h"
+#include "meta/windows/window_animation.h"
 #include "meta/windows/window_kit.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -29,6 +31,10 @@ engine::GameObject* BuildHelpWindow(engine::Engine& e, engine::GameObject* canva
   constexpr float kHeight = 620;
   auto* window = Window(e, canvas, "Tutorial", "How to play", kHeight);
   CloseButton(e, window, kHeight);
+  // The pages open over the paused level too (from the pause window), where game time stands still.
+  auto* pop = window->AddComponent<WindowAnimation>();
+  pop->clip = PopClip(window->GetComponent<AnimationManager>()->showLength);
+  pop->unscaledTime = true;
   auto* pages = window->AddComponent<Tutorial>();
   for (const char* sprite : {"help_1", "help_2", "help_3"}) pages->sprites.push_back({sprite, {440, 300}});
   pages->image = Icon(e, window, "Page", pages->sprites.front().sprite, {0, 20}, pages->sprites.front().size);

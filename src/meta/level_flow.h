@@ -9,6 +9,8 @@
 #include "board/game_state.h"
 #include "board/types.h"
 
+class LevelRules;
+
 /// A pack of the gem shop: the gems it gives and the money price shown.
 struct GemProduct {
   int count = 0;
@@ -42,6 +44,9 @@ class LevelFlow {
   /// The level's goal and, for a score goal, the score to reach.
   virtual Target target() const = 0;
   virtual int targetScore() const = 0;
+  /// The level's goal fields (counts, colours or ingredients, blocks, the goal pictures),
+  /// which the pre-play banner shows and, like the goal panel, merges.
+  virtual LevelRules& Goals() = 0;
 
   /// The level's score and the stars it earned so far.
   virtual int Score() const = 0;

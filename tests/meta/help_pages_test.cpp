@@ -1,9 +1,11 @@
 // The help pages: paged with Back and Next, clamped at both ends, opened by the information button.
+#include "game/level_manager.h"
 #include "game/scenes.h"
 #include "meta/help_pages.h"
 #include "meta/init_script.h"
 #include "meta/windows/animation_manager.h"
 #include "platform/game_object.h"
+#include "platform/ui.h"
 #include "support/test_support.h"
 
 class HelpPagesTest : public GameTest {};
@@ -38,4 +40,31 @@ TEST_F(HelpPagesTest, TheInformationButtonOpensPagesThatStopAtBothEnds) {
   window->SetActive(false);
   window->SetActive(true);
   EXPECT_EQ(pages->i, 1);
+}
+
+TEST_F(HelpPagesTest, ThePauseWindowsInfoOpensThePagesOverTheStillPausedLevel) {
+  LoadGame();
+  InitScript* profile = InitScript::Instance;
+  engine::GameObject* pause = profile->pauseMenuObject.get();
+  engine::GameObject* window = profile->tutorial.get();
+  ASSERT_TRUE(pause && window);
+  LM().SetGameStatus(GameState::Playing);
+  pause->SetActive(true);
+  RunFor(1);
+  ASSERT_EQ(LM().gameStatus(), GameState::Pause);
+  // Tapped where it is drawn, as a finger would.
+  auto* info = pause->transform().Find("Info")->GetComponent<engine::Button>();
+  const engine::Rect r = info->ScreenRect(E().screenSize());
+  E().input.QueuePointerDown({r.x + r.w / 2, r.y + r.h / 2});
+  E().input.QueuePointerUp({r.x + r.w / 2, r.y + r.h / 2});
+  RunFor(1);
+  EXPECT_TRUE(window->activeSelf());
+  EXPECT_TRUE(pause->activeSelf()) << "the pause window waits beneath the pages";
+  EXPECT_EQ(LM().gameStatus(), GameState::Pause);
+  // With game time stopped the pages still open to their full size.
+  EXPECT_FLOAT_EQ(window->transform().localScale.x, 1);
+  window->SendMessage("CloseMenu");
+  EXPECT_FALSE(window->activeSelf());
+  pause->SendMessage("Play");
+  EXPECT_EQ(LM().gameStatus(), GameState::Playing);
 }

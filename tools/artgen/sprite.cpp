@@ -22,6 +22,7 @@ Catalogue AllSprites() {
   AddBoosterMarks(all);
   AddMapArt(all);
   AddShareIcon(all);
+  AddSparkles(all);
   return all;
 }
 

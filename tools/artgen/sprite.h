@@ -40,6 +40,7 @@ void AddWheel(Catalogue& out);
 void AddBoosterMarks(Catalogue& out);
 void AddMapArt(Catalogue& out);
 void AddShareIcon(Catalogue& out);
+void AddSparkles(Catalogue& out);
 
 // The whole set, in the order the contact sheet shows it.
 Catalogue AllSprites();

@@ -1,6 +1,9 @@
-// "MenuPause": continue, leave the level, and the sound and music switches
-// with their "off" markers.
+// "MenuPause": continue, leave the level, the sound and music switches with
+// their "off" markers, and "Info", which opens the help pages over the paused
+// game (the pause window stays open beneath them, so the level waits until
+// the player continues).
 #include "meta/init_script.h"
+#include "meta/windows/window_sounds.h"
 #include "meta/windows/window_builders.h"
 #include "meta/windows/window_kit.h"
 #include "platform/engine.h"
@@ -20,13 +23,21 @@ engine::GameObject* BuildMenuPause(engine::Engine& e, engine::GameObject* canvas
     float x;
     engine::ObjRef* ref;
   };
-  for (const Switch& s : {Switch{"SoundOff", "ui_sound", "soundOff_Pause", -95, &profile.soundOff_Pause},
-                          Switch{"MusicOff", "ui_music", "musicOff_Pause", 95, &profile.musicOff_Pause}}) {
-    auto* button = IconButton(e, window, s.button, s.sprite, {s.x, -140}, 130);
-    auto* marker = Icon(e, button, s.marker, "ui_off", {0, 0}, {130, 130})->gameObject();
+  constexpr float kRound = 120;
+  for (const Switch& s : {Switch{"SoundOff", "ui_sound", "soundOff_Pause", -150, &profile.soundOff_Pause},
+                          Switch{"MusicOff", "ui_music", "musicOff_Pause", 0, &profile.musicOff_Pause}}) {
+    auto* button = IconButton(e, window, s.button, s.sprite, {s.x, -140}, kRound);
+    auto* marker = Icon(e, button, s.marker, "ui_off", {0, 0}, {kRound, kRound})->gameObject();
     marker->SetActive(false);
     *s.ref = marker;
   }
+  auto* info = IconButton(e, window, "Info", "ui_button_round", {150, -140}, kRound);
+  Label(e, info, "Text", "?", {0, 3}, 64, {kRound, 90});
+  OnClick(info, [] {
+    window_sounds::Click();
+    InitScript* p = InitScript::Instance;
+    if (p && p->tutorial) p->tutorial->SetActive(true);
+  });
   profile.pauseMenuObject = window;
   return window;
 }

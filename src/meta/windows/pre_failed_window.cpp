@@ -2,6 +2,9 @@
 // banner pops in and freezes while the player decides; buying the continue
 // (the price on "Buy/Price"), watching a video ("Image/Video") or giving up
 // lets it run to its end.
+#include <array>
+#include <string>
+
 #include "meta/init_script.h"
 #include "meta/level_flow.h"
 #include "meta/windows/animation_manager.h"
@@ -20,6 +23,9 @@ namespace {
 class PreFailedOffer : public engine::Component {
  public:
   engine::Ref<engine::TextLabel> title, offer, price;
+  /// The limit's picture: [0] on a moves level, [1] on a time level, shown in `icon`.
+  std::array<std::string, 2> buyButtons{"boost_ExtraMoves", "boost_ExtraTime"};
+  engine::Ref<engine::Image> icon;
   engine::ObjRef buy;
   engine::ObjRef targets;  // "Banner/Targets": a tick or a cross for the goal and the first star
   int FailedCost = 0;
@@ -43,6 +49,7 @@ class PreFailedOffer : public engine::Component {
     if (offer)
       offer->text = time ? "+" + std::to_string(flow->ExtraFailedSecs()) + " seconds"
                          : "+" + std::to_string(flow->ExtraFailedMoves()) + " moves";
+    if (icon) icon->sprite = buyButtons[time ? 1 : 0];
     if (buy) buy->SetActive(flow->enableInApps());
     SetTargets(*flow);
   }
@@ -68,7 +75,9 @@ engine::GameObject* BuildPreFailed(engine::Engine& e, engine::GameObject* canvas
   auto* window = Window(e, canvas, "PreFailed", "Out of moves!", kHeight);
   window->GetComponent<AnimationManager>()->showLength = 0;
   window->AddComponent<WindowAnimation>()->clip = BannerFailed();
-  auto* offer = Label(e, window, "Offer", "", {0, 228}, 50, {440, 80});
+  // What the continue gives: the limit's picture and "+5 moves" or "+30 seconds".
+  auto* limitIcon = Icon(e, window, "Icon", "boost_ExtraMoves", {-172, 228}, {76, 76});
+  auto* offer = Label(e, window, "Offer", "", {42, 228}, 44, {320, 80});
   offer->color = {1.0f, 0.86f, 0.35f, 1};
   // The goal and the first star, each with a tick when reached and a cross when not.
   auto* banner = e.CreateObject("Banner", window);
@@ -96,6 +105,7 @@ engine::GameObject* BuildPreFailed(engine::Engine& e, engine::GameObject* canvas
   auto* fill = window->AddComponent<PreFailedOffer>();
   fill->title = window->transform().Find("Title")->GetComponent<engine::TextLabel>();
   fill->offer = offer;
+  fill->icon = limitIcon;
   fill->price = price;
   fill->buy = buy;
   fill->targets = targets;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine.h"
 #include "platform/game_object.h"
 
 void WindowAnimation::Play() {
@@ -15,6 +16,7 @@ void WindowAnimation::Play() {
 
 void WindowAnimation::Animate(float dt) {
   if (!playing_) return;
+  if (unscaledTime) dt = gameObject()->engine().time.unscaledDeltaTime();
   const float from = fresh_ ? -1.0f : time_;
   time_ = fresh_ ? 0 : time_ + dt * speed;  // the frame it starts in shows the first key
   fresh_ = false;

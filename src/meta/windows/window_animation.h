@@ -14,6 +14,8 @@ class WindowAnimation : public engine::Component {
   engine::AnimationClip clip;
   /// Game seconds of clip per game second: 1 plays, 0 freezes.
   float speed = 1;
+  /// Plays on real seconds, so a window opened over the paused game (time stopped) still opens.
+  bool unscaledTime = false;
 
   /// From the start of the clip, at speed 1.
   void Play();
