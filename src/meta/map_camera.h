@@ -1,6 +1,8 @@
 #pragma once
 // The scrolling view of the level map, on the main camera: a finger drags it,
-// and once let go it glides on, slowing down, never leaving the map.
+// and once let go it glides on, slowing down, never leaving the map. The mouse
+// wheel scrolls it as it scrolls a page: rolled up, the view moves up the map
+// (towards the later levels), rolled down, back towards level 1.
 #include <vector>
 
 #include "platform/component.h"
@@ -24,6 +26,8 @@ class MapCamera : public engine::Component {
   /// Map sections shown one by one as the view rises (never hidden again).
   std::vector<engine::Ref<engine::GameObject>> mapLocations;
   int current = 0, next = 1, prev = 0;
+  /// How far one wheel notch moves the view, as a share of the view's height.
+  float wheelStep = 0.1f;
 
   /// Moves the view, kept inside Bounds, at the view's own depth.
   void SetPosition(engine::Vector2 position);
@@ -34,6 +38,7 @@ class MapCamera : public engine::Component {
 
  private:
   void Glide(float dt);
+  void Wheel(float notches);
   void Reveal(float y);
   bool OverOtherInterface(engine::Vector2 screen) const;
   engine::Vector2 last_;
