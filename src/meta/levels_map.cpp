@@ -7,6 +7,7 @@
 
 #include "meta/init_script.h"
 #include "meta/map_camera.h"
+#include "meta/map_target_icon.h"
 #include "meta/stored_keys.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -373,6 +374,17 @@ LevelsMap* BuildLevelsMap(engine::Engine& e, engine::GameObject* parent, int lev
     number->fontSize = n < 100 ? 40 : 33;
     number->outlineColor = {0.05f, 0.1f, 0.3f, 1};
     numberObject->AddComponent<MapLevelNumber>();
+    // The goal badge on the button's left rim, clear of the number, the padlock and the stars;
+    // it shows once the level's file has been read.
+    auto* goalObject = e.CreateObject("TargetIcon", o);
+    goalObject->transform().localPosition = {-44, 8, 0};
+    auto* goal = goalObject->AddComponent<engine::Image>();
+    goal->size = {40, 40};
+    goal->raycastTarget = false;
+    goal->SetEnabled(false);
+    goalObject->AddComponent<MapTargetIcon>()->targetSprite = {"map_goal_score", "map_goal_collect",
+                                                               "map_goal_ingredient", "map_goal_blocks",
+                                                               "map_goal_time"};
     auto* lockObject = e.CreateObject("Lock", o);
     lockObject->transform().localPosition = {30, -26, 0};
     auto* lock = lockObject->AddComponent<engine::Image>();

@@ -21,6 +21,7 @@ Catalogue AllSprites() {
   AddWheel(all);
   AddBoosterMarks(all);
   AddMapArt(all);
+  AddMapGoalIcons(all);
   return all;
 }
 

@@ -39,6 +39,7 @@ void AddTutorial(Catalogue& out);
 void AddWheel(Catalogue& out);
 void AddBoosterMarks(Catalogue& out);
 void AddMapArt(Catalogue& out);
+void AddMapGoalIcons(Catalogue& out);
 
 // The whole set, in the order the contact sheet shows it.
 Catalogue AllSprites();
