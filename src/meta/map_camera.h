@@ -2,7 +2,8 @@
 // The scrolling view of the level map, on the main camera: a finger drags it,
 // and once let go it glides on, slowing down, never leaving the map. The mouse
 // wheel scrolls it as it scrolls a page: rolled up, the view moves up the map
-// (towards the later levels), rolled down, back towards level 1.
+// (towards the later levels), rolled down, back towards level 1; not while the
+// pointer is over a window or the map's own buttons.
 #include <vector>
 
 #include "platform/component.h"
