@@ -27,13 +27,13 @@ class MapCamera : public engine::Component {
   /// Map sections shown one by one as the view rises (never hidden again).
   std::vector<engine::Ref<engine::GameObject>> mapLocations;
   int current = 0, next = 1, prev = 0;
-  /// How far one wheel notch moves the view, as a share of the view's height.
-  float wheelStep = 0.1f;
 
   /// Moves the view, kept inside Bounds, at the view's own depth.
   void SetPosition(engine::Vector2 position);
   void Update() override;
   void LateUpdate() override;
+  /// How far one wheel notch moves the view, as a share of the view's height.
+  static constexpr float wheelStep = 0.1f;
   /// Screen pixels the pointer has travelled since it went down: a tap, or a drag.
   float travel() const { return travel_; }
 
