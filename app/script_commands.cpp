@@ -35,6 +35,7 @@ constexpr VerbInfo kVerbs[] = {
     {"restart", Verb::Restart, "restart SECONDS (the time the app stays closed, may be negative)"},
     {"clock", Verb::Clock, "clock +SECONDS or clock -SECONDS"},
     {"scroll", Verb::Scroll, "scroll +PIXELS or scroll -PIXELS (a drag of the map: + moves up it)"},
+    {"wheel", Verb::Wheel, "wheel NOTCHES (the mouse wheel: 3 rolls it up three notches, -3 down)"},
     {"state", Verb::State, "state"},
     {"board", Verb::Board, "board"},
     {"shot", Verb::Shot, "shot FILE.png"},
@@ -91,7 +92,7 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, std::str
       if (w[0] == v.name) info = &v;
     if (!info) {
       error = "line " + std::to_string(n) + ": unknown command \"" + w[0] +
-              "\" (commands: wait, until, press, swap, back, pause, resume, quit, restart, clock, state, board, expect, shot, call)";
+              "\" (commands: wait, until, press, swap, back, pause, resume, quit, restart, clock, scroll, wheel, state, board, expect, shot, call)";
       return std::nullopt;
     }
     ScriptCommand c;
@@ -140,6 +141,10 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, std::str
       case Verb::Call:
         if (args != 1 || !ScriptCallable(w[1])) return usage();
         c.arg = w[1];
+        break;
+      case Verb::Wheel:
+        if (args != 1 || !ParseScriptNumber(w[1], true, c.seconds) || c.seconds == 0 || std::fabs(c.seconds) > 1000)
+          return usage();
         break;
       case Verb::Shot:
         if (args != 1) return usage();

@@ -138,6 +138,8 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::ostream& out, std::strin
       return NeedsForeground(why) && Swap(c.arg, why);
     case Verb::Scroll:
       return NeedsForeground(why) && Scroll(c.seconds, why);
+    case Verb::Wheel:
+      return NeedsForeground(why) && Wheel(c.seconds, why);
     case Verb::Back:
       if (!NeedsForeground(why)) return false;
       engine_->input.QueueBackKey();

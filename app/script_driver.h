@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "board/game_state.h"
+#include "platform/math.h"
 #include "script_commands.h"
 
 namespace engine {
@@ -55,6 +56,8 @@ class ScriptDriver {
   bool Press(const std::string& path, std::string& why);
   bool Swap(const std::string& move, std::string& why);
   bool Scroll(double pixels, std::string& why);
+  bool Wheel(double notches, std::string& why);
+  std::string MapCover(engine::Vector2 at) const;
   std::vector<std::pair<std::string, std::string>> StateFields() const;  // name, JSON value
   std::string StateJson() const;
   bool Expect(const std::string& field, const std::string& value, std::string& why) const;

@@ -165,6 +165,34 @@ bool ScriptDriver::Press(const std::string& path, std::string& why) {
 }
 
 
+// The interface element over the middle of the map, when it is not the map's own.
+std::string ScriptDriver::MapCover(engine::Vector2 at) const {
+  engine::UiElement* top = engine_->input.ElementAt(at);
+  if (top && top->canvas() && top->canvas()->gameObject()->name != "MapCanvas") return PathOf(top->gameObject());
+  return {};
+}
+
+// wheel: the mouse over the middle of the screen rolls a notch a frame (the last one
+// the fraction left), then one more frame runs.
+bool ScriptDriver::Wheel(double notches, std::string& why) {
+  const engine::Vector2 screen = engine_->screenSize();
+  const engine::Vector2 at = {screen.x / 2, screen.y / 2};
+  if (const std::string cover = MapCover(at); !cover.empty()) {
+    why = "cannot roll the wheel: the map is covered by " + cover;
+    return false;
+  }
+  engine_->input.QueuePointerMove(at);
+  const float sign = notches > 0 ? 1.0f : -1.0f;
+  for (double left = std::fabs(notches); left > 0 && engine_;) {
+    const float notch = static_cast<float>(std::min(1.0, left));
+    left -= notch;
+    engine_->input.QueueWheel({0, sign * notch});
+    Step();
+  }
+  if (engine_) Step();
+  return true;
+}
+
 // scroll: a finger dragging the map in strokes of up to half the screen, 20 pixels a
 // frame, then the glide left to run out. Positive pixels move the view up the map.
 bool ScriptDriver::Scroll(double pixels, std::string& why) {
@@ -176,9 +204,8 @@ bool ScriptDriver::Scroll(double pixels, std::string& why) {
     const float length = static_cast<float>(std::min<double>(left, stroke));
     left -= length;
     engine::Vector2 at = {screen.x / 2, screen.y / 2 - dir * stroke / 2};
-    if (engine::UiElement* top = engine_->input.ElementAt(at); top && top->canvas() &&
-                                                              top->canvas()->gameObject()->name != "MapCanvas") {
-      why = "cannot scroll: the map is covered by " + PathOf(top->gameObject());
+    if (const std::string cover = MapCover(at); !cover.empty()) {
+      why = "cannot scroll: the map is covered by " + cover;
       return false;
     }
     engine_->input.QueuePointerDown(at);

@@ -7,6 +7,7 @@
 
 #include "meta/init_script.h"
 #include "meta/map_camera.h"
+#include "meta/map_target_icon.h"
 #include "meta/stored_keys.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -22,6 +23,10 @@ constexpr float kRegionHeight = 20.0f;   // 20 levels a region
 constexpr float kMapWidth = 7.2f;
 constexpr float kButtonSize = 92;        // canvas units
 constexpr float kTapTravel = 14;         // screen pixels of travel that make a press a drag
+// Levels stand about 97 canvas units apart: a button's stars stay above the next button
+// down, and the figure stands at its button's right, below the next button up.
+constexpr engine::Vector2 kFigureOffset = {66, 8};
+constexpr engine::Vector2 kFigureSize = {52, 72};
 constexpr const char* kRegionIds[] = {"meadow", "forest", "beach", "desert", "snow",
                                       "volcano", "night", "candy", "underwater", "castle"};
 
@@ -185,7 +190,8 @@ void LevelsMap::LateUpdate() {
   if (f && mover) {
     const engine::Vector3 p = mover->transform().position();
     const engine::Vector3 s = cam->WorldToScreenPoint({p.x, p.y, 0});
-    f->transform().localPosition = {(s.x - screen.x / 2) / k, (s.y - screen.y / 2) / k + 62, 0};
+    // Beside its button rather than on top, where it would cover the next level's.
+    f->transform().localPosition = {(s.x - screen.x / 2) / k + kFigureOffset.x, (s.y - screen.y / 2) / k + kFigureOffset.y, 0};
   }
 }
 
@@ -373,11 +379,22 @@ LevelsMap* BuildLevelsMap(engine::Engine& e, engine::GameObject* parent, int lev
     number->fontSize = n < 100 ? 40 : 33;
     number->outlineColor = {0.05f, 0.1f, 0.3f, 1};
     numberObject->AddComponent<MapLevelNumber>();
+    // The goal badge on the button's left rim, clear of a three-digit number, the padlock and the stars;
+    // it shows once the level's file has been read.
+    auto* goalObject = e.CreateObject("TargetIcon", o);
+    goalObject->transform().localPosition = {-56, 4, 0};
+    auto* goal = goalObject->AddComponent<engine::Image>();
+    goal->size = {34, 34};
+    goal->raycastTarget = false;
+    goal->SetEnabled(false);
+    goalObject->AddComponent<MapTargetIcon>()->targetSprite = {"map_goal_score", "map_goal_collect",
+                                                               "map_goal_ingredient", "map_goal_blocks",
+                                                               "map_goal_time"};
     auto* lockObject = e.CreateObject("Lock", o);
-    lockObject->transform().localPosition = {30, -26, 0};
+    lockObject->transform().localPosition = {32, -32, 0};
     auto* lock = lockObject->AddComponent<engine::Image>();
     lock->sprite = "map_lock";
-    lock->size = {44, 44};
+    lock->size = {40, 40};
     lock->raycastTarget = false;
     level->Lock = lock;
     auto* starsHoster = e.CreateObject("StarsHoster", o);
@@ -385,10 +402,10 @@ LevelsMap* BuildLevelsMap(engine::Engine& e, engine::GameObject* parent, int lev
     engine::Ref<engine::Image>* singles[3] = {&level->Star1, &level->Star2, &level->Star3};
     for (int i = 0; i < 3; ++i) {
       auto* s = e.CreateObject("Star" + std::to_string(i + 1), starsHoster);
-      s->transform().localPosition = {-30.0f + 30.0f * static_cast<float>(i), i == 1 ? -50.0f : -44.0f, 0};
+      s->transform().localPosition = {-26.0f + 26.0f * static_cast<float>(i), i == 1 ? -41.0f : -36.0f, 0};
       auto* img = s->AddComponent<engine::Image>();
       img->sprite = "ui_star_full";
-      img->size = {32, 32};
+      img->size = {28, 28};
       img->raycastTarget = false;
       *singles[i] = img;
     }
@@ -396,20 +413,20 @@ LevelsMap* BuildLevelsMap(engine::Engine& e, engine::GameObject* parent, int lev
     level->SolidStarsHoster = solidHoster;
     for (int i = 0; i < 4; ++i) {
       auto* s = e.CreateObject("SolidStars" + std::to_string(i), solidHoster);
-      s->transform().localPosition = {0, -46, 0};
+      s->transform().localPosition = {0, -38, 0};
       auto* img = s->AddComponent<engine::Image>();
       img->sprite = "map_stars_" + std::to_string(i);
-      img->size = {88, 32};
+      img->size = {80, 28};
       img->raycastTarget = false;
       level->SolidStars[i] = img;
     }
     map->levelBtns.push_back(level);
   }
-  // The figure is drawn over the buttons, standing on top of its level's.
+  // The figure is drawn over the buttons, standing beside its level's.
   auto* figureObject = e.CreateObject("CharacterFigure", canvasObject);
   auto* figure = figureObject->AddComponent<engine::Image>();
   figure->sprite = "map_character";
-  figure->size = {64, 88};
+  figure->size = kFigureSize;
   figure->raycastTarget = false;
   map->figure = figure;
 

@@ -58,10 +58,21 @@ void MapCamera::Glide(float dt) {
   transform().localPosition = {p.x + deltaV.x / 30, p.y + deltaV.y / 30, p.z};
 }
 
+// A notch moves the view at once and ends any glide; the frame's clamp keeps it on the map.
+void MapCamera::Wheel(float notches) {
+  auto* camera = gameObject()->GetComponent<engine::Camera>();
+  const float viewHeight = 2 * (camera ? camera->orthographicSize : 5.0f);
+  deltaV = {};
+  const engine::Vector3 p = transform().localPosition;
+  transform().localPosition = {p.x, p.y + notches * wheelStep * viewHeight, p.z};
+}
+
 void MapCamera::Update() {
   engine::Engine& e = gameObject()->engine();
   const engine::Input& input = e.input;
   const float dt = e.time.deltaTime();
+  if (const float notches = input.mouseScrollDelta().y; notches != 0 && !OverOtherInterface(input.mousePosition()))
+    Wheel(notches);
   if (!touched) Glide(dt);
   const bool down = input.GetMouseButtonDown() || input.GetMouseButton() || input.GetMouseButtonUp();
   if (down && !touched && OverOtherInterface(input.mousePosition())) return;

@@ -1,6 +1,9 @@
 #pragma once
 // The scrolling view of the level map, on the main camera: a finger drags it,
-// and once let go it glides on, slowing down, never leaving the map.
+// and once let go it glides on, slowing down, never leaving the map. The mouse
+// wheel scrolls it as it scrolls a page: rolled up, the view moves up the map
+// (towards the later levels), rolled down, back towards level 1; not while the
+// pointer is over a window or the map's own buttons.
 #include <vector>
 
 #include "platform/component.h"
@@ -29,11 +32,14 @@ class MapCamera : public engine::Component {
   void SetPosition(engine::Vector2 position);
   void Update() override;
   void LateUpdate() override;
+  /// How far one wheel notch moves the view, as a share of the view's height.
+  static constexpr float wheelStep = 0.1f;
   /// Screen pixels the pointer has travelled since it went down: a tap, or a drag.
   float travel() const { return travel_; }
 
  private:
   void Glide(float dt);
+  void Wheel(float notches);
   void Reveal(float y);
   bool OverOtherInterface(engine::Vector2 screen) const;
   engine::Vector2 last_;

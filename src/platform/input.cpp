@@ -9,9 +9,11 @@ void Input::QueuePointerDown(Vector2 screen) { queue_.push_back({Kind::Down, scr
 void Input::QueuePointerMove(Vector2 screen) { queue_.push_back({Kind::Move, screen}); }
 void Input::QueuePointerUp(Vector2 screen) { queue_.push_back({Kind::Up, screen}); }
 void Input::QueueBackKey() { queue_.push_back({Kind::Back, {}}); }
+void Input::QueueWheel(Vector2 notches) { queue_.push_back({Kind::Wheel, notches}); }
 
 void Input::BeginFrame() {
   down_ = up_ = back_ = false;
+  scroll_ = {};
   if (pendingUp_) {  // a tap shorter than a frame: the release shows in the next frame
     pendingUp_ = false;
     up_ = true;
@@ -33,6 +35,9 @@ void Input::BeginFrame() {
         break;
       case Kind::Back:
         back_ = true;
+        break;
+      case Kind::Wheel:
+        scroll_ = {scroll_.x + e.pos.x, scroll_.y + e.pos.y};
         break;
     }
   }

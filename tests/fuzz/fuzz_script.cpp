@@ -62,6 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!moves || moves->size() != 1) Fail("a swap that is not one move", text);
         break;
       }
+      case Verb::Wheel:
+        if (c.seconds == 0 || std::fabs(c.seconds) > 1000) Fail("a wheel roll of nothing or of too much", text);
+        break;
       case Verb::Expect:
         if (c.arg.empty() || c.value.empty()) Fail("an expectation without a field or a value", text);
         break;

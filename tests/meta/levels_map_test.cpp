@@ -172,3 +172,34 @@ TEST_F(LevelsMapTest, TheViewStaysOnTheMapAndGlidesToAStop) {
   EXPECT_NEAR(cam->transform().position().y, rest, 1e-3);
   EXPECT_TRUE(selected_.empty()) << "a drag is no tap";
 }
+
+TEST_F(LevelsMapTest, TheWheelScrollsTheViewAsItScrollsAPageAndStopsAtTheEnds) {
+  LoadGame();
+  MapCamera* cam = Cam();
+  const float h = engine::Camera::main()->orthographicSize;
+  const engine::Vector2 middle = {E().screenSize().x / 2, E().screenSize().y / 2};
+  E().input.QueuePointerMove(middle);
+  cam->SetPosition({0, 40});
+  cam->deltaV = {0, 300};  // a glide under way stops at the first notch
+  auto roll = [&](float notches) {
+    E().input.QueueWheel({0, notches});
+    RunFrames(1);
+    return cam->transform().position().y;
+  };
+  const float step = cam->wheelStep * 2 * h;
+  EXPECT_NEAR(roll(1), 40 + step, 1e-4) << "rolled up, the view moves up the map";
+  EXPECT_NEAR(roll(-3), 40 - 2 * step, 1e-4);
+  EXPECT_NEAR(roll(0.5f), 40 - 1.5f * step, 1e-4);
+  RunFrames(5);
+  EXPECT_NEAR(cam->transform().position().y, 40 - 1.5f * step, 1e-4) << "no glide after a notch";
+  EXPECT_NEAR(roll(-1000), cam->Bounds.y + h, 1e-4);
+  EXPECT_NEAR(roll(1e4f), cam->Bounds.y + cam->Bounds.h - h, 1e-3);
+
+  // A window over the map takes the wheel: the map behind it stays.
+  auto* window = E().CreateObject("Window");
+  window->AddComponent<engine::Canvas>()->sortingOrder = 5;
+  window->AddComponent<engine::Image>()->size = {2000, 3000};
+  RunFrames(1);
+  const float covered = cam->transform().position().y;
+  EXPECT_NEAR(roll(-5), covered, 1e-4);
+}

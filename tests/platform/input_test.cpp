@@ -1,4 +1,6 @@
 // The pointer, the interface canvas, the camera and colliders.
+#include <vector>
+
 #include "platform/camera.h"
 #include "platform/collider2d.h"
 #include "platform/engine.h"
@@ -37,6 +39,25 @@ TEST_F(InputTest, PressAndReleaseEachShowForOneFrame) {
   EXPECT_FALSE(E().input.GetMouseButtonUp());
   RunFrames(1);
   EXPECT_TRUE(E().input.GetMouseButtonUp());
+}
+
+// What a component's Update sees of the wheel, frame by frame.
+struct WheelWatcher : Component {
+  std::vector<Vector2> seen;
+  void Update() override { seen.push_back(gameObject()->engine().input.mouseScrollDelta()); }
+};
+
+TEST_F(InputTest, WheelNotchesReachComponentsForOneFrame) {
+  auto* watcher = E().CreateObject("Watcher")->AddComponent<WheelWatcher>();
+  RunFrames(1);
+  E().input.QueueWheel({0, 1});
+  E().input.QueueWheel({0, 1.5f});
+  E().input.QueueWheel({-1, 0});
+  RunFrames(1);
+  E().input.QueueWheel({0, -1});
+  RunFrames(2);
+  // The frame's notches add up, and a frame without wheel events sees none.
+  EXPECT_EQ(watcher->seen, (std::vector<Vector2>{{0, 0}, {-1, 2.5f}, {0, -1}, {0, 0}}));
 }
 
 TEST_F(InputTest, PointerOverInterfaceElement) {

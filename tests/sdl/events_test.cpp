@@ -38,6 +38,16 @@ void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
   SDL_PushEvent(&e);
 }
 
+void PushWheel(int y, float preciseY, Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.which = which;
+  e.wheel.y = y;
+  e.wheel.preciseY = preciseY;
+  e.wheel.direction = direction;
+  SDL_PushEvent(&e);
+}
+
 void PushWindowEvent(SDL_Window* window, Uint8 event) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
@@ -108,6 +118,23 @@ TEST_F(EventsTest, FirstTouchIsThePointerAndOtherFingersAreIgnored) {
   E().Frame();
   EXPECT_TRUE(In().GetMouseButtonUp());
   EXPECT_EQ(In().mousePosition(), (Vector2{50, 50}));
+}
+
+TEST_F(EventsTest, WheelRolledAwayFromThePlayerIsUp) {
+  PushWheel(1, 1);
+  PushWheel(0, 0.5f);  // a fraction of a notch, as touchpads send
+  E().Frame();
+  EXPECT_EQ(In().mouseScrollDelta(), (Vector2{0, 1.5f}));
+  // The system's natural scrolling reports the roll reversed; SDL says so and it is undone.
+  PushWheel(-1, -1, SDL_MOUSEWHEEL_FLIPPED);
+  E().Frame();
+  EXPECT_EQ(In().mouseScrollDelta(), (Vector2{0, 1}));
+  PushWheel(-2, 0);  // an event without the fractional amount counts its whole notches
+  E().Frame();
+  EXPECT_EQ(In().mouseScrollDelta(), (Vector2{0, -2}));
+  PushWheel(3, 3, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID);  // made up by SDL from a touch
+  E().Frame();
+  EXPECT_EQ(In().mouseScrollDelta(), (Vector2{0, 0}));
 }
 
 TEST_F(EventsTest, EscapeAndTheBackKeyAreTheBackKey) {

@@ -61,6 +61,7 @@ TEST(ScriptDriver, AMalformedLineStopsTheScriptBeforeAnythingRuns) {
       {"a swap to a cell that is no neighbour", "swap 1,1>3,1\n", 1, "neighbouring cell"},
       {"a clock move without its sign", "clock 60\n", 1, "clock +SECONDS"},
       {"a scroll without its direction", "scroll 400\n", 1, "scroll +PIXELS"},
+      {"a wheel roll of nothing", "wheel 0\n", 1, "expected \"wheel NOTCHES"},
       {"a negative wait", "wait -1\n", 1, "expected \"wait SECONDS\""},
       {"an empty name in a path", "press MenuPlay//Play\n", 1, "expected \"press NAME"},
       {"a comment does not hide extra words", "quit now # bye\n", 1, "expected \"quit\""},
@@ -113,6 +114,8 @@ TEST(ScriptDriver, CommandsThatNeedTheAppAsItStandsFail) {
       {"headless has nothing to capture", "shot x.png\n", 1, "shot needs the window"},
       {"no board before a level", kToTheMap + "board\n", 4, "there is no board to show"},
       {"a swap needs a level in play", kToTheMap + "swap 0,0>1,0\n", 4, "the board takes no move now (state Map)"},
+      {"a window over the map takes the wheel", kToTheMap + "press MapGems\nwheel 3\n", 5,
+       "cannot roll the wheel: the map is covered by CanvasGlobal/GemsShop"},
       {"expect names the difference", kToTheMap + "expect Gems 21\n", 4, "Gems is 20, not 21"},
       {"any blank parts the words of expect", kToTheMap + "expect\fGems\v21\n", 4, "Gems is 20, not 21"},
   };

@@ -23,6 +23,7 @@ Catalogue AllSprites() {
   AddMapArt(all);
   AddShareIcon(all);
   AddSparkles(all);
+  AddMapGoalIcons(all);
   return all;
 }
 

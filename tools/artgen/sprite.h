@@ -41,6 +41,7 @@ void AddBoosterMarks(Catalogue& out);
 void AddMapArt(Catalogue& out);
 void AddShareIcon(Catalogue& out);
 void AddSparkles(Catalogue& out);
+void AddMapGoalIcons(Catalogue& out);
 
 // The whole set, in the order the contact sheet shows it.
 Catalogue AllSprites();

@@ -228,6 +228,17 @@ void SdlBackend::HandleEvent(const SDL_Event& event, Engine& engine) {
       if (event.motion.which != SDL_TOUCH_MOUSEID)
         input.QueuePointerMove(FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
       break;
+    // A wheel rolled away from the player is up, whatever the system's natural-scrolling setting.
+    case SDL_MOUSEWHEEL:
+      if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+        // Whole notches for events that carry no fractional amount.
+        const SDL_MouseWheelEvent& w = event.wheel;
+        const float flip = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        const float x = w.preciseX != 0 ? w.preciseX : static_cast<float>(w.x);
+        const float y = w.preciseY != 0 ? w.preciseY : static_cast<float>(w.y);
+        input.QueueWheel({flip * x, flip * y});
+      }
+      break;
     // The first finger down is the pointer until it lifts; other fingers are ignored.
     case SDL_FINGERDOWN:
       if (event.tfinger.touchId != SDL_MOUSE_TOUCHID && !fingerDown_) {

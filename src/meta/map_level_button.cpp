@@ -1,0 +1,24 @@
+#include "meta/map_level_button.h"
+
+#include <string>
+
+#include "meta/stored_keys.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/ui.h"
+
+void Level::Start() {
+  engine::Settings& store = gameObject()->engine().settings();
+  // The first level has no level before it: it is always open.
+  const bool open = number <= 1 || store.GetInt(StoredKeys::LevelScore(number - 1), 0) > 0;
+  if (open) {
+    if (engine::Image* lock = lockimage.get()) lock->gameObject()->SetActive(false);
+    if (engine::TextLabel* text = label.get()) {
+      text->text = std::to_string(number);
+      text->gameObject()->SetActive(true);
+    }
+  }
+  const int stars = store.GetInt(StoredKeys::LevelStars(number), 0);
+  for (int i = 1; i <= stars; ++i)
+    if (engine::GameObject* star = transform().Find("Star" + std::to_string(i))) star->SetActive(true);
+}
