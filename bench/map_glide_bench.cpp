@@ -54,6 +54,7 @@ class TimedWindow : public engine::Backend {
     window_->Draw(e);
   }
   bool CaptureScreenshot(const std::string& path) override { return window_->CaptureScreenshot(path); }
+  void PrefetchSprites(const std::vector<std::string>& names) override { window_->PrefetchSprites(names); }
   void Lap() {  // the frame that just ended
     const auto now = std::chrono::steady_clock::now();
     const double cpu = ThreadCpuMs();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend.h"
 #include "platform/camera.h"
+#include "platform/sprite_renderer.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 
@@ -44,6 +46,16 @@ void MapCamera::Reveal(float y) {
     --current;
     prev = std::max(current - 1, 0);
     show(current);
+  }
+  // A backdrop is a large picture: the window decodes the next ones up while this one shows,
+  // so the glide that reveals them does not stall on reading them.
+  if (current != prefetchedFor_) {
+    prefetchedFor_ = current;
+    std::vector<std::string> ahead;
+    for (int i = current + 1; i <= std::min(current + 2, last); ++i)
+      if (engine::GameObject* o = mapLocations[static_cast<size_t>(i)].get())
+        if (auto* picture = o->GetComponent<engine::SpriteRenderer>()) ahead.push_back(picture->sprite);
+    if (!ahead.empty()) gameObject()->engine().backend().PrefetchSprites(ahead);
   }
 }
 

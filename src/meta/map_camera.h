@@ -44,4 +44,5 @@ class MapCamera : public engine::Component {
   bool OverOtherInterface(engine::Vector2 screen) const;
   engine::Vector2 last_;
   float travel_ = 0;
+  int prefetchedFor_ = -1;  // the section whose next backdrops were last asked for
 };

@@ -2,6 +2,7 @@
 // What the engine needs from the machine it runs on: the headless back end
 // (tests, bot, benchmarks) and the SDL window are peers behind this.
 #include <string>
+#include <vector>
 
 #include "platform/math.h"
 
@@ -19,6 +20,8 @@ class Backend {
   /// Screen size in physical pixels.
   virtual Vector2 ScreenSize() const = 0;
   virtual void Draw(Engine& /*engine*/) {}
+  /// Sprites a scene will show soon, so a window can get them ready before their first draw.
+  virtual void PrefetchSprites(const std::vector<std::string>& /*names*/) {}
   /// Saves the last drawn frame as PNG; false (and logged) when it cannot.
   virtual bool CaptureScreenshot(const std::string& path) = 0;
 };

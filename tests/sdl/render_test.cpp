@@ -1,6 +1,7 @@
 // What the window draws: the world's sprites in order, placed and turned by
 // their transforms and the camera, and the interface over them.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cctype>
 #include <ostream>
@@ -195,6 +196,69 @@ TEST_F(WindowTest, MissingSpriteDrawsNothingAndIsLoggedOnce) {
   Frame();
   auto shot = Frame();
   EXPECT_PRED2(Near, shot->At(50, 50), kBackground);
+  int lines = 0;
+  for (const auto& line : Log::Lines()) lines += line.find("no_such_picture") != std::string::npos;
+  EXPECT_EQ(lines, 1);
+}
+
+// A picture far larger than the window, reaching past its left and top edges: the window
+// draws only the part that shows, and that part must be the right part, flipped or not.
+struct PastTheEdgeCase {
+  const char* name;
+  bool acrossX;  // "split" (red | green) when true, else "stacked" (red over green)
+  bool flipX, flipY;
+  Rgb before, after;  // either side of the seam at 80 pixels from the left or the top
+};
+const PastTheEdgeCase kPastTheEdgeCases[] = {
+    {"as drawn", true, false, false, kRed, kGreen},
+    {"mirrored left to right", true, true, false, kGreen, kRed},
+    {"stacked as drawn", false, false, false, kRed, kGreen},
+    {"stacked upside down", false, false, true, kGreen, kRed},
+};
+
+class PastTheEdgeTest : public WindowTest, public ::testing::WithParamInterface<PastTheEdgeCase> {};
+
+TEST_P(PastTheEdgeTest, OnlyThePartOnScreenIsDrawnInItsPlace) {
+  const PastTheEdgeCase& c = GetParam();
+  {  // red over green, 40 × 40
+    SDL_Surface* stacked = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(stacked, nullptr);
+    const SDL_Rect top{0, 0, 40, 20}, bottom{0, 20, 40, 20};
+    SDL_FillRect(stacked, &top, SDL_MapRGBA(stacked->format, 255, 0, 0, 255));
+    SDL_FillRect(stacked, &bottom, SDL_MapRGBA(stacked->format, 0, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(stacked, (sprites_ + "/1x/stacked.png").c_str()), 0);
+    SDL_FreeSurface(stacked);
+  }
+  Open();
+  AddCamera();
+  // 40 px scaled by 5: 200 px around (80, 80), so from -20 to 180 across and down.
+  auto* o = AddSprite(c.acrossX ? "split" : "stacked", 0.3f, -0.3f);
+  o->transform().localScale = {5, 5, 1};
+  o->GetComponent<SpriteRenderer>()->flipX = c.flipX;
+  o->GetComponent<SpriteRenderer>()->flipY = c.flipY;
+  auto shot = Frame();
+  ASSERT_TRUE(shot->loaded());
+  auto at = [&](int along, int across) { return c.acrossX ? shot->At(along, across) : shot->At(across, along); };
+  for (int across : {2, 50, 97}) {
+    EXPECT_PRED2(Near, at(2, across), c.before) << c.name << ": at the window's edge, " << across;
+    EXPECT_PRED2(Near, at(74, across), c.before) << c.name << ": before the seam, " << across;
+    EXPECT_PRED2(Near, at(86, across), c.after) << c.name << ": after the seam, " << across;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PastTheEdgeTest, ::testing::ValuesIn(kPastTheEdgeCases),
+                         [](const auto& c) { return CaseName(c.param.name); });
+
+TEST_F(WindowTest, PicturesDecodedAheadDrawAsTheOthersAndAMissingOneIsStillLogged) {
+  Open();
+  AddCamera();
+  Window().PrefetchSprites({"split", "no_such_picture", "../outside"});
+  AddSprite("split", 0, 0);
+  AddSprite("no_such_picture", 0.3f, 0);
+  auto shot = Frame();
+  EXPECT_PRED2(Near, shot->At(45, 50), kRed);
+  EXPECT_PRED2(Near, shot->At(55, 50), kGreen);
+  EXPECT_PRED2(Near, shot->At(85, 50), kBackground);
   int lines = 0;
   for (const auto& line : Log::Lines()) lines += line.find("no_such_picture") != std::string::npos;
   EXPECT_EQ(lines, 1);

@@ -60,6 +60,8 @@ void DrawList::Submit(SDL_Renderer* renderer) const {
 }
 
 void DrawList::SubmitFrom(SDL_Renderer* renderer, size_t first) const {
+  SDL_Rect target{};
+  SDL_RenderGetViewport(renderer, &target);
   for (size_t i = first; i < commands.size(); ++i) {
     const DrawCommand& c = commands[i];
     if (c.kind == DrawCommand::Kind::RoundedRect) {
@@ -67,14 +69,57 @@ void DrawList::SubmitFrom(SDL_Renderer* renderer, size_t first) const {
       continue;
     }
     SDL_Texture* t = c.texture.texture;
+    SDL_Rect src{c.srcX, c.srcY, c.srcW, c.srcH};
+    if (c.wholeSource) {
+      src.x = src.y = 0;
+      SDL_QueryTexture(t, nullptr, nullptr, &src.w, &src.h);
+    }
+    SDL_FRect dst{c.x, c.y, c.w, c.h};
+    if (c.angle == 0 && !CutToTarget(src, dst, c.flipX, c.flipY, target.w, target.h)) continue;
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
-    const SDL_Rect src{c.srcX, c.srcY, c.srcW, c.srcH};
-    const SDL_FRect dst{c.x, c.y, c.w, c.h};
     const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer, t, c.wholeSource ? nullptr : &src, &dst, c.angle, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    // An opaque picture is copied without blending, unless this copy fades it.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(t, &mode);
+    const bool fadeOpaque = mode == SDL_BLENDMODE_NONE && c.a < 255;
+    if (fadeOpaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(renderer, t, &src, &dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (fadeOpaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
   }
+}
+
+namespace {
+
+// One axis of CutToTarget: the source span [from, from + length) drawn over [at, at + size) on
+// a target [0, extent), mirrored when flipped. Returns false when nothing of it is on the target.
+bool CutAxis(int& from, int& length, float& at, float& size, bool flipped, int extent) {
+  if (length <= 0 || size <= 0) return false;
+  const float end = at + size;
+  if (end <= 0 || at >= static_cast<float>(extent)) return false;
+  if (at >= 0 && end <= static_cast<float>(extent)) return true;  // wholly on the target
+  const double perPixel = static_cast<double>(length) / size;     // source pixels per target pixel
+  // The visible part in target pixels, then in source pixels from the span's near edge,
+  // widened to whole source pixels so the scale stays what it was.
+  const double seenFrom = std::max(0.0, -static_cast<double>(at));
+  const double seenTo = std::min(static_cast<double>(size), static_cast<double>(extent) - at);
+  int first = static_cast<int>(std::floor(seenFrom * perPixel));
+  int last = std::min(length, static_cast<int>(std::ceil(seenTo * perPixel)));
+  if (last <= first) return false;
+  const float newAt = static_cast<float>(at + first / perPixel);
+  const float newSize = static_cast<float>((last - first) / perPixel);
+  // A flipped copy shows its source back to front: the first target pixels come from its far end.
+  from += flipped ? length - last : first;
+  length = last - first;
+  at = newAt;
+  size = newSize;
+  return true;
+}
+
+}  // namespace
+
+bool CutToTarget(SDL_Rect& src, SDL_FRect& dst, bool flipX, bool flipY, int targetW, int targetH) {
+  return CutAxis(src.x, src.w, dst.x, dst.w, flipX, targetW) && CutAxis(src.y, src.h, dst.y, dst.h, flipY, targetH);
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace engine {
 
@@ -47,5 +49,11 @@ struct DrawList {
   /// Draws the commands from `first` on, over what the target holds.
   void SubmitFrom(SDL_Renderer* renderer, size_t first) const;
 };
+
+/// Cuts an unrotated copy of `src` onto `dst` to the part inside a target of the given size,
+/// source and destination alike (widened to whole source pixels, so the scale is kept).
+/// A software renderer scales the whole source of a copy that reaches past the target;
+/// cut first, it scales only what shows. Returns false when nothing of the copy shows.
+bool CutToTarget(SDL_Rect& src, SDL_FRect& dst, bool flipX, bool flipY, int targetW, int targetH);
 
 }  // namespace engine

@@ -143,6 +143,8 @@ SdlBackend::~SdlBackend() {
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SdlBackend::PrefetchSprites(const std::vector<std::string>& names) { sprites_->Prefetch(names); }
+
 std::string SdlBackend::rendererName() const {
   SDL_RendererInfo info;
   if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "none";

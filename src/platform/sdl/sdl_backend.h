@@ -59,6 +59,8 @@ class SdlBackend : public Backend {
   void Draw(Engine& engine) override;
   /// Writes the last frame shown as PNG.
   bool CaptureScreenshot(const std::string& path) override;
+  /// Decodes the pictures on a worker thread (see SpriteCache::Prefetch).
+  void PrefetchSprites(const std::vector<std::string>& names) override;
 
   bool windowClosed() const { return closed_; }
   /// The renderer in use ("opengl", "software", ...), for logs and benchmark labels.

@@ -2,12 +2,16 @@
 // Sprite pictures by name, loaded on first use from the generated folder:
 // <dir>/1x/<name>.png at 100 pixels per world unit and <dir>/2x/<name>.png
 // at 200, so a sprite has the same size in the world at either density.
+// Pictures a scene will soon need can be decoded ahead on a worker thread.
 #include <cstdint>
+#include <future>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -36,17 +40,31 @@ class SpriteCache {
   const SpriteTexture* Get(const std::string& name, float screenPixelsPerUnit);
   /// Size in world units of a sprite (its 1x picture, or 2x when only that exists); false if missing.
   bool UnitsOf(const std::string& name, float& unitsW, float& unitsH);
+  /// Starts decoding these pictures on a worker thread, in order, at the densities the
+  /// screen has used so far, so their first draw only makes the texture. Names already
+  /// loaded or on their way are skipped.
+  void Prefetch(const std::vector<std::string>& names);
+
+  /// A picture file read into memory, and whether it has no see-through pixel.
+  struct Decoded {
+    SDL_Surface* surface = nullptr;
+    bool opaque = false;
+  };
 
  private:
   struct Entry {
     SpriteTexture density[2];  // [0]: 1x, [1]: 2x
     bool tried[2] = {false, false};
+    std::future<Decoded> decoding[2];  // set while a prefetch decodes it
   };
   const SpriteTexture* Load(Entry& entry, const std::string& name, int index);
+  std::string PathOf(const std::string& name, int index) const;
 
   SDL_Renderer* renderer_;
   std::string dir_;
+  bool used2x_ = false;  // a draw has asked for the 2x pictures
   std::unordered_map<std::string, Entry> entries_;
+  std::vector<std::future<void>> workers_;
   std::unordered_set<std::string> reportedMissing_;
 };
 
