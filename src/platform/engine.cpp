@@ -153,6 +153,7 @@ void Engine::ForEachHooked(int hook, Fn&& fn) {
 }
 
 void Engine::Register(Component* c, std::type_index type) {
+  startsPending_ = true;
   InsertInOrder(unstarted_, c);
   InsertInOrder(byType_[type], c);
 }
@@ -168,11 +169,18 @@ void Engine::Unregister(const std::vector<std::shared_ptr<GameObject>>& dying) {
 void Engine::RunStarts() {
   // As a walk of the scene would: in (object, component) order, over the objects that
   // existed when it began; a Start may add components ahead of the walk, which it meets.
+  // Components that can not start yet (disabled, inactive) are not looked at again until
+  // one is added, enabled or activated.
+  if (!startsPending_) return;
+  startsPending_ = false;
   const uint64_t bound = nextCreation_;
   size_t i = 0;
   while (i < unstarted_.size()) {
     Component* c = unstarted_[i];
-    if (c->object_->creationIndex_ >= bound) break;
+    if (c->object_->creationIndex_ >= bound) {
+      startsPending_ = true;  // created during this walk: met by the next one
+      break;
+    }
     if (!c->enabled_ || c->destroyed_ || !c->objectActive_) {
       ++i;
       continue;

@@ -103,6 +103,9 @@ class Engine {
 
  private:
   friend class GameObject;
+  friend class Component;
+  /// Something may have become ready to start (a component added, enabled or activated).
+  void NoteStartable() { startsPending_ = true; }
   /// A new component: it waits for its Start, and joins the list of its type.
   void Register(Component* c, std::type_index type);
   template <typename Fn> void ForEachActive(Fn&& fn);
@@ -130,6 +133,7 @@ class Engine {
   struct Delayed { std::weak_ptr<GameObject> object; int64_t atUs; };
   std::vector<Delayed> delayed_;
   bool anyMarked_ = false;
+  bool startsPending_ = false;  // RunStarts has something to look at
   std::map<std::string, SceneBuilder> scenes_;
   std::string activeScene_;
   std::string pendingScene_;
