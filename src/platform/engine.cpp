@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 #include "platform/log.h"
 #include "platform/ui.h"
@@ -82,7 +83,9 @@ void Engine::Collect(GameObject* o, std::vector<GameObject*>& out) {
 void Engine::Destroy(GameObject* object, float delay) {
   if (!object) return;
   if (delay > 0) {
-    delayed_.push_back({object->weak_from_this(), time.gameTimeUs_ + std::llround(delay * 1e6)});
+    const int64_t at = time.gameTimeUs_ + std::llround(delay * 1e6);
+    delayed_.push_back({object->weak_from_this(), at});
+    nextDelayedUs_ = std::min(nextDelayedUs_, at);
     return;
   }
   std::vector<GameObject*> all;
@@ -105,13 +108,19 @@ GameObject* Engine::Find(std::string_view name) const {
 }
 
 void Engine::SweepDestroyed() {
-  if (!delayed_.empty()) {
+  // Delayed destructions are looked at once the first of them is due.
+  if (!delayed_.empty() && nextDelayedUs_ <= time.gameTimeUs_) {
     std::vector<Delayed> keep;
+    nextDelayedUs_ = std::numeric_limits<int64_t>::max();
     for (auto& d : delayed_) {
       auto o = d.object.lock();
       if (!o) continue;
-      if (d.atUs <= time.gameTimeUs_) Destroy(o.get());
-      else keep.push_back(d);
+      if (d.atUs <= time.gameTimeUs_) {
+        Destroy(o.get());
+      } else {
+        keep.push_back(d);
+        nextDelayedUs_ = std::min(nextDelayedUs_, d.atUs);
+      }
     }
     delayed_.swap(keep);
   }
@@ -174,6 +183,7 @@ void Engine::RunStarts() {
   if (!startsPending_) return;
   startsPending_ = false;
   const uint64_t bound = nextCreation_;
+  bool anyStarted = false;
   size_t i = 0;
   while (i < unstarted_.size()) {
     Component* c = unstarted_[i];
@@ -181,19 +191,23 @@ void Engine::RunStarts() {
       startsPending_ = true;  // created during this walk: met by the next one
       break;
     }
-    if (!c->enabled_ || c->destroyed_ || !c->objectActive_) {
+    if (c->started_ || !c->enabled_ || c->destroyed_ || !c->objectActive_) {
       ++i;
       continue;
     }
-    unstarted_.erase(unstarted_.begin() + static_cast<std::ptrdiff_t>(i));
+    // Started ones leave the list together after the walk, not one by one.
     c->started_ = true;
+    anyStarted = true;
     for (int h = 0; h < kHooks; ++h)
       if (c->hooks_ & kHookBits[h]) InsertInOrder(hooked_[h], c);
     const size_t before = unstarted_.size();
     c->Start();
     if (unstarted_.size() != before)  // Start added components: go on from where it stood
       i = static_cast<size_t>(std::upper_bound(unstarted_.begin(), unstarted_.end(), c, Before) - unstarted_.begin());
+    else
+      ++i;
   }
+  if (anyStarted) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
 void Engine::Frame() {

@@ -10,6 +10,7 @@
 //  seconds, conditions, other routines);  5. animations, then LateUpdate;
 //  6. draw, then end-of-frame routines;  7. destroy what was marked.
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -132,6 +133,7 @@ class Engine {
   std::unordered_map<std::type_index, std::vector<Component*>> byType_;
   struct Delayed { std::weak_ptr<GameObject> object; int64_t atUs; };
   std::vector<Delayed> delayed_;
+  int64_t nextDelayedUs_ = std::numeric_limits<int64_t>::max();  // the earliest of delayed_
   bool anyMarked_ = false;
   bool startsPending_ = false;  // RunStarts has something to look at
   std::map<std::string, SceneBuilder> scenes_;
