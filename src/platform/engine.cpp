@@ -27,6 +27,12 @@ void InsertInOrder(std::vector<Component*>& list, Component* c) {
   else list.insert(std::upper_bound(list.begin(), list.end(), c, Before), c);
 }
 
+void RemoveFromOrdered(std::vector<Component*>& list, Component* c) {
+  auto it = std::lower_bound(list.begin(), list.end(), c, Before);
+  if (it == list.end() || *it != c) it = std::find(list.begin(), list.end(), c);
+  if (it != list.end()) list.erase(it);
+}
+
 constexpr uint8_t kHookBits[] = {kHookFixedUpdate, kHookUpdate, kHookAnimate, kHookLateUpdate};
 }  // namespace
 
@@ -43,7 +49,8 @@ Engine::Engine(Config config, std::unique_ptr<Backend> backend)
 }
 
 Engine::~Engine() {
-  for (auto& o : objects_) o->markedForDestroy_ = true;
+  for (auto& o : objects_)
+    if (!std::exchange(o->markedForDestroy_, true)) marked_.push_back(o.get());
   anyMarked_ = true;
   SweepDestroyed();
   objects_.clear();
@@ -90,7 +97,8 @@ void Engine::Destroy(GameObject* object, float delay) {
   }
   std::vector<GameObject*> all;
   Collect(object, all);
-  for (auto* o : all) o->markedForDestroy_ = true;
+  for (auto* o : all)
+    if (!std::exchange(o->markedForDestroy_, true)) marked_.push_back(o);
   anyMarked_ = true;
 }
 
@@ -125,16 +133,38 @@ void Engine::SweepDestroyed() {
     delayed_.swap(keep);
   }
   // OnDestroy may destroy more objects: sweep until nothing is marked.
+  // The marked objects are met in creation order, the order of objects_.
+  auto byCreation = [](const GameObject* a, const GameObject* b) { return a->creationIndex_ < b->creationIndex_; };
   while (anyMarked_) {
     anyMarked_ = false;
+    std::vector<GameObject*> marked;
+    marked.swap(marked_);
+    std::sort(marked.begin(), marked.end(), byCreation);
     std::vector<std::shared_ptr<GameObject>> dying;
-    for (auto& o : objects_)
-      if (o->markedForDestroy_) dying.push_back(o);
+    dying.reserve(marked.size());
+    for (auto* o : marked) dying.push_back(o->shared_from_this());
     for (auto& o : dying) o->RunDestroy();
     for (auto& o : dying)
       if (o->parent_ && !o->parent_->markedForDestroy_) o->DetachFromParent();
     Unregister(dying);
-    std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->markedForDestroy_; });
+    // Out of objects_ in one pass from the first dying one, comparing pointers only.
+    if (dying.empty()) continue;
+    auto first = std::lower_bound(objects_.begin(), objects_.end(), dying.front(),
+                                  [](const std::shared_ptr<GameObject>& a, const std::shared_ptr<GameObject>& b) {
+                                    return a->creationIndex_ < b->creationIndex_;
+                                  });
+    auto out = first;
+    size_t next = 0;
+    for (auto it = first; it != objects_.end(); ++it) {
+      if (next < dying.size() && it->get() == dying[next].get()) {
+        ++next;
+        continue;
+      }
+      if (out != it) *out = std::move(*it);
+      ++out;
+    }
+    assert(next == dying.size() && "every marked object is in objects_");
+    objects_.erase(out, objects_.end());
   }
 }
 
@@ -164,15 +194,33 @@ void Engine::ForEachHooked(int hook, Fn&& fn) {
 void Engine::Register(Component* c, std::type_index type) {
   startsPending_ = true;
   InsertInOrder(unstarted_, c);
-  InsertInOrder(byType_[type], c);
+  auto& ofType = byType_[type];  // a node of the map: the list stays where it is
+  InsertInOrder(ofType, c);
+  c->typeList_ = &ofType;
 }
 
 void Engine::Unregister(const std::vector<std::shared_ptr<GameObject>>& dying) {
-  if (dying.empty()) return;
-  auto gone = [](const Component* c) { return c->object_->markedForDestroy_; };
-  for (auto& list : hooked_) std::erase_if(list, gone);
-  std::erase_if(unstarted_, gone);
-  for (auto& [type, list] : byType_) std::erase_if(list, gone);
+  size_t count = 0;
+  for (auto& o : dying) count += o->components_.size();
+  if (count > 64) {  // many (a scene change): one pass over every list
+    auto gone = [](const Component* c) { return c->destroyed_; };  // RunDestroy ran for it
+    for (auto& list : hooked_) std::erase_if(list, gone);
+    std::erase_if(unstarted_, gone);
+    for (auto& [type, list] : byType_) std::erase_if(list, gone);
+    return;
+  }
+  // A few: each leaves the lists it is in, found by its place in their order.
+  for (auto& o : dying)
+    for (auto& owned : o->components_) {
+      Component* c = owned.get();
+      if (c->started_) {
+        for (int h = 0; h < kHooks; ++h)
+          if (c->hooks_ & kHookBits[h]) RemoveFromOrdered(hooked_[h], c);
+      } else {
+        RemoveFromOrdered(unstarted_, c);
+      }
+      if (c->typeList_) RemoveFromOrdered(*c->typeList_, c);
+    }
 }
 
 void Engine::RunStarts() {

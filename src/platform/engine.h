@@ -135,6 +135,7 @@ class Engine {
   std::vector<Delayed> delayed_;
   int64_t nextDelayedUs_ = std::numeric_limits<int64_t>::max();  // the earliest of delayed_
   bool anyMarked_ = false;
+  std::vector<GameObject*> marked_;  // marked for destruction since the last sweep
   bool startsPending_ = false;  // RunStarts has something to look at
   std::map<std::string, SceneBuilder> scenes_;
   std::string activeScene_;
