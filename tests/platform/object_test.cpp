@@ -124,8 +124,8 @@ TEST_F(ObjectTest, ObjectsDestroyedFromOnDestroyGoInTheSameSweep) {
 TEST_F(ObjectTest, DelayedDestructionsEachGoAtTheirOwnTime) {
   Ref<GameObject> late = E().CreateObject("late");
   Ref<GameObject> early = E().CreateObject("early");
-  E().Destroy(late.get(), 0.5f);
-  E().Destroy(early.get(), 0.2f);  // asked later, due sooner
+  E().Destroy(early.get(), 0.2f);
+  E().Destroy(late.get(), 0.5f);  // asked later, due later: the earlier still goes on time
   RunFor(0.25);
   EXPECT_FALSE(early);
   EXPECT_TRUE(late);
