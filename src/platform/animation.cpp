@@ -41,8 +41,13 @@ void Animation::Animate(float dt) {
 
 void Animator::AddState(AnimationClip clip, std::string next) {
   std::string name = clip.name;
-  const bool timeless = clip.Timeless();
-  states_[name] = State{std::move(clip), std::move(next), timeless};
+  State st{std::move(clip), std::move(next), false};
+  st.timeless = st.clip.Timeless();
+  st.length = st.clip.Length();
+  if (st.timeless && !st.clip.curves.empty() && st.clip.curves.size() <= State::kMaxConstants) {
+    for (auto& b : st.clip.curves) st.constants[st.constantCount++] = {b.property, b.curve.Evaluate(0)};
+  }
+  states_[name] = std::move(st);
   if (default_.empty()) default_ = name;
 }
 
@@ -108,7 +113,13 @@ void Animator::Animate(float dt) {
   const float from = fresh_ ? -1.0f : time_;
   time_ = fresh_ ? 0 : time_ + dt;
   fresh_ = false;
-  const float len = clip.Length();
+  const float len = st.length;
+  if (st.constantCount > 0) {  // timeless: the same values at every time, and no events
+    for (size_t i = 0; i < st.constantCount; ++i)
+      AnimationClip::ApplyValue(*gameObject(), st.constants[i].property, st.constants[i].value, renderer_);
+    if (!clip.loop && time_ >= len && !st.next.empty()) Play(st.next);
+    return;
+  }
   float t = time_;
   if (clip.loop && len > 0 && time_ >= len) t = st.timeless ? 0 : std::fmod(time_, len);
   clip.Apply(*gameObject(), std::min(t, len), renderer_);

@@ -63,6 +63,13 @@ class Animator : public Component {
     AnimationClip clip;
     std::string next;
     bool timeless = false;  // the clip looks the same at every time
+    float length = 0;       // the clip's length, taken once
+    // A timeless clip's values, in the clip's order, kept beside the state so that
+    // holding it each frame reads no keys (used while constantCount > 0).
+    struct Constant { AnimProperty property; float value; };
+    static constexpr size_t kMaxConstants = 8;
+    Constant constants[kMaxConstants] = {};
+    size_t constantCount = 0;
   };
   std::map<std::string, State> states_;
   const State* current_ = nullptr;     // the state named state_, resolved when it is entered

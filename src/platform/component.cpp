@@ -14,6 +14,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
+  if (enabled && object_) object_->engine().NoteStartable();
   if (!object_ || !object_->activeInHierarchy() || destroyed_) return;
   if (enabled && !enabledCalled_) {
     enabledCalled_ = true;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "platform/routine.h"
 
@@ -83,6 +84,7 @@ class Component {
   friend class Engine;
   friend class RoutineScheduler;
   GameObject* object_ = nullptr;
+  std::vector<Component*>* typeList_ = nullptr;  // the engine's list of its type's components
   uint32_t routines_ = 0;  // routines it owns that have not ended
   uint32_t index_ = 0;  // place among its object's components, which never move
   uint8_t hooks_ = 0;   // the frame hooks its class overrides (Hook bits)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 
 #include "platform/log.h"
 #include "platform/ui.h"
@@ -26,6 +27,12 @@ void InsertInOrder(std::vector<Component*>& list, Component* c) {
   else list.insert(std::upper_bound(list.begin(), list.end(), c, Before), c);
 }
 
+void RemoveFromOrdered(std::vector<Component*>& list, Component* c) {
+  auto it = std::lower_bound(list.begin(), list.end(), c, Before);
+  if (it == list.end() || *it != c) it = std::find(list.begin(), list.end(), c);
+  if (it != list.end()) list.erase(it);
+}
+
 constexpr uint8_t kHookBits[] = {kHookFixedUpdate, kHookUpdate, kHookAnimate, kHookLateUpdate};
 }  // namespace
 
@@ -42,7 +49,8 @@ Engine::Engine(Config config, std::unique_ptr<Backend> backend)
 }
 
 Engine::~Engine() {
-  for (auto& o : objects_) o->markedForDestroy_ = true;
+  for (auto& o : objects_)
+    if (!std::exchange(o->markedForDestroy_, true)) marked_.push_back(o.get());
   anyMarked_ = true;
   SweepDestroyed();
   objects_.clear();
@@ -82,12 +90,15 @@ void Engine::Collect(GameObject* o, std::vector<GameObject*>& out) {
 void Engine::Destroy(GameObject* object, float delay) {
   if (!object) return;
   if (delay > 0) {
-    delayed_.push_back({object->weak_from_this(), time.gameTimeUs_ + std::llround(delay * 1e6)});
+    const int64_t at = time.gameTimeUs_ + std::llround(delay * 1e6);
+    delayed_.push_back({object->weak_from_this(), at});
+    nextDelayedUs_ = std::min(nextDelayedUs_, at);
     return;
   }
   std::vector<GameObject*> all;
   Collect(object, all);
-  for (auto* o : all) o->markedForDestroy_ = true;
+  for (auto* o : all)
+    if (!std::exchange(o->markedForDestroy_, true)) marked_.push_back(o);
   anyMarked_ = true;
 }
 
@@ -105,27 +116,55 @@ GameObject* Engine::Find(std::string_view name) const {
 }
 
 void Engine::SweepDestroyed() {
-  if (!delayed_.empty()) {
+  // Delayed destructions are looked at once the first of them is due.
+  if (!delayed_.empty() && nextDelayedUs_ <= time.gameTimeUs_) {
     std::vector<Delayed> keep;
+    nextDelayedUs_ = std::numeric_limits<int64_t>::max();
     for (auto& d : delayed_) {
       auto o = d.object.lock();
       if (!o) continue;
-      if (d.atUs <= time.gameTimeUs_) Destroy(o.get());
-      else keep.push_back(d);
+      if (d.atUs <= time.gameTimeUs_) {
+        Destroy(o.get());
+      } else {
+        keep.push_back(d);
+        nextDelayedUs_ = std::min(nextDelayedUs_, d.atUs);
+      }
     }
     delayed_.swap(keep);
   }
   // OnDestroy may destroy more objects: sweep until nothing is marked.
+  // The marked objects are met in creation order, the order of objects_.
+  auto byCreation = [](const GameObject* a, const GameObject* b) { return a->creationIndex_ < b->creationIndex_; };
   while (anyMarked_) {
     anyMarked_ = false;
+    std::vector<GameObject*> marked;
+    marked.swap(marked_);
+    std::sort(marked.begin(), marked.end(), byCreation);
     std::vector<std::shared_ptr<GameObject>> dying;
-    for (auto& o : objects_)
-      if (o->markedForDestroy_) dying.push_back(o);
+    dying.reserve(marked.size());
+    for (auto* o : marked) dying.push_back(o->shared_from_this());
     for (auto& o : dying) o->RunDestroy();
     for (auto& o : dying)
       if (o->parent_ && !o->parent_->markedForDestroy_) o->DetachFromParent();
     Unregister(dying);
-    std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->markedForDestroy_; });
+    // Out of objects_ in one pass from the first dying one, comparing pointers only.
+    if (dying.empty()) continue;
+    auto first = std::lower_bound(objects_.begin(), objects_.end(), dying.front(),
+                                  [](const std::shared_ptr<GameObject>& a, const std::shared_ptr<GameObject>& b) {
+                                    return a->creationIndex_ < b->creationIndex_;
+                                  });
+    auto out = first;
+    size_t next = 0;
+    for (auto it = first; it != objects_.end(); ++it) {
+      if (next < dying.size() && it->get() == dying[next].get()) {
+        ++next;
+        continue;
+      }
+      if (out != it) *out = std::move(*it);
+      ++out;
+    }
+    assert(next == dying.size() && "every marked object is in objects_");
+    objects_.erase(out, objects_.end());
   }
 }
 
@@ -153,39 +192,70 @@ void Engine::ForEachHooked(int hook, Fn&& fn) {
 }
 
 void Engine::Register(Component* c, std::type_index type) {
+  startsPending_ = true;
   InsertInOrder(unstarted_, c);
-  InsertInOrder(byType_[type], c);
+  auto& ofType = byType_[type];  // a node of the map: the list stays where it is
+  InsertInOrder(ofType, c);
+  c->typeList_ = &ofType;
 }
 
 void Engine::Unregister(const std::vector<std::shared_ptr<GameObject>>& dying) {
-  if (dying.empty()) return;
-  auto gone = [](const Component* c) { return c->object_->markedForDestroy_; };
-  for (auto& list : hooked_) std::erase_if(list, gone);
-  std::erase_if(unstarted_, gone);
-  for (auto& [type, list] : byType_) std::erase_if(list, gone);
+  size_t count = 0;
+  for (auto& o : dying) count += o->components_.size();
+  if (count > 64) {  // many (a scene change): one pass over every list
+    auto gone = [](const Component* c) { return c->destroyed_; };  // RunDestroy ran for it
+    for (auto& list : hooked_) std::erase_if(list, gone);
+    std::erase_if(unstarted_, gone);
+    for (auto& [type, list] : byType_) std::erase_if(list, gone);
+    return;
+  }
+  // A few: each leaves the lists it is in, found by its place in their order.
+  for (auto& o : dying)
+    for (auto& owned : o->components_) {
+      Component* c = owned.get();
+      if (c->started_) {
+        for (int h = 0; h < kHooks; ++h)
+          if (c->hooks_ & kHookBits[h]) RemoveFromOrdered(hooked_[h], c);
+      } else {
+        RemoveFromOrdered(unstarted_, c);
+      }
+      if (c->typeList_) RemoveFromOrdered(*c->typeList_, c);
+    }
 }
 
 void Engine::RunStarts() {
   // As a walk of the scene would: in (object, component) order, over the objects that
   // existed when it began; a Start may add components ahead of the walk, which it meets.
+  // Components that can not start yet (disabled, inactive) are not looked at again until
+  // one is added, enabled or activated.
+  if (!startsPending_) return;
+  startsPending_ = false;
   const uint64_t bound = nextCreation_;
+  bool anyStarted = false;
   size_t i = 0;
   while (i < unstarted_.size()) {
     Component* c = unstarted_[i];
-    if (c->object_->creationIndex_ >= bound) break;
-    if (!c->enabled_ || c->destroyed_ || !c->objectActive_) {
+    if (c->object_->creationIndex_ >= bound) {
+      startsPending_ = true;  // created during this walk: met by the next one
+      break;
+    }
+    if (c->started_ || !c->enabled_ || c->destroyed_ || !c->objectActive_) {
       ++i;
       continue;
     }
-    unstarted_.erase(unstarted_.begin() + static_cast<std::ptrdiff_t>(i));
+    // Started ones leave the list together after the walk, not one by one.
     c->started_ = true;
+    anyStarted = true;
     for (int h = 0; h < kHooks; ++h)
       if (c->hooks_ & kHookBits[h]) InsertInOrder(hooked_[h], c);
     const size_t before = unstarted_.size();
     c->Start();
     if (unstarted_.size() != before)  // Start added components: go on from where it stood
       i = static_cast<size_t>(std::upper_bound(unstarted_.begin(), unstarted_.end(), c, Before) - unstarted_.begin());
+    else
+      ++i;
   }
+  if (anyStarted) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
 void Engine::Frame() {

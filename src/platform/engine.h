@@ -10,6 +10,7 @@
 //  seconds, conditions, other routines);  5. animations, then LateUpdate;
 //  6. draw, then end-of-frame routines;  7. destroy what was marked.
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -103,6 +104,9 @@ class Engine {
 
  private:
   friend class GameObject;
+  friend class Component;
+  /// Something may have become ready to start (a component added, enabled or activated).
+  void NoteStartable() { startsPending_ = true; }
   /// A new component: it waits for its Start, and joins the list of its type.
   void Register(Component* c, std::type_index type);
   template <typename Fn> void ForEachActive(Fn&& fn);
@@ -129,7 +133,10 @@ class Engine {
   std::unordered_map<std::type_index, std::vector<Component*>> byType_;
   struct Delayed { std::weak_ptr<GameObject> object; int64_t atUs; };
   std::vector<Delayed> delayed_;
+  int64_t nextDelayedUs_ = std::numeric_limits<int64_t>::max();  // the earliest of delayed_
   bool anyMarked_ = false;
+  std::vector<GameObject*> marked_;  // marked for destruction since the last sweep
+  bool startsPending_ = false;  // RunStarts has something to look at
   std::map<std::string, SceneBuilder> scenes_;
   std::string activeScene_;
   std::string pendingScene_;

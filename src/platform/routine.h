@@ -76,6 +76,7 @@ struct RoutineTask {
   Routine::Handle root{};
   std::coroutine_handle<> leaf{};  // the innermost frame, the one to resume
   Component* owner = nullptr;
+  uint64_t seq = 0;                // start order
   WaitKind wait = WaitKind::None;
   int64_t waitStartUs = 0;         // game time when a Seconds wait began
   int64_t waitDurationUs = 0;

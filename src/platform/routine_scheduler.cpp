@@ -31,6 +31,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
   task->root = h;
   task->leaf = h;
   task->owner = owner;
+  task->seq = nextSeq_++;
   h.promise().task = task.get();
   if (owner) ++owner->routines_;
   tasks_.push_back(task);
@@ -73,6 +74,8 @@ void RoutineScheduler::Register(RoutineTask& task, WaitKind kind) {
     case WaitKind::EndOfFrame: task.waitMark = endMark_; break;
     default: task.waitMark = frameMark_; break;
   }
+  if (kind == WaitKind::FixedStep) fixedWaiters_.push_back(&task);
+  else if (kind != WaitKind::EndOfFrame && kind != WaitKind::None) frameWaiters_.push_back(&task);
 }
 
 void RoutineScheduler::Resume(RoutineTask& task) {
@@ -129,9 +132,29 @@ void RoutineScheduler::ResumePhase(WaitKind phase) {
   Sweep();
 }
 
+void RoutineScheduler::ResumeList(std::vector<RoutineTask*>& list, WaitKind phase) {
+  // Those registering during the pass wait for a later one (their mark is this pass's),
+  // as do tasks started during it; ready ones go in start order, as a walk of all would.
+  batch_.clear();
+  batch_.swap(list);
+  auto bySeq = [](const RoutineTask* a, const RoutineTask* b) { return a->seq < b->seq; };
+  if (!std::is_sorted(batch_.begin(), batch_.end(), bySeq)) std::sort(batch_.begin(), batch_.end(), bySeq);
+  const bool fixed = phase == WaitKind::FixedStep;
+  for (RoutineTask* t : batch_) {
+    if (Ready(*t, phase)) {
+      Resume(*t);
+    } else if (!t->done && t->wait != WaitKind::None && t->wait != WaitKind::EndOfFrame &&
+               (t->wait == WaitKind::FixedStep) == fixed) {
+      list.push_back(t);  // still waiting
+    }
+  }
+  batch_.clear();
+  Sweep();
+}
+
 void RoutineScheduler::ResumeFixed() {
   ++fixedMark_;
-  if (waiting_[static_cast<size_t>(WaitKind::FixedStep)] > 0) ResumePhase(WaitKind::FixedStep);
+  if (waiting_[static_cast<size_t>(WaitKind::FixedStep)] > 0) ResumeList(fixedWaiters_, WaitKind::FixedStep);
   else Sweep();
 }
 
@@ -139,7 +162,7 @@ void RoutineScheduler::ResumeFrame() {
   const bool any = waiting_[static_cast<size_t>(WaitKind::NextFrame)] + waiting_[static_cast<size_t>(WaitKind::Seconds)] +
                        waiting_[static_cast<size_t>(WaitKind::Until)] + waiting_[static_cast<size_t>(WaitKind::Task)] >
                    0;
-  if (any) ResumePhase(WaitKind::NextFrame);
+  if (any) ResumeList(frameWaiters_, WaitKind::NextFrame);
   else Sweep();
 }
 
@@ -152,6 +175,9 @@ void RoutineScheduler::ResumeEndOfFrame() {
 void RoutineScheduler::Sweep() {
   if (!anyFinished_) return;
   anyFinished_ = false;
+  auto ended = [](const RoutineTask* t) { return t->done; };
+  std::erase_if(fixedWaiters_, ended);
+  std::erase_if(frameWaiters_, ended);
   std::erase_if(tasks_, [](const std::shared_ptr<RoutineTask>& t) { return t->done; });
 }
 

@@ -50,10 +50,20 @@ class RoutineScheduler {
   /// Resumes, in start order, the tasks ready in `phase`.
   void ResumePhase(WaitKind phase);
   void SetWait(RoutineTask& task, WaitKind kind);
+  /// Resumes, in start order, the tasks of `list` (the waiters of `phase`) ready now;
+  /// the others stay in it.
+  void ResumeList(std::vector<RoutineTask*>& list, WaitKind phase);
 
   std::vector<std::shared_ptr<RoutineTask>> tasks_;
   // How many tasks wait on each kind of wait, so a pass with nobody to resume is skipped.
   size_t waiting_[static_cast<size_t>(WaitKind::Task) + 1] = {};
+  // The tasks waiting for a fixed step, and those waiting on the frame (next frame, seconds,
+  // a condition, a routine), so a pass looks only at its own waiters. Entries stay valid
+  // until the sweep that drops ended tasks.
+  std::vector<RoutineTask*> fixedWaiters_;
+  std::vector<RoutineTask*> frameWaiters_;
+  std::vector<RoutineTask*> batch_;  // the waiters of the pass being run
+  uint64_t nextSeq_ = 0;
   bool anyFinished_ = false;  // some task ended since the last sweep
   RoutineScheduler* previous_ = nullptr;
   int64_t gameTimeUs_ = 0;

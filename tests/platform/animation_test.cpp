@@ -4,6 +4,7 @@
 
 #include "platform/animation.h"
 #include "platform/engine.h"
+#include "platform/sprite_renderer.h"
 #include "support/test_support.h"
 
 using namespace engine;
@@ -84,4 +85,26 @@ TEST_F(AnimationTest, AnimatorEntersStatesByTriggerAndBoolAndSendsEndEvents) {
   animator->SetTrigger("no such trigger");
   EXPECT_EQ(animator->currentState(), "idle");
   EXPECT_EQ(animator->lastTrigger(), "no such trigger");
+}
+
+TEST_F(AnimationTest, AStateThatHoldsOneValueMovesOnWhenItsClipEnds) {
+  auto* o = E().CreateObject("piece");
+  auto* renderer = o->AddComponent<SpriteRenderer>();
+  auto* animator = o->AddComponent<Animator>();
+  AnimationClip hold{"hold", 0.5f, false, {}, {}};
+  hold.SetCurve(AnimProperty::DisplayScale, {{{0, 0.5f}}});
+  hold.SetCurve(AnimProperty::Alpha, {{{0, 0.75f}}});
+  AnimationClip after{"after", 1, true, {}, {}};
+  after.SetCurve(AnimProperty::DisplayScale, {{{0, 2}}});
+  animator->AddState(hold, "after");
+  animator->AddState(after);
+  animator->Play("hold");
+  RunFor(0.3);
+  EXPECT_EQ(animator->currentState(), "hold");
+  EXPECT_FLOAT_EQ(renderer->displayScale, 0.5f);
+  EXPECT_FLOAT_EQ(renderer->color.a, 0.75f);
+  RunFor(0.3);
+  EXPECT_EQ(animator->currentState(), "after");
+  RunFrames(1);
+  EXPECT_FLOAT_EQ(renderer->displayScale, 2);
 }

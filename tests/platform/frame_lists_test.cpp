@@ -106,6 +106,55 @@ TEST_F(FrameListsTest, StartsAddedAheadOfTheWalkRunInItAndThoseBehindItInTheNext
                                              "ahead2.Update"}));
 }
 
+TEST_F(FrameListsTest, AComponentStartsInTheFrameItsObjectIsShownOrItIsEnabled) {
+  auto* hidden = E().CreateObject("hidden", nullptr, false);
+  E().CreateObject("child", hidden)->AddComponent<Updater>("shown");
+  auto* off = E().CreateObject("off")->AddComponent<Updater>("enabled");
+  off->SetEnabled(false);
+  RunFrames(3);
+  EXPECT_TRUE(trace.empty());
+
+  hidden->SetActive(true);  // through its parent, with nothing else new in the scene
+  RunFrames(1);
+  EXPECT_EQ(trace, (std::vector<std::string>{"shown.Start", "shown.Update"}));
+  trace.clear();
+  off->SetEnabled(true);
+  RunFrames(1);
+  EXPECT_EQ(trace, (std::vector<std::string>{"enabled.Start", "shown.Update", "enabled.Update"}));
+}
+
+// A few objects leave each list one by one, many (a scene change) in one pass: either way
+// exactly the dying ones go, and the frame goes on calling the rest in order.
+TEST_F(FrameListsTest, DestroyingFewOrManyObjectsTakesExactlyTheirComponentsOutOfTheLists) {
+  for (int dying : {1, 3, 90}) {
+    SCOPED_TRACE(dying);
+    std::vector<GameObject*> objects;
+    std::vector<Piece*> kept;
+    for (int i = 0; i < 100; ++i) {
+      auto* o = E().CreateObject("o" + std::to_string(i), nullptr, i % 7 != 3);  // some never start
+      o->AddComponent<Updater>("u" + std::to_string(i));
+      Piece* p = o->AddComponent<Piece>();
+      objects.push_back(o);
+      if (i % 2 == 0 || i / 2 >= dying) kept.push_back(p);
+    }
+    RunFrames(1);
+    for (int i = 0; i < 100; ++i)  // the odd ones, from the first on
+      if (i % 2 == 1 && i / 2 < dying) E().Destroy(objects[static_cast<size_t>(i)]);
+    RunFrames(1);
+    EXPECT_EQ(E().LiveComponents<Piece>(), kept);
+    trace.clear();
+    RunFrames(1);
+    std::vector<std::string> updates;
+    for (int i = 0; i < 100; ++i)
+      if (i % 7 != 3 && (i % 2 == 0 || i / 2 >= dying)) updates.push_back("u" + std::to_string(i) + ".Update");
+    EXPECT_EQ(trace, updates);
+    for (int i = 0; i < 100; ++i)
+      if (i % 2 == 0 || i / 2 >= dying) E().Destroy(objects[static_cast<size_t>(i)]);
+    RunFrames(1);
+    EXPECT_TRUE(E().LiveComponents<Piece>().empty());
+  }
+}
+
 TEST_F(FrameListsTest, ActiveInHierarchyMatchesTheParentChainThroughShowingHidingAndReparenting) {
   std::vector<GameObject*> objects;
   for (int i = 0; i < 12; ++i)

@@ -17,6 +17,13 @@ class Hooks : public Component {
   void OnDestroy() override { ++destroy; }
 };
 
+// Counts its OnDestroy into a counter that outlives it.
+class Counts : public Component {
+ public:
+  int* destroyed = nullptr;
+  void OnDestroy() override { ++*destroyed; }
+};
+
 class DestroysOther : public Component {
  public:
   GameObject* other = nullptr;
@@ -105,10 +112,27 @@ TEST_F(ObjectTest, DelayedDestructionUsesGameSeconds) {
 TEST_F(ObjectTest, ObjectsDestroyedFromOnDestroyGoInTheSameSweep) {
   auto* a = E().CreateObject("a");
   Ref<GameObject> b = E().CreateObject("b");
+  int bDestroyed = 0;
+  b->AddComponent<Counts>()->destroyed = &bDestroyed;
   a->AddComponent<DestroysOther>()->other = b.get();
   E().Destroy(a);
   RunFrames(1);
   EXPECT_FALSE(b);
+  EXPECT_EQ(bDestroyed, 1) << "b's own OnDestroy runs too";
+}
+
+TEST_F(ObjectTest, DelayedDestructionsEachGoAtTheirOwnTime) {
+  Ref<GameObject> late = E().CreateObject("late");
+  Ref<GameObject> early = E().CreateObject("early");
+  E().Destroy(early.get(), 0.2f);
+  E().Destroy(late.get(), 0.5f);  // asked later, due later: the earlier still goes on time
+  RunFor(0.25);
+  EXPECT_FALSE(early);
+  EXPECT_TRUE(late);
+  RunFor(0.2);
+  EXPECT_TRUE(late);
+  RunFor(0.1);
+  EXPECT_FALSE(late);
 }
 
 TEST_F(ObjectTest, FindByPathAndWorldPositions) {

@@ -45,6 +45,16 @@ class Host : public Component {
     co_await Until([flag] { return *flag; });
     log.push_back("flag seen");
   }
+  // Waits `first` (if any), then logs `tag` after every fixed step (or frame).
+  Routine LogEachStep(std::string tag, WaitKind first, bool fixed) {
+    if (first == WaitKind::NextFrame) co_await NextFrame();
+    if (first == WaitKind::FixedStep) co_await FixedStep();
+    while (true) {
+      if (fixed) co_await FixedStep();
+      else co_await NextFrame();
+      log.push_back(tag);
+    }
+  }
   Routine HideSelfThenContinue() {
     gameObject()->SetActive(false);
     co_await NextFrame();
@@ -176,4 +186,28 @@ TEST_F(RoutineTest, StoppingOneRoutineLeavesTheOthers) {
   RunFor(0.1);
   EXPECT_GT(h->endedAtTime, 0);
   EXPECT_EQ(h->steps, 1);  // the stopped one never ran again
+}
+
+// Routines ready at the same point resume in the order they were started, whatever the
+// order in which they began to wait.
+TEST_F(RoutineTest, ReadyRoutinesResumeInStartOrderNotInTheOrderTheyBeganWaiting) {
+  struct Case { const char* name; WaitKind firstWait; bool fixed; };
+  for (const Case& c : {Case{"fixed steps after a frame", WaitKind::NextFrame, true},
+                        Case{"frames after a fixed step", WaitKind::FixedStep, false}}) {
+    SCOPED_TRACE(c.name);
+    Host* h = MakeHost();
+    // The first begins its steps' waits in another pass than the second, after it.
+    (void)h->StartRoutine(h->LogEachStep("first", c.firstWait, c.fixed));
+    (void)h->StartRoutine(h->LogEachStep("second", WaitKind::None, c.fixed));
+    RunFor(0.2);
+    h->log.clear();
+    RunFor(0.2);
+    ASSERT_GE(h->log.size(), 4u);
+    for (size_t i = 0; i + 1 < h->log.size(); i += 2) {
+      EXPECT_EQ(h->log[i], "first") << i;
+      EXPECT_EQ(h->log[i + 1], "second") << i;
+    }
+    E().Destroy(h->gameObject());
+    RunFrames(1);
+  }
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <thread>
@@ -90,6 +91,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowSettings& settings, s
   // SDL would otherwise show a software renderer's pictures through an OpenGL texture,
   // which loads the whole GL driver (and, without a GPU, LLVM and its threads).
   if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // OpenGL without a GPU is llvmpipe, which by default spreads each frame over a thread per
+  // core; for a frame this small, waking them all costs more CPU than the drawing they share.
+  // Two keep 60 frames a second. A value the player set is kept.
+  if (!software && !GpuPresent()) setenv("LP_NUM_THREADS", "2", 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return nullptr;
