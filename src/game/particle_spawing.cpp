@@ -69,8 +69,10 @@ engine::GameObject* BuildSparkles(engine::Engine& e, engine::GameObject* level) 
   const char* pictures[] = {"fx_sparkle_gold", "fx_sparkle_blue", "fx_sparkle_pink"};
   for (int i = 0; i < 6; ++i) {
     auto* effect = e.CreateObject("Sparkle" + std::to_string(i + 1), o, false);
-    auto* picture = effect->AddComponent<engine::SpriteRenderer>(pictures[i % 3], 1);
-    picture->sortingLayer = -1;  // the background's layer, over its picture
+    // With the pieces, after the board's cells and frame: those stay still from frame to frame
+    // and are drawn once, which a sparkle drawn before them would undo each time it moves.
+    // The sparkles stand in the gaps around the board, so they never cover a piece.
+    auto* picture = effect->AddComponent<engine::SpriteRenderer>(pictures[i % 3], 2);
     picture->color.a = 0;
     effect->AddComponent<engine::Animation>()->AddClip(SparkleClip(), ParticleSpawing::kClip);
     spawner->particles.push_back(effect);
