@@ -1,5 +1,5 @@
 #pragma once
-// A multicast callback, with no arguments or with one. Raising it with no listener does
+// A multicast callback with any arguments. Raising it with no listener does
 // nothing; a listener may add or remove listeners while it is raised (the
 // raise calls the listeners registered when it began).
 #include <functional>
@@ -8,9 +8,11 @@
 
 namespace engine {
 
-class Event {
+/// Listeners of one signature, each with a token to remove it by.
+template <class Signature>
+class ListenerList {
  public:
-  using Listener = std::function<void()>;
+  using Listener = std::function<Signature>;
   using Token = int;
 
   Token Add(Listener listener) {
@@ -20,13 +22,18 @@ class Event {
   void Remove(Token token) {
     std::erase_if(listeners_, [token](const Entry& e) { return e.token == token; });
   }
-  void Raise() const {
-    auto snapshot = listeners_;
-    for (auto& e : snapshot)
-      if (e.fn) e.fn();
-  }
   size_t size() const { return listeners_.size(); }
   void Clear() { listeners_.clear(); }
+
+ protected:
+  /// The listeners registered now, in order: what a raise calls, whatever they add or remove.
+  std::vector<Listener> Snapshot() const {
+    std::vector<Listener> now;
+    now.reserve(listeners_.size());
+    for (const Entry& e : listeners_)
+      if (e.fn) now.push_back(e.fn);
+    return now;
+  }
 
  private:
   struct Entry { Token token; Listener fn; };
@@ -34,32 +41,15 @@ class Event {
   Token lastToken_ = 0;
 };
 
-/// The same, with one argument passed to every listener.
-template <class Arg>
-class EventOf {
+/// Every listener is called with the arguments.
+template <class... Args>
+class EventOf : public ListenerList<void(const Args&...)> {
  public:
-  using Listener = std::function<void(const Arg&)>;
-  using Token = int;
-
-  Token Add(Listener listener) {
-    listeners_.push_back({++lastToken_, std::move(listener)});
-    return lastToken_;
+  void Raise(const Args&... args) const {
+    for (const auto& fn : this->Snapshot()) fn(args...);
   }
-  void Remove(Token token) {
-    std::erase_if(listeners_, [token](const Entry& e) { return e.token == token; });
-  }
-  void Raise(const Arg& arg) const {
-    auto snapshot = listeners_;
-    for (auto& e : snapshot)
-      if (e.fn) e.fn(arg);
-  }
-  size_t size() const { return listeners_.size(); }
-  void Clear() { listeners_.clear(); }
-
- private:
-  struct Entry { Token token; Listener fn; };
-  std::vector<Entry> listeners_;
-  Token lastToken_ = 0;
 };
+
+using Event = EventOf<>;
 
 }  // namespace engine

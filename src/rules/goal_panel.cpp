@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui.h"
+#include "rules/goal_slots.h"
 #include "rules/level_rules.h"
 
 namespace {
@@ -19,23 +20,6 @@ engine::GameObject* Icon(const engine::ObjRef& group, int slot) {
 
 void SetIconShown(const engine::ObjRef& group, int slot, bool shown) {
   if (engine::GameObject* icon = Icon(group, slot)) icon->SetActive(shown);
-}
-
-void SetIconPicture(const engine::ObjRef& group, int slot, const std::vector<std::string>& pictures, int index) {
-  engine::GameObject* icon = Icon(group, slot);
-  engine::Image* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
-  // A slot naming something the panel has no picture for keeps the picture it had.
-  if (image && index >= 0 && static_cast<size_t>(index) < pictures.size()) image->sprite = pictures[static_cast<size_t>(index)];
-}
-
-/// Two slots that ask for the same thing become one slot asking for both counts.
-template <typename Kind>
-void MergeSameSlots(std::array<int, 2>& counts, std::array<Kind, 2>& kinds) {
-  if (counts[0] > 0 && counts[1] > 0 && kinds[0] == kinds[1]) {
-    counts[0] += counts[1];
-    counts[1] = 0;
-    kinds[1] = Kind{};
-  }
 }
 
 /// The shown icons of the panel in one centred row, a fixed step apart, so two goals
@@ -83,11 +67,11 @@ void LevelRules::InitTargets() {
     if (target == Target::COLLECT) {
       MergeSameSlots(ingrCountTarget, collectItems);
       for (int slot = 0; slot < 2; ++slot)
-        SetIconPicture(ingrObject, slot, ingrediendSprites, static_cast<int>(collectItems[static_cast<size_t>(slot)]) + 2);
+        SetGoalPicture(Icon(ingrObject, slot), ingrediendSprites, static_cast<int>(collectItems[static_cast<size_t>(slot)]) + 2);
     } else if (target == Target::INGREDIENT) {
       MergeSameSlots(ingrCountTarget, ingrTarget);
       for (int slot = 0; slot < 2; ++slot)
-        SetIconPicture(ingrObject, slot, ingrediendSprites, static_cast<int>(ingrTarget[static_cast<size_t>(slot)]));
+        SetGoalPicture(Icon(ingrObject, slot), ingrediendSprites, static_cast<int>(ingrTarget[static_cast<size_t>(slot)]));
     }
     if (ingrCountTarget[0] == 0 && ingrCountTarget[1] > 0) {
       SetIconShown(ingrObject, 0, false);

@@ -10,64 +10,22 @@
 #include <utility>
 #include <vector>
 
-/// A multicast callback with any arguments; tokens remove a listener again.
-/// A listener may add or remove listeners while it is raised.
-template <class... Args>
-class NetworkEvent {
- public:
-  using Listener = std::function<void(const Args&...)>;
-  using Token = int;
-  Token Add(Listener listener) {
-    listeners_.push_back({++last_, std::move(listener)});
-    return last_;
-  }
-  void Remove(Token token) {
-    std::erase_if(listeners_, [token](const Entry& e) { return e.token == token; });
-  }
-  void Raise(const Args&... args) const {
-    auto snapshot = listeners_;
-    for (auto& e : snapshot)
-      if (e.fn) e.fn(args...);
-  }
-  size_t size() const { return listeners_.size(); }
+#include "platform/event.h"
 
- private:
-  struct Entry {
-    Token token;
-    Listener fn;
-  };
-  std::vector<Entry> listeners_;
-  Token last_ = 0;
-};
+/// The network's events are the engine's: tokens remove a listener again, and a
+/// listener may add or remove listeners while it is raised.
+template <class... Args>
+using NetworkEvent = engine::EventOf<Args...>;
 
 /// A question the network asks its listeners about a location: the ad may
 /// show when every listener says yes (and when nobody listens).
-class NetworkQuestion {
+class NetworkQuestion : public engine::ListenerList<bool(const std::string& location)> {
  public:
-  using Listener = std::function<bool(const std::string& location)>;
-  using Token = int;
-  Token Add(Listener listener) {
-    listeners_.push_back({++last_, std::move(listener)});
-    return last_;
-  }
-  void Remove(Token token) {
-    std::erase_if(listeners_, [token](const Entry& e) { return e.token == token; });
-  }
   bool Ask(const std::string& location) const {
-    auto snapshot = listeners_;
-    for (auto& e : snapshot)
-      if (e.fn && !e.fn(location)) return false;
+    for (const auto& fn : Snapshot())
+      if (!fn(location)) return false;
     return true;
   }
-  size_t size() const { return listeners_.size(); }
-
- private:
-  struct Entry {
-    Token token;
-    Listener fn;
-  };
-  std::vector<Entry> listeners_;
-  Token last_ = 0;
 };
 
 /// Why an ad could not be loaded or a click not recorded.

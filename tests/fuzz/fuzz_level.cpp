@@ -10,19 +10,10 @@
 #include "board/board.h"
 #include "platform/log.h"
 
+#include "fuzz_failure.h"
+#include "file_board.h"
+
 namespace {
-
-// A board that only reads files: nothing is ever built on it, so no piece or layer goes.
-struct FileBoard : Board {
-  virtual ~FileBoard() = default;
-  void FadeOutPiece(Square&) override {}
-  void OnLayerBroken(Square&, SquareTypes, engine::GameObject*, engine::Vector3) override {}
-};
-
-[[noreturn]] void Fail(const std::string& what, const std::string& input) {
-  std::fprintf(stderr, "fuzz_level: %s (input of %zu bytes)\n", what.c_str(), input.size());
-  std::abort();
-}
 
 // A cell code's digits: 0 to 7 name a kind, 8 and 9 stand for a plain cell.
 bool KnownCell(SquareTypes t) { return static_cast<int>(t) >= 0 && static_cast<int>(t) <= 9; }

@@ -20,22 +20,13 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 
+#include "fuzz_failure.h"
+#include "file_board.h"
+
 namespace {
 
 // Game time each input is played for; enough for a few moves and their cascades.
 constexpr double kGameSeconds = 8;
-
-// A board that only reads files: nothing is ever built on it, so no piece or layer goes.
-struct FileBoard : Board {
-  virtual ~FileBoard() = default;
-  void FadeOutPiece(Square&) override {}
-  void OnLayerBroken(Square&, SquareTypes, engine::GameObject*, engine::Vector3) override {}
-};
-
-[[noreturn]] void Fail(const std::string& what, const std::string& input) {
-  std::fprintf(stderr, "fuzz_level_play: %s (input of %zu bytes)\n", what.c_str(), input.size());
-  std::abort();
-}
 
 }  // namespace
 

@@ -8,12 +8,9 @@
 
 #include "game/scripted_play.h"
 
-namespace {
+#include "fuzz_failure.h"
 
-[[noreturn]] void Fail(const std::string& what, const std::string& input) {
-  std::fprintf(stderr, "fuzz_moves: %s (input of %zu bytes)\n", what.c_str(), input.size());
-  std::abort();
-}
+namespace {
 
 std::string Print(const std::vector<ScriptedMove>& moves) {
   std::string text;

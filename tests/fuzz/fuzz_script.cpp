@@ -13,12 +13,9 @@
 #include "script_commands.h"
 #include "game/scripted_play.h"
 
-namespace {
+#include "fuzz_failure.h"
 
-[[noreturn]] void Fail(const std::string& what, const std::string& input) {
-  std::fprintf(stderr, "fuzz_script: %s (input of %zu bytes)\n", what.c_str(), input.size());
-  std::abort();
-}
+namespace {
 
 using Verb = ScriptCommand::Verb;
 

@@ -34,16 +34,7 @@ class SoundMomentsTest : public BoardTest {
   void Board(const Grid& cells, const Grid& pieces) {
     ClearHandBoard(board_);
     board_ = BuildHandBoard(LM(), cells);
-    for (Square* s : board_.cells) {
-      if (Item* bare = s->item.get()) {
-        E().Destroy(bare->gameObject());
-        s->item.reset();
-        s->GenItem(false);
-      }
-      if (s->type == SquareTypes::SOLIDBLOCK || s->type == SquareTypes::THRIVING ||
-          s->type == SquareTypes::UNDESTROYABLE)
-        s->block.emplace_back(E().CreateObject("layer", s->gameObject()));
-    }
+    UseGamePieces(board_);
     RunFrames(1);
     PaintPieces(board_, pieces);
     RunFor(0.3);

@@ -36,16 +36,7 @@ class ClearingTest : public BoardTest {
   void Board(const Grid& cells, const Grid& pieces) {
     ClearBoard();
     board_ = BuildHandBoard(LM(), cells);
-    for (Square* s : board_.cells) {
-      if (Item* bare = s->item.get()) {
-        E().Destroy(bare->gameObject());
-        s->item.reset();
-        s->GenItem(false);
-      }
-      if (s->type == SquareTypes::SOLIDBLOCK || s->type == SquareTypes::THRIVING ||
-          s->type == SquareTypes::UNDESTROYABLE)
-        s->block.emplace_back(E().CreateObject("layer", s->gameObject()));
-    }
+    UseGamePieces(board_);
     RunFrames(1);  // the pieces start and draw a colour, which the painting replaces
     PaintPieces(board_, pieces);
     RunGame(0.3);  // their appear animation is over

@@ -52,6 +52,19 @@ HandBoard BuildHandBoard(LevelManager& lm, const std::vector<std::string>& rows)
   return board;
 }
 
+void UseGamePieces(HandBoard& board) {
+  auto& e = engine::Engine::Get();
+  for (Square* s : board.cells) {
+    if (Item* bare = s->item.get()) {
+      e.Destroy(bare->gameObject());
+      s->item.reset();
+      s->GenItem(false);
+    }
+    if (s->type == SquareTypes::SOLIDBLOCK || s->type == SquareTypes::THRIVING || s->type == SquareTypes::UNDESTROYABLE)
+      s->block.emplace_back(e.CreateObject("layer", s->gameObject()));
+  }
+}
+
 void PaintPieces(HandBoard& b, const std::vector<std::string>& rows) {
   for (int r = 0; r < static_cast<int>(rows.size()); ++r)
     for (int c = 0; c < static_cast<int>(rows[static_cast<size_t>(r)].size()); ++c) {

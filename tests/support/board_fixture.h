@@ -22,6 +22,11 @@ struct HandBoard {
 
 HandBoard BuildHandBoard(LevelManager& lm, const std::vector<std::string>& rows);
 
+/// Gives the board real game pieces, made from the piece template, in place of the bare
+/// ones, and gives solid, thriving and undestroyable cells a layer, as a played level has.
+/// The new pieces start (and draw a colour) in the next frame; paint them after it.
+void UseGamePieces(HandBoard& board);
+
 /// Sets the pieces' colours and kinds, one character a piece: '0'…'5' plain colours,
 /// 'H'/'V' striped and 'P' package of colour 0, 'B' colour bomb, 'I' ingredient 1;
 /// any other character leaves the piece as it is.

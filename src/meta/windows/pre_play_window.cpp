@@ -12,6 +12,7 @@
 #include "meta/windows/window_kit.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "rules/goal_slots.h"
 #include "rules/level_rules.h"
 
 using namespace window_kit;
@@ -26,24 +27,6 @@ void SetX(engine::GameObject* o, float x) {
   if (!o) return;
   engine::Vector3& at = o->transform().localPosition;
   at = {x, at.y, at.z};
-}
-
-/// Two slots asking for the same thing become one asking for both counts (the goal
-/// panel does the same; whichever runs first merges, the other finds slot 1 empty).
-template <typename Kind>
-void MergeSameSlots(std::array<int, 2>& counts, std::array<Kind, 2>& kinds) {
-  if (counts[0] > 0 && counts[1] > 0 && kinds[0] == kinds[1]) {
-    counts[0] += counts[1];
-    counts[1] = 0;
-    kinds[1] = Kind{};
-  }
-}
-
-void SetPicture(engine::GameObject* icon, const std::vector<std::string>& pictures, int index) {
-  auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr;
-  // A slot naming something there is no picture for keeps the picture it had.
-  if (image && index >= 0 && static_cast<size_t>(index) < pictures.size())
-    image->sprite = pictures[static_cast<size_t>(index)];
 }
 
 void SetCount(engine::GameObject* owner, int count) {
@@ -84,12 +67,12 @@ void PrePlay::InitTargets() {
     SetShown(ingrObject, true);
     if (goals.target == Target::COLLECT) {
       MergeSameSlots(counts, goals.collectItems);
-      SetPicture(ingr1, goals.ingrediendSprites, static_cast<int>(goals.collectItems[0]) + 2);
-      SetPicture(ingr2, goals.ingrediendSprites, static_cast<int>(goals.collectItems[1]) + 2);
+      SetGoalPicture(ingr1, goals.ingrediendSprites, static_cast<int>(goals.collectItems[0]) + 2);
+      SetGoalPicture(ingr2, goals.ingrediendSprites, static_cast<int>(goals.collectItems[1]) + 2);
     } else if (goals.target == Target::INGREDIENT) {
       MergeSameSlots(counts, goals.ingrTarget);
-      SetPicture(ingr1, goals.ingrediendSprites, static_cast<int>(goals.ingrTarget[0]));
-      SetPicture(ingr2, goals.ingrediendSprites, static_cast<int>(goals.ingrTarget[1]));
+      SetGoalPicture(ingr1, goals.ingrediendSprites, static_cast<int>(goals.ingrTarget[0]));
+      SetGoalPicture(ingr2, goals.ingrediendSprites, static_cast<int>(goals.ingrTarget[1]));
     }
     // A single remaining icon is centred.
     if (counts[0] == 0 && counts[1] >= 1) {

@@ -19,17 +19,6 @@ using namespace window_kit;
 
 namespace {
 
-engine::Image* Box(engine::Engine& e, engine::GameObject* parent, const char* name, engine::Vector2 at,
-                   engine::Vector2 size, engine::Color color) {
-  auto* o = e.CreateObject(name, parent);
-  o->transform().localPosition = {at.x, at.y, 0};
-  auto* image = o->AddComponent<engine::Image>();
-  image->size = size;
-  image->color = color;
-  image->raycastTarget = false;
-  return image;
-}
-
 // An advertisement window: the "video", what it is, the countdown, Close and Skip.
 engine::GameObject* AdWindow(engine::Engine& e, engine::GameObject* canvas, const char* name, const char* title,
                              const char* sponsor, bool allRewarded) {
@@ -37,7 +26,7 @@ engine::GameObject* AdWindow(engine::Engine& e, engine::GameObject* canvas, cons
   auto* window = Window(e, canvas, name, title, kHeight);
   auto* ad = window->AddComponent<AdOverlay>();
   ad->allRewarded = allRewarded;
-  Box(e, window, "Screen", {0, 70}, {440, 330}, {0.08f, 0.05f, 0.14f, 1});
+  Icon(e, window, "Screen", "", {0, 70}, {440, 330})->color = {0.08f, 0.05f, 0.14f, 1};  // the "video"
   Label(e, window, "Sponsor", sponsor, {0, 130}, 36, {420, 56});
   ad->kind = Label(e, window, "Kind", "", {0, 30}, 24, {420, 90});
   ad->countdown = Label(e, window, "Countdown", "", {0, -170}, 40, {420, 60});
