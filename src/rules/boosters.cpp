@@ -106,29 +106,19 @@ void LevelRules::FinishTargetedBoost(BoostType type, Square* square) {
 // The boosters chosen before the level, in their fixed order: packages, the colour
 // bomb, then stripes; each draws its pieces from the plain pieces still left.
 void LevelRules::SetPreBoosts() {
-  if (BoostPackage > 0) {
-    Rules().SpendBoost(BoostType::Packages);
-    for (Item* piece : GetRandomItems(BoostPackage)) {
-      piece->SetNextType(ItemsTypes::PACKAGE);
+  // Spends a chosen booster and turns `count` pieces into what `kind` says, one piece at a time.
+  auto turn = [this](int& count, BoostType booster, const auto& kind) {
+    if (count <= 0) return;
+    Rules().SpendBoost(booster);
+    for (Item* piece : GetRandomItems(count)) {
+      piece->SetNextType(kind());
       piece->ChangeType();
     }
-    BoostPackage = 0;
-  }
-  if (BoostColorfullBomb > 0) {
-    Rules().SpendBoost(BoostType::Colorful_bomb);
-    for (Item* piece : GetRandomItems(BoostColorfullBomb)) {
-      piece->SetNextType(ItemsTypes::BOMB);
-      piece->ChangeType();
-    }
-    BoostColorfullBomb = 0;
-  }
-  if (BoostStriped > 0) {
-    Rules().SpendBoost(BoostType::Stripes);
-    for (Item* piece : GetRandomItems(BoostStriped)) {
-      piece->SetNextType(Eng().random.Range(1, 3) == 1 ? ItemsTypes::VERTICAL_STRIPPED
-                                                       : ItemsTypes::HORIZONTAL_STRIPPED);
-      piece->ChangeType();
-    }
-    BoostStriped = 0;
-  }
+    count = 0;
+  };
+  turn(BoostPackage, BoostType::Packages, [] { return ItemsTypes::PACKAGE; });
+  turn(BoostColorfullBomb, BoostType::Colorful_bomb, [] { return ItemsTypes::BOMB; });
+  turn(BoostStriped, BoostType::Stripes, [this] {
+    return Eng().random.Range(1, 3) == 1 ? ItemsTypes::VERTICAL_STRIPPED : ItemsTypes::HORIZONTAL_STRIPPED;
+  });
 }
