@@ -48,6 +48,7 @@ class TextLabel : public UiElement {
   Color outlineColor = Color::Clear();
   float scale = 1;
   float fontSize = 36;
+  bool shrinkToFit = false;  // a text wider than the label's box is drawn smaller, to fit it
 };
 
 class Button : public UiElement {

@@ -317,7 +317,7 @@ TEST_F(InterfaceTest, FillAmountCropsFromTheLeft) {
 
 // Label pixels: how many are far from the background, and how tall their block is.
 struct Ink {
-  int count = 0, reddish = 0, top = 1000, bottom = -1;
+  int count = 0, reddish = 0, top = 1000, bottom = -1, left = 1000, right = -1;
 };
 
 Ink InkOf(const Picture& p) {
@@ -330,6 +330,8 @@ Ink InkOf(const Picture& p) {
       ink.reddish += c.r > 150 && c.g < 90;
       ink.top = std::min(ink.top, y);
       ink.bottom = std::max(ink.bottom, y);
+      ink.left = std::min(ink.left, x);
+      ink.right = std::max(ink.right, x);
     }
   return ink;
 }
@@ -358,6 +360,25 @@ TEST_F(InterfaceTest, LabelsDrawTextWithOutlineAndLines) {
   const Ink twoLines = InkOf(*Frame());
   EXPECT_GT(twoLines.bottom - twoLines.top, 2 * (plain.bottom - plain.top)) << "two lines, one under the other";
   EXPECT_NEAR((twoLines.top + twoLines.bottom) / 2.0, 100, 5);
+}
+
+TEST_F(InterfaceTest, ALabelThatShrinksToFitKeepsItsTextInsideItsBox) {
+  Open(200, 200);
+  AddCamera();
+  auto* canvas = AddCanvas(0);
+  auto* label = E().CreateObject("Label", canvas)->AddComponent<TextLabel>();
+  label->size = {400, 300};  // 62.5 pixels wide on a 200-pixel-high window
+  label->fontSize = 120;
+  label->text = "HIHIHIHIHI";
+  const Ink wide = InkOf(*Frame());
+  if (wide.count == 0 && Log::Contains("No font found")) GTEST_SKIP() << "no DejaVu Sans Bold on this machine";
+  EXPECT_GT(wide.right - wide.left, 70) << "by default the text runs past its box";
+  label->shrinkToFit = true;
+  const Ink fitted = InkOf(*Frame());
+  EXPECT_LE(fitted.right - fitted.left, 63) << "shrunk to the box's width";
+  EXPECT_GT(fitted.right - fitted.left, 55) << "and no smaller";
+  EXPECT_NEAR((fitted.left + fitted.right) / 2.0, 100, 3) << "still centred";
+  EXPECT_LT(fitted.bottom - fitted.top, wide.bottom - wide.top) << "its height shrinks with it";
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ engine::GameObject* AdWindow(engine::Engine& e, engine::GameObject* canvas, cons
   ad->allRewarded = allRewarded;
   Icon(e, window, "Screen", "", {0, 70}, {440, 330})->color = {0.08f, 0.05f, 0.14f, 1};  // the "video"
   Label(e, window, "Sponsor", sponsor, {0, 130}, 36, {420, 56});
-  ad->kind = Label(e, window, "Kind", "", {0, 30}, 24, {420, 90});
+  ad->kind = Label(e, window, "Kind", "", {0, 30}, 24, {400, 90});
+  ad->kind->shrinkToFit = true;  // inside the "video"
   ad->countdown = Label(e, window, "Countdown", "", {0, -170}, 40, {420, 60});
   engine::ObjRef self = window;
   ad->closeButton = CloseButton(e, window, kHeight);

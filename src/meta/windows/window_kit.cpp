@@ -76,6 +76,7 @@ engine::GameObject* Window(engine::Engine& e, engine::GameObject* canvas, std::s
   text->text = std::string(title);
   text->fontSize = 40;
   text->size = {300, 60};
+  text->shrinkToFit = true;  // a long title stays on the ribbon
   text->outlineColor = {0.45f, 0.08f, 0.22f, 1};
   return window;
 }

@@ -96,7 +96,11 @@ void UiRenderer::RecordLabel(const TextLabel& label, Vector2 screen, DrawList& o
   const int outlinePx = outlined ? std::max(1, static_cast<int>(std::lround(px / 14.0))) : 0;
   const TextTexture* t = text_.Get(label.text, px, label.color, label.outlineColor, outlinePx);
   if (!t) return;
-  const float w = static_cast<float>(t->width) * stretch, h = static_cast<float>(t->height) * stretch;
+  float w = static_cast<float>(t->width) * stretch, h = static_cast<float>(t->height) * stretch;
+  if (label.shrinkToFit && w > rect.w && w > 0) {
+    h *= rect.w / w;
+    w = rect.w;
+  }
   const Rect centred{rect.x + (rect.w - w) / 2, rect.y + (rect.h - h) / 2, w, h};
   if (t->outline) {
     DrawCommand edge = Covering(centred, screen, {1, 1, 1, label.outlineColor.a * label.color.a});
