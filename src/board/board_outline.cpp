@@ -74,10 +74,14 @@ void Board::SetOutline(int col, int row, float zRot) {
       corner = true;
     }
     if (corner) return;
-    if (up) Shape(CreateOutline(square), outline1, 90, 0, kHoleEdgeOffset);
+    // The straight picture's band lies off its centre, on the side its turn points to,
+    // so each piece is turned toward the cell it borders (as the rim's pieces are turned
+    // outward): with one turn for both sides, the band of the upper and right edges
+    // would lie inside the hole.
+    if (up) Shape(CreateOutline(square), outline1, 270, 0, kHoleEdgeOffset);
     if (down) Shape(CreateOutline(square), outline1, 90, 0, -kHoleEdgeOffset);
     if (left) Shape(CreateOutline(square), outline1, 0, -kHoleEdgeOffset, 0);
-    if (right) Shape(CreateOutline(square), outline1, 0, kHoleEdgeOffset, 0);
+    if (right) Shape(CreateOutline(square), outline1, 180, kHoleEdgeOffset, 0);
     return;
   }
 

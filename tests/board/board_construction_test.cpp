@@ -256,7 +256,7 @@ TEST_F(BoardConstructionTest, HolesWithoutCornerPairsGetStraightEdges) {
   // The left column is holes; beyond the board's edge the nearest cell counts, so
   // each of these holes sees only the cell to its right.
   ASSERT_NO_FATAL_FAILURE(Build(Grid(3, 3, {{0, 0, "00"}, {0, 1, "00"}, {0, 2, "00"}, {2, 1, "00"}})));
-  const std::string toRight = "outline1 1 rot 0.000 (0.395, 0.000, 0.000)";
+  const std::string toRight = "outline1 1 rot 180.000 (0.395, 0.000, 0.000)";
   EXPECT_EQ(Frame(0, 1), (std::vector<std::string>{toRight}));
   EXPECT_EQ(Frame(0, 0), (std::vector<std::string>{toRight, toRight})) << "a corner is visited twice";
   // A hole on the right edge between two cells above and below, with a cell to its left:
@@ -265,10 +265,28 @@ TEST_F(BoardConstructionTest, HolesWithoutCornerPairsGetStraightEdges) {
                                                   "outline2 1 rot 90.000 (0.000, 0.000, 0.000)"}));
 }
 
+TEST_F(BoardConstructionTest, AHolesStraightEdgeIsTurnedTowardTheCellItBorders) {
+  // A hole in the middle whose only cell neighbour is on one side: the edge piece lies
+  // toward that cell and is turned like the rim's piece on that side of a cell.
+  struct Case { int col, row; const char* piece; };
+  for (Case c : {Case{1, 0, "outline1 1 rot 270.000 (0.000, 0.395, 0.000)"},
+                 Case{1, 2, "outline1 1 rot 90.000 (0.000, -0.395, 0.000)"},
+                 Case{0, 1, "outline1 1 rot 0.000 (-0.395, 0.000, 0.000)"},
+                 Case{2, 1, "outline1 1 rot 180.000 (0.395, 0.000, 0.000)"}}) {
+    SCOPED_TRACE(c.piece);
+    std::vector<std::tuple<int, int, std::string>> holes;
+    for (int row = 0; row < 3; ++row)
+      for (int col = 0; col < 3; ++col)
+        if (col != c.col || row != c.row) holes.emplace_back(col, row, "00");
+    ASSERT_NO_FATAL_FAILURE(Build(Grid(3, 3, holes)));
+    EXPECT_EQ(Frame(1, 1), (std::vector<std::string>{c.piece}));
+  }
+}
+
 TEST_F(BoardConstructionTest, AHoleWithOneCellBesideItGetsOneStraightEdge) {
   ASSERT_NO_FATAL_FAILURE(Build(Grid(5, 4, {{1, 1, "00"}, {2, 1, "00"}, {3, 1, "00"}, {2, 2, "00"}})));
   // (2,1) has holes left, right and below, a cell above; (2,2) a hole above, cells on three sides.
-  EXPECT_EQ(Frame(2, 1), (std::vector<std::string>{"outline1 1 rot 90.000 (0.000, 0.395, 0.000)"}));
+  EXPECT_EQ(Frame(2, 1), (std::vector<std::string>{"outline1 1 rot 270.000 (0.000, 0.395, 0.000)"}));
   EXPECT_EQ(Frame(2, 2), (std::vector<std::string>{"outline2 1 rot 180.000 (0.000, 0.000, 0.000)",
                                                   "outline2 1 rot 90.000 (0.000, 0.000, 0.000)"}));
 }

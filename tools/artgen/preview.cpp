@@ -91,10 +91,10 @@ std::vector<Placed> PlaceOutline(const Board& b) {
       if (right && up) out.push_back({col, row, "outline2", 270, 0, 0});
       if (left && down) out.push_back({col, row, "outline2", 90, 0, 0});
       if (out.size() == before) {
-        if (up) out.push_back({col, row, "outline1", 90, 0, 0.395});
+        if (up) out.push_back({col, row, "outline1", 270, 0, 0.395});
         if (down) out.push_back({col, row, "outline1", 90, 0, -0.395});
         if (left) out.push_back({col, row, "outline1", 0, -0.395, 0});
-        if (right) out.push_back({col, row, "outline1", 0, 0.395, 0});
+        if (right) out.push_back({col, row, "outline1", 180, 0.395, 0});
       }
     }
   };
