@@ -1,0 +1,75 @@
+// The sprite cache on its own, over a software renderer drawing into a surface.
+#include "platform/sdl/sprite_cache.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "support/test_support.h"
+#include "window_fixture.h"
+
+namespace {
+
+class SpriteCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetEcho(false);
+    engine::Log::Clear();
+    for (const char* name : {"a", "b", "c"}) WritePng(dir_.File(std::string("1x/") + name + ".png"), 40, 20, kRed, kBlue);
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target_, nullptr);
+    renderer_ = SDL_CreateSoftwareRenderer(target_);
+    ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+  }
+  void TearDown() override {
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(target_);
+  }
+
+  TempDir dir_;
+  SDL_Surface* target_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+// The map asks for the next backdrops up; once it asks for others, or for none (the board
+// shows), what was decoded and never drawn is let go, and still draws when asked for later.
+TEST_F(SpriteCacheTest, PicturesDecodedAheadAndNoLongerWantedAreLetGoYetStillLoadLater) {
+  engine::SpriteCache cache(renderer_, dir_.path());
+  cache.Prefetch({"a", "b"});
+  EXPECT_EQ(cache.PrefetchedCount(), 2u);
+  cache.Prefetch({"b", "c"});  // "a" is let go, "b" stays on its way
+  EXPECT_EQ(cache.PrefetchedCount(), 2u);
+  const engine::SpriteTexture* b = cache.Get("b", 100);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(cache.PrefetchedCount(), 1u);  // drawn: no longer waiting
+  cache.Prefetch({});
+  EXPECT_EQ(cache.PrefetchedCount(), 0u);
+  for (const char* name : {"a", "b", "c"}) {
+    const engine::SpriteTexture* t = cache.Get(name, 100);
+    ASSERT_NE(t, nullptr) << name;
+    EXPECT_EQ(t->width, 40);
+    EXPECT_EQ(t->height, 20);
+    EXPECT_FLOAT_EQ(t->unitsW, 0.4f);
+  }
+  EXPECT_EQ(cache.Get("b", 100), b);  // a drawn picture is never let go
+  cache.Prefetch({"a"});  // loaded already: nothing to decode
+  EXPECT_EQ(cache.PrefetchedCount(), 0u);
+  EXPECT_FALSE(engine::Log::Contains("Missing sprite"));
+}
+
+// Decodes let go while still running are freed once done, or when the cache goes
+// (the leak checker of the test build watches this one).
+TEST_F(SpriteCacheTest, DecodesLetGoWhileRunningAreFreed) {
+  engine::SpriteCache cache(renderer_, dir_.path());
+  for (int round = 0; round < 20; ++round) {
+    cache.Prefetch({"a", "b", "c"});
+    cache.Prefetch({});
+  }
+  EXPECT_EQ(cache.PrefetchedCount(), 0u);
+  ASSERT_NE(cache.Get("c", 100), nullptr);
+}
+
+}  // namespace
