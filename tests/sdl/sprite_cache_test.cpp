@@ -2,6 +2,7 @@
 #include "platform/sdl/sprite_cache.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,19 @@
 #include "window_fixture.h"
 
 namespace {
+
+// A palette picture, as the build ships the sprites: left half colour 0, right half colour 1.
+void WritePalettePng(const std::string& path, SDL_Color left, SDL_Color right) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 8, SDL_PIXELFORMAT_INDEX8);
+  ASSERT_NE(s, nullptr);
+  const SDL_Color colours[2] = {left, right};
+  SDL_SetPaletteColors(s->format->palette, colours, 0, 2);
+  SDL_Rect l{0, 0, 20, 20}, r{20, 0, 20, 20};
+  SDL_FillRect(s, &l, 0);
+  SDL_FillRect(s, &r, 1);
+  ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(s);
+}
 
 class SpriteCacheTest : public ::testing::Test {
  protected:
@@ -70,6 +84,23 @@ TEST_F(SpriteCacheTest, DecodesLetGoWhileRunningAreFreed) {
   }
   EXPECT_EQ(cache.PrefetchedCount(), 0u);
   ASSERT_NE(cache.Get("c", 100), nullptr);
+}
+
+// Palette pictures: one with only opaque colours is copied without blending, one with a
+// see-through colour is blended.
+TEST_F(SpriteCacheTest, PalettePicturesAreCopiedWhenOpaqueAndBlendedWhenNot) {
+  WritePalettePng(dir_.File("1x/solid.png"), {255, 0, 0, 255}, {0, 0, 255, 255});
+  WritePalettePng(dir_.File("1x/glass.png"), {255, 0, 0, 255}, {0, 0, 255, 128});
+  engine::SpriteCache cache(renderer_, dir_.path());
+  cache.Prefetch({"glass"});  // decoded on the worker or on the spot: the same answer
+  for (const auto& [name, expected] : {std::pair{"solid", SDL_BLENDMODE_NONE}, std::pair{"glass", SDL_BLENDMODE_BLEND}}) {
+    const engine::SpriteTexture* t = cache.Get(name, 100);
+    ASSERT_NE(t, nullptr) << name;
+    EXPECT_EQ(t->width, 40) << name;
+    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+    ASSERT_EQ(SDL_GetTextureBlendMode(t->texture, &mode), 0);
+    EXPECT_EQ(mode, expected) << name;
+  }
 }
 
 }  // namespace
