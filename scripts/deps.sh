@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_pkgs=(cmake g++ pkg-config libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
             libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-            libcairo2-dev fonts-dejavu-core vorbis-tools)
+            libcairo2-dev fonts-dejavu-core vorbis-tools pngquant)
 window_pkgs=(xvfb xauth xdotool imagemagick)
 fuzz_pkgs=(clang-14 libclang-rt-14-dev llvm-14)
 

@@ -47,16 +47,25 @@ void MapCamera::Reveal(float y) {
     prev = std::max(current - 1, 0);
     show(current);
   }
-  // A backdrop is a large picture: the window decodes the next ones up while this one shows,
-  // so the glide that reveals them does not stall on reading them.
-  if (current != prefetchedFor_) {
-    prefetchedFor_ = current;
-    std::vector<std::string> ahead;
-    for (int i = current + 1; i <= std::min(current + 2, last); ++i)
-      if (engine::GameObject* o = mapLocations[static_cast<size_t>(i)].get())
-        if (auto* picture = o->GetComponent<engine::SpriteRenderer>()) ahead.push_back(picture->sprite);
-    if (!ahead.empty()) gameObject()->engine().backend().PrefetchSprites(ahead);
-  }
+}
+
+// A backdrop is a large picture: the window decodes the next ones up while this one shows,
+// so the glide that reveals them does not stall on reading them. Asked from the frame of a
+// shown map only: a map placed on its own while the game goes straight to a board asks nothing.
+void MapCamera::PrefetchAhead() {
+  const int last = static_cast<int>(mapLocations.size()) - 1;
+  if (last < 0 || current == prefetchedFor_) return;
+  prefetchedFor_ = current;
+  std::vector<std::string> ahead;
+  for (int i = current + 1; i <= std::min(current + 2, last); ++i)
+    if (engine::GameObject* o = mapLocations[static_cast<size_t>(i)].get())
+      if (auto* picture = o->GetComponent<engine::SpriteRenderer>()) ahead.push_back(picture->sprite);
+  if (!ahead.empty()) gameObject()->engine().backend().PrefetchSprites(ahead);
+}
+
+void MapCamera::OnDisable() {
+  prefetchedFor_ = -1;  // back on the map, the next ones up are asked for again
+  gameObject()->engine().backend().PrefetchSprites({});
 }
 
 bool MapCamera::OverOtherInterface(engine::Vector2 screen) const {
@@ -114,4 +123,5 @@ void MapCamera::Update() {
 void MapCamera::LateUpdate() {
   const engine::Vector3 p = transform().localPosition;
   SetPosition({p.x, p.y});
+  PrefetchAhead();
 }

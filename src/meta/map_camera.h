@@ -32,6 +32,8 @@ class MapCamera : public engine::Component {
   void SetPosition(engine::Vector2 position);
   void Update() override;
   void LateUpdate() override;
+  /// Off the map (the board shows): the backdrops decoded ahead are let go.
+  void OnDisable() override;
   /// How far one wheel notch moves the view, as a share of the view's height.
   static constexpr float wheelStep = 0.1f;
   /// Screen pixels the pointer has travelled since it went down: a tap, or a drag.
@@ -41,6 +43,7 @@ class MapCamera : public engine::Component {
   void Glide(float dt);
   void Wheel(float notches);
   void Reveal(float y);
+  void PrefetchAhead();
   bool OverOtherInterface(engine::Vector2 screen) const;
   engine::Vector2 last_;
   float travel_ = 0;

@@ -1,6 +1,7 @@
 // plumtuck-artgen: draws every sprite of the game into PNG files.
 //
 //   plumtuck-artgen --out DIR          sprites into DIR/1x and DIR/2x
+//                   [--quantise PNGQUANT]  each written sprite then quantised in place by pngquant
 //   plumtuck-artgen --sheet FILE       every 1x sprite with its name on one PNG (for people, not the game)
 //   plumtuck-artgen --preview FILE     a mock 5 × 5 board, for checking placement by eye
 //                   [--board ROWS]     another mock board (see preview.h for the letters)
@@ -10,10 +11,13 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/wait.h>
 
 #include "contact_sheet.h"
 #include "preview.h"
@@ -24,13 +28,14 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Options {
-  std::string out, sheet, preview, board = artgen::kDefaultPreviewBoard;
+  std::string out, sheet, preview, board = artgen::kDefaultPreviewBoard, quantise;
 };
 
 void Usage() {
   std::fprintf(stderr,
                "usage: plumtuck-artgen [--out DIR] [--sheet FILE] [--preview FILE [--board ROWS]]\n"
                "  --out DIR       write DIR/1x/<name>.png and DIR/2x/<name>.png\n"
+               "  --quantise PNGQUANT  quantise each sprite written by --out with this pngquant\n"
                "  --sheet FILE    write the contact sheet: every 1x sprite with its name\n"
                "  --preview FILE  write a mock board made with the game's placement rules\n"
                "  --board ROWS    cells of the mock board, e.g. \"...../.#.../.....\"\n");
@@ -48,6 +53,8 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.preview = argv[++i];
     else if (a == "--board" && hasValue)
       o.board = argv[++i];
+    else if (a == "--quantise" && hasValue)
+      o.quantise = argv[++i];
     else
       return false;
   }
@@ -58,6 +65,26 @@ bool WritePng(cairo_surface_t* s, const fs::path& file) {
   const cairo_status_t status = cairo_surface_write_to_png(s, file.c_str());
   if (status == CAIRO_STATUS_SUCCESS) return true;
   std::fprintf(stderr, "plumtuck-artgen: cannot write %s: %s\n", file.c_str(), cairo_status_to_string(status));
+  return false;
+}
+
+// The game ships its sprites as palette PNGs with alpha: about a third of the bytes, and no
+// visible change (pngquant dithers gradients and glows; a picture it cannot bring to quality 80
+// of 100, or that would grow, stays as drawn). The pictures are written on every core already,
+// so each pngquant runs single-threaded.
+bool Quantise(const std::string& pngquant, const fs::path& file) {
+  const auto quoted = [](const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+  };
+  const std::string command = "OMP_NUM_THREADS=1 " + quoted(pngquant) +
+                              " --quality 80-100 --speed 3 --skip-if-larger --force --ext .png -- " +
+                              quoted(file.string());
+  const int status = std::system(command.c_str());
+  const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (code == 0 || code == 98 || code == 99) return true;  // 98: would grow, 99: below quality; kept as drawn
+  std::fprintf(stderr, "plumtuck-artgen: %s failed on %s (status %d)\n", pngquant.c_str(), file.c_str(), code);
   return false;
 }
 
@@ -96,8 +123,9 @@ int main(int argc, char** argv) {
     for (size_t job; (job = next++) < densities * sprites.size();) {
       const size_t d = job / sprites.size(), i = job % sprites.size();
       surfaces[d][i] = artgen::Render(sprites[i], artgen::kDensities[d]);
-      if (!opt.out.empty() && !failed && !WritePng(surfaces[d][i], DensityDir(root, d) / (sprites[i].name + ".png")))
-        failed = true;
+      if (opt.out.empty() || failed) continue;
+      const fs::path file = DensityDir(root, d) / (sprites[i].name + ".png");
+      if (!WritePng(surfaces[d][i], file) || (!opt.quantise.empty() && !Quantise(opt.quantise, file))) failed = true;
     }
   };
   std::vector<std::thread> workers;

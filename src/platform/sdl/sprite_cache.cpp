@@ -45,6 +45,7 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string dir) : renderer_(re
 
 SpriteCache::~SpriteCache() {
   for (auto& worker : workers_) worker.wait();
+  FreeAbandoned(true);
   for (auto& [name, entry] : entries_) {
     for (auto& d : entry.density)
       if (d.texture) SDL_DestroyTexture(d.texture);
@@ -58,7 +59,31 @@ std::string SpriteCache::PathOf(const std::string& name, int index) const {
   return dir_ + (index == 0 ? "/1x/" : "/2x/") + name + ".png";
 }
 
+void SpriteCache::FreeAbandoned(bool wait) {
+  std::erase_if(abandoned_, [wait](std::future<Decoded>& decoding) {
+    if (!wait && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    if (SDL_Surface* unused = decoding.get().surface) SDL_FreeSurface(unused);
+    return true;
+  });
+}
+
+size_t SpriteCache::PrefetchedCount() const {
+  size_t count = 0;
+  for (const auto& [name, entry] : entries_)
+    for (const auto& decoding : entry.decoding) count += decoding.valid();
+  return count;
+}
+
 void SpriteCache::Prefetch(const std::vector<std::string>& names) {
+  // What an earlier call decoded ahead and the scene no longer expects is let go; a decode
+  // still running is freed once it is done.
+  const std::unordered_set<std::string> wanted(names.begin(), names.end());
+  for (auto& [name, entry] : entries_) {
+    if (wanted.contains(name)) continue;
+    for (auto& decoding : entry.decoding)
+      if (decoding.valid()) abandoned_.push_back(std::move(decoding));
+  }
+  FreeAbandoned(false);
   std::vector<std::pair<std::string, std::promise<Decoded>>> jobs;
   for (const std::string& name : names) {
     if (!SafeName(name)) continue;
@@ -111,6 +136,7 @@ const SpriteTexture* SpriteCache::Load(Entry& entry, const std::string& name, in
 }
 
 const SpriteTexture* SpriteCache::Get(const std::string& name, float screenPixelsPerUnit) {
+  if (!abandoned_.empty()) FreeAbandoned(false);
   Entry& entry = entries_[name];
   const int preferred = screenPixelsPerUnit > kPixelsPerUnit1x ? 1 : 0;
   used2x_ = used2x_ || preferred == 1;

@@ -42,8 +42,13 @@ class SpriteCache {
   bool UnitsOf(const std::string& name, float& unitsW, float& unitsH);
   /// Starts decoding these pictures on a worker thread, in order, at the densities the
   /// screen has used so far, so their first draw only makes the texture. Names already
-  /// loaded or on their way are skipped.
+  /// loaded or on their way are skipped. The list is what the scene needs next: pictures
+  /// decoded ahead by an earlier call, not drawn since and not in this list, are let go
+  /// (a large picture held for nothing costs megabytes); an empty list lets all of them go.
+  /// A picture let go is read again, here or on its first draw, when it is asked for.
   void Prefetch(const std::vector<std::string>& names);
+  /// Pictures decoded (or being decoded) ahead and not drawn yet, each density counted.
+  size_t PrefetchedCount() const;
 
   /// A picture file read into memory, and whether it has no see-through pixel.
   struct Decoded {
@@ -60,11 +65,15 @@ class SpriteCache {
   const SpriteTexture* Load(Entry& entry, const std::string& name, int index);
   std::string PathOf(const std::string& name, int index) const;
 
+  // Frees the pictures of decodes nobody waits for any more, once they are done (all: wait).
+  void FreeAbandoned(bool wait);
+
   SDL_Renderer* renderer_;
   std::string dir_;
   bool used2x_ = false;  // a draw has asked for the 2x pictures
   std::unordered_map<std::string, Entry> entries_;
   std::vector<std::future<void>> workers_;
+  std::vector<std::future<Decoded>> abandoned_;  // decodes let go before they were done
   std::unordered_set<std::string> reportedMissing_;
 };
 
