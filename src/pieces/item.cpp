@@ -171,34 +171,41 @@ engine::Routine Item::ChangeTypeCor() {
 
 void Item::SetAppeared() {
   appeared = true;
-  if (!idlePulse.Running()) idlePulse = StartRoutine(IdlePulse());
+  if (!idlePulse.Running()) {
+    pulseBegun_ = false;
+    idlePulse = StartStepper(&Item::IdlePulse);
+  }
 }
 
-engine::Routine Item::IdlePulse() {
-  auto& e = gameObject()->engine();
-  const float low = xScale - 0.05f, high = xScale;
-  const float rate = e.random.Range(0.02f, 0.07f);
-  bool shrinking = true;
-  while (true) {
-    const float dt = e.time.fixedDeltaTime();
-    if (shrinking) {
-      if (xScale > low) {
-        xScale -= dt * rate;
-        yScale += dt * rate;
-      } else {
-        shrinking = false;
-      }
-    } else {
-      if (xScale < high) {
-        xScale += dt * rate;
-        yScale -= dt * rate;
-      } else {
-        shrinking = true;
-      }
-    }
-    transform().localScale = {xScale, yScale, 1};
-    co_await engine::FixedStep();
+bool Item::IdlePulse(engine::Component& piece) {
+  Item& p = static_cast<Item&>(piece);
+  auto& e = p.gameObject()->engine();
+  if (!p.pulseBegun_) {  // as it starts: its targets around the current scale, and its rate
+    p.pulseBegun_ = true;
+    p.pulseLow_ = p.xScale - 0.05f;
+    p.pulseHigh_ = p.xScale;
+    p.pulseRate_ = e.random.Range(0.02f, 0.07f);
+    p.pulseShrinking_ = true;
   }
+  const float dt = e.time.fixedDeltaTime();
+  const float rate = p.pulseRate_;
+  if (p.pulseShrinking_) {
+    if (p.xScale > p.pulseLow_) {
+      p.xScale -= dt * rate;
+      p.yScale += dt * rate;
+    } else {
+      p.pulseShrinking_ = false;
+    }
+  } else {
+    if (p.xScale < p.pulseHigh_) {
+      p.xScale += dt * rate;
+      p.yScale -= dt * rate;
+    } else {
+      p.pulseShrinking_ = true;
+    }
+  }
+  p.transform().localScale = {p.xScale, p.yScale, 1};
+  return true;
 }
 
 void Item::Update() {

@@ -72,7 +72,8 @@ class Item : public engine::Component {
   engine::Routine ChangeTypeCor();
   /// End event of the appear animation.
   void SetAppeared();
-  engine::Routine IdlePulse();
+  /// One step of the idle pulse (the first one also takes its rate); run at every fixed step.
+  static bool IdlePulse(engine::Component& piece);
   engine::RoutineHandle idlePulse;  // the running idle pulse, stopped when the piece is cleared
 
   // The swap.
@@ -116,4 +117,10 @@ class Item : public engine::Component {
   void Start() override;
   void Update() override;
   bool OnMessage(std::string_view message) override;
+
+ private:
+  // The idle pulse's targets, rate and phase, taken when it starts.
+  float pulseLow_ = 0, pulseHigh_ = 0, pulseRate_ = 0;
+  bool pulseShrinking_ = true;
+  bool pulseBegun_ = false;
 };

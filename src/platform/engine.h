@@ -111,6 +111,8 @@ class Engine {
   void Register(Component* c, std::type_index type);
   template <typename Fn> void ForEachActive(Fn&& fn);
   template <typename Fn> void ForEachHooked(int hook, Fn&& fn);
+  /// Puts `c` into, or takes it out of, each hook list as it now belongs there or not.
+  void RefreshHooks(Component* c);
   void RunStarts();
   void Unregister(const std::vector<std::shared_ptr<GameObject>>& dying);
   void SweepDestroyed();
@@ -125,10 +127,11 @@ class Engine {
   RoutineScheduler scheduler_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   // Components kept in (object creation, place on the object) order, the order a walk
-  // of the scene would meet them in: started ones by the frame hooks they have, those
-  // still to start, and every one by its type.
+  // of the scene would meet them in: by frame hook, those that are started, enabled,
+  // shown and not stepped out of it; those still to start; every one by its type.
   static constexpr int kHooks = 4;
   std::vector<Component*> hooked_[kHooks];
+  uint64_t hookedChanges_[kHooks] = {};  // counts insertions and removals, for the loops walking them
   std::vector<Component*> unstarted_;
   std::unordered_map<std::type_index, std::vector<Component*>> byType_;
   struct Delayed { std::weak_ptr<GameObject> object; int64_t atUs; };
