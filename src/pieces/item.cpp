@@ -221,6 +221,8 @@ void Item::Update() {
     deltaPos = mousePos - pointer;
     if (switchDirection == engine::Vector3::zero()) SwitchDirection(deltaPos);
   }
+  if (!dragThis && (currentType == ItemsTypes::INGREDIENT || currentType == debugType))
+    SetHookActive(engine::kHookUpdate, false);
 }
 
 bool Item::OnMessage(std::string_view message) {

@@ -14,10 +14,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  if (object_) {
-    object_->engine().RefreshHooks(this);
-    if (enabled) object_->engine().NoteStartable();
-  }
+  if (object_) object_->engine().RefreshHooks(this);
   if (!object_ || !object_->activeInHierarchy() || destroyed_) return;
   if (enabled && !enabledCalled_) {
     enabledCalled_ = true;

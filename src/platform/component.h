@@ -107,6 +107,8 @@ class Component {
   bool objectActive_ = false;  // a copy of its object's activeInHierarchy, read by the frame's loops
   bool awoken_ = false;
   bool started_ = false;
+  bool startListed_ = false;   // in the engine's list of those to start
+  bool startLeaving_ = false;  // found unable to start by the last walk of that list: leaves it after the walk
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool destroyed_ = false;
 };

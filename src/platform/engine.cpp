@@ -199,6 +199,17 @@ void Engine::ForEachHooked(int hook, Fn&& fn) {
 }
 
 void Engine::RefreshHooks(Component* c) {
+  if (!c->started_) {  // in no hook list yet
+    if (c->enabled_ && c->objectActive_ && !c->destroyed_) {
+      if (!c->startListed_) {
+        InsertInOrder(unstarted_, c);
+        c->startListed_ = true;
+      }
+      c->startLeaving_ = false;
+      startsPending_ = true;
+    }
+    return;
+  }
   const bool can = c->started_ && c->enabled_ && !c->destroyed_ && c->objectActive_;
   const uint8_t want = can ? static_cast<uint8_t>(c->hooks_ & ~c->hooksOff_) : uint8_t{0};
   if (want == c->listed_) return;
@@ -213,8 +224,12 @@ void Engine::RefreshHooks(Component* c) {
 }
 
 void Engine::Register(Component* c, std::type_index type) {
-  startsPending_ = true;
-  InsertInOrder(unstarted_, c);
+  // Those that can not start yet (a hidden object's) join the list when they can.
+  if (c->enabled_ && c->objectActive_) {
+    startsPending_ = true;
+    InsertInOrder(unstarted_, c);
+    c->startListed_ = true;
+  }
   auto& ofType = byType_[type];  // a node of the map: the list stays where it is
   InsertInOrder(ofType, c);
   c->typeList_ = &ofType;
@@ -243,7 +258,7 @@ void Engine::Unregister(const std::vector<std::shared_ptr<GameObject>>& dying) {
           ++hookedChanges_[h];
         }
       c->listed_ = 0;
-      if (!c->started_) RemoveFromOrdered(unstarted_, c);
+      if (c->startListed_) RemoveFromOrdered(unstarted_, c);
       if (c->typeList_) RemoveFromOrdered(*c->typeList_, c);
     }
 }
@@ -251,12 +266,13 @@ void Engine::Unregister(const std::vector<std::shared_ptr<GameObject>>& dying) {
 void Engine::RunStarts() {
   // As a walk of the scene would: in (object, component) order, over the objects that
   // existed when it began; a Start may add components ahead of the walk, which it meets.
-  // Components that can not start yet (disabled, inactive) are not looked at again until
-  // one is added, enabled or activated.
+  // Components that can not start yet (disabled, inactive) leave the list after the walk
+  // and join it again when they are enabled or shown.
   if (!startsPending_) return;
   startsPending_ = false;
   const uint64_t bound = nextCreation_;
   bool anyStarted = false;
+  bool anyLeaving = false;
   size_t i = 0;
   while (i < unstarted_.size()) {
     Component* c = unstarted_[i];
@@ -265,6 +281,10 @@ void Engine::RunStarts() {
       break;
     }
     if (c->started_ || !c->enabled_ || c->destroyed_ || !c->objectActive_) {
+      if (!c->started_) {
+        c->startLeaving_ = true;
+        anyLeaving = true;
+      }
       ++i;
       continue;
     }
@@ -279,7 +299,12 @@ void Engine::RunStarts() {
     else
       ++i;
   }
-  if (anyStarted) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
+  if (anyStarted || anyLeaving)
+    std::erase_if(unstarted_, [](Component* c) {
+      if (!c->started_ && !c->startLeaving_) return false;
+      c->startListed_ = c->startLeaving_ = false;
+      return true;
+    });
 }
 
 void Engine::Frame() {

@@ -105,13 +105,13 @@ class Engine {
  private:
   friend class GameObject;
   friend class Component;
-  /// Something may have become ready to start (a component added, enabled or activated).
-  void NoteStartable() { startsPending_ = true; }
   /// A new component: it waits for its Start, and joins the list of its type.
   void Register(Component* c, std::type_index type);
   template <typename Fn> void ForEachActive(Fn&& fn);
   template <typename Fn> void ForEachHooked(int hook, Fn&& fn);
-  /// Puts `c` into, or takes it out of, each hook list as it now belongs there or not.
+  /// After `c` was started, enabled or disabled, shown or hidden: puts it into, or takes it
+  /// out of, each hook list as it now belongs there or not, and into the list of those to
+  /// start when it can start now.
   void RefreshHooks(Component* c);
   void RunStarts();
   void Unregister(const std::vector<std::shared_ptr<GameObject>>& dying);
@@ -132,7 +132,7 @@ class Engine {
   static constexpr int kHooks = 4;
   std::vector<Component*> hooked_[kHooks];
   uint64_t hookedChanges_[kHooks] = {};  // counts insertions and removals, for the loops walking them
-  std::vector<Component*> unstarted_;
+  std::vector<Component*> unstarted_;  // not started, and enabled and shown when they joined it
   std::unordered_map<std::type_index, std::vector<Component*>> byType_;
   struct Delayed { std::weak_ptr<GameObject> object; int64_t atUs; };
   std::vector<Delayed> delayed_;

@@ -58,6 +58,12 @@ RoutineHandle RoutineScheduler::StartStepper(Component* owner, bool (*step)(Comp
 }
 
 bool RoutineScheduler::RunStepper(size_t i) {
+  // The steppers' owners are all over the heap: ask for those a few steps on ahead.
+  if (i + 4 < steppers_.size()) {
+    const Component* ahead = steppers_[i + 4].owner;
+    __builtin_prefetch(ahead);
+    __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+  }
   Stepper& s = steppers_[i];
   if (!s.step || s.mark >= fixedMark_) return s.step != nullptr;
   s.mark = fixedMark_;
