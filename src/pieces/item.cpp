@@ -179,15 +179,14 @@ void Item::SetAppeared() {
 
 bool Item::IdlePulse(engine::Component& piece) {
   Item& p = static_cast<Item&>(piece);
-  auto& e = p.gameObject()->engine();
   if (!p.pulseBegun_) {  // as it starts: its targets around the current scale, and its rate
     p.pulseBegun_ = true;
     p.pulseLow_ = p.xScale - 0.05f;
     p.pulseHigh_ = p.xScale;
-    p.pulseRate_ = e.random.Range(0.02f, 0.07f);
+    p.pulseRate_ = p.gameObject()->engine().random.Range(0.02f, 0.07f);
     p.pulseShrinking_ = true;
   }
-  const float dt = e.time.fixedDeltaTime();
+  constexpr float dt = engine::Time::kFixedStepUs * 1e-6f;  // the fixed step's length, as fixedDeltaTime()
   const float rate = p.pulseRate_;
   if (p.pulseShrinking_) {
     if (p.xScale > p.pulseLow_) {

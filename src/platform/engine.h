@@ -70,6 +70,8 @@ class Engine {
   template <typename T> std::vector<T*> LiveComponents() const;
   /// The same without the copy: fn(T*) for each, in that order.
   template <typename T, typename Fn> void ForEachLive(Fn&& fn) const;
+  /// Whether pred(T*) holds for one of them, asked in that order until it does.
+  template <typename T, typename Pred> bool AnyLive(Pred&& pred) const;
   const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
 
   // Scenes: "main" and "game", built by registered builders.
@@ -173,6 +175,15 @@ void Engine::ForEachLive(Fn&& fn) const {
   if (it == byType_.end()) return;
   for (Component* c : it->second)
     if (!c->gameObject()->destroyed()) fn(static_cast<T*>(c));
+}
+
+template <typename T, typename Pred>
+bool Engine::AnyLive(Pred&& pred) const {
+  auto it = byType_.find(std::type_index(typeid(T)));
+  if (it == byType_.end()) return false;
+  for (Component* c : it->second)
+    if (!c->gameObject()->destroyed() && pred(static_cast<T*>(c))) return true;
+  return false;
 }
 
 template <typename T>
