@@ -124,7 +124,7 @@ std::string BoardJson(const LevelManager& lm) {
       }
       out << "{\"type\":" << static_cast<int>(s->type) << ",\"layers\":" << s->block.size() << ",\"piece\":";
       if (const Item* i = s->item.get())
-        out << "{\"color\":" << i->COLOR << ",\"kind\":" << static_cast<int>(i->currentType) << "}";
+        out << "{\"color\":" << i->COLOR << ",\"kind\":" << static_cast<int>(i->currentType.value()) << "}";
       else
         out << "null";
       out << "}";

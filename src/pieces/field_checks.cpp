@@ -97,7 +97,7 @@ uint64_t FieldHash(const PieceField& field, std::initializer_list<int64_t> more)
       h.Add(static_cast<int64_t>(s->type));
       h.Add(static_cast<int64_t>(s->block.size()));
       const Item* item = s->item.get();
-      h.Add(item ? static_cast<int64_t>(item->currentType) : -1);
+      h.Add(item ? static_cast<int64_t>(item->currentType.value()) : -1);
       h.Add(item ? item->COLOR : -1);
     }
   return h.value();

@@ -171,34 +171,40 @@ engine::Routine Item::ChangeTypeCor() {
 
 void Item::SetAppeared() {
   appeared = true;
-  if (!idlePulse.Running()) idlePulse = StartRoutine(IdlePulse());
+  if (!idlePulse.Running()) {
+    pulseBegun_ = false;
+    idlePulse = StartStepper(&Item::IdlePulse);
+  }
 }
 
-engine::Routine Item::IdlePulse() {
-  auto& e = gameObject()->engine();
-  const float low = xScale - 0.05f, high = xScale;
-  const float rate = e.random.Range(0.02f, 0.07f);
-  bool shrinking = true;
-  while (true) {
-    const float dt = e.time.fixedDeltaTime();
-    if (shrinking) {
-      if (xScale > low) {
-        xScale -= dt * rate;
-        yScale += dt * rate;
-      } else {
-        shrinking = false;
-      }
-    } else {
-      if (xScale < high) {
-        xScale += dt * rate;
-        yScale -= dt * rate;
-      } else {
-        shrinking = true;
-      }
-    }
-    transform().localScale = {xScale, yScale, 1};
-    co_await engine::FixedStep();
+bool Item::IdlePulse(engine::Component& piece) {
+  Item& p = static_cast<Item&>(piece);
+  if (!p.pulseBegun_) {  // as it starts: its targets around the current scale, and its rate
+    p.pulseBegun_ = true;
+    p.pulseLow_ = p.xScale - 0.05f;
+    p.pulseHigh_ = p.xScale;
+    p.pulseRate_ = p.gameObject()->engine().random.Range(0.02f, 0.07f);
+    p.pulseShrinking_ = true;
   }
+  constexpr float dt = engine::Time::kFixedStepUs * 1e-6f;  // the fixed step's length, as fixedDeltaTime()
+  const float rate = p.pulseRate_;
+  if (p.pulseShrinking_) {
+    if (p.xScale > p.pulseLow_) {
+      p.xScale -= dt * rate;
+      p.yScale += dt * rate;
+    } else {
+      p.pulseShrinking_ = false;
+    }
+  } else {
+    if (p.xScale < p.pulseHigh_) {
+      p.xScale += dt * rate;
+      p.yScale -= dt * rate;
+    } else {
+      p.pulseShrinking_ = true;
+    }
+  }
+  p.transform().localScale = {p.xScale, p.yScale, 1};
+  return true;
 }
 
 void Item::Update() {
@@ -214,6 +220,8 @@ void Item::Update() {
     deltaPos = mousePos - pointer;
     if (switchDirection == engine::Vector3::zero()) SwitchDirection(deltaPos);
   }
+  if (!dragThis && (currentType == ItemsTypes::INGREDIENT || currentType == debugType))
+    SetHookActive(engine::kHookUpdate, false);
 }
 
 bool Item::OnMessage(std::string_view message) {

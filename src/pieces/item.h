@@ -26,7 +26,40 @@ struct StripedItem {
 
 class PieceField;
 
+/// A field of a piece that its per-frame update looks at: it reads as its value, and a write
+/// that changes it brings the piece back into the frame's updates, which an idle piece leaves.
+template <typename T>
+class UpdateWatched {
+ public:
+  UpdateWatched(Item& owner, T value) : owner_(owner), value_(value) {}
+  UpdateWatched(const UpdateWatched&) = delete;
+  UpdateWatched& operator=(const UpdateWatched& other) { return *this = other.value_; }
+  UpdateWatched& operator=(T value);
+  operator T() const { return value_; }
+  T value() const { return value_; }
+  friend void swap(UpdateWatched& a, UpdateWatched& b) {
+    const T first = a.value_;
+    a = b.value_;
+    b = first;
+  }
+
+ private:
+  Item& owner_;
+  T value_;
+};
+
 class Item : public engine::Component {
+ public:
+  // What the idle pulse reads and writes at every fixed step comes first, near the engine's
+  // part of the piece, so one or two cache lines hold it.
+  float xScale = 0, yScale = 0;
+
+ private:
+  // The idle pulse's targets, rate and phase, taken when it starts.
+  float pulseLow_ = 0, pulseHigh_ = 0, pulseRate_ = 0;
+  bool pulseShrinking_ = true;
+  bool pulseBegun_ = false;
+
  public:
   // Pictures (sprite names), per colour where it applies.
   std::vector<std::string> items;
@@ -37,7 +70,7 @@ class Item : public engine::Component {
   engine::SpriteRenderer* sprRenderer = nullptr;
 
   engine::Ref<Square> square;          // the cell the piece belongs to (it may still be moving there)
-  bool dragThis = false;               // the player is pressing on it
+  UpdateWatched<bool> dragThis{*this, false};  // the player is pressing on it
   engine::Vector3 mousePos;            // pointer's world position when the press began
   engine::Vector3 deltaPos;            // press position minus current pointer position
   engine::Vector3 switchDirection;     // chosen swap direction; zero while undecided
@@ -45,16 +78,15 @@ class Item : public engine::Component {
   engine::Ref<Item> switchItem;        // the piece it is being swapped with
   bool falling = false;                // a fall is running
   ItemsTypes nextType = ItemsTypes::NONE;
-  ItemsTypes currentType = ItemsTypes::NONE;
-  ItemsTypes debugType = ItemsTypes::NONE;
+  UpdateWatched<ItemsTypes> currentType{*this, ItemsTypes::NONE};
+  UpdateWatched<ItemsTypes> debugType{*this, ItemsTypes::NONE};
   int COLORView = 0;
-  int COLOR = 0;
+  UpdateWatched<int> COLOR{*this, 0};
   engine::Animator* anim = nullptr;
   bool destroying = false;
   bool appeared = false;
   bool animationFinished = false;
   bool justCreatedItem = false;
-  float xScale = 0, yScale = 0;
   bool boost = false;
   engine::Vector2 moveDirection;
   bool isColorBombWithStripedorWrappedCandy = false;
@@ -72,7 +104,8 @@ class Item : public engine::Component {
   engine::Routine ChangeTypeCor();
   /// End event of the appear animation.
   void SetAppeared();
-  engine::Routine IdlePulse();
+  /// One step of the idle pulse (the first one also takes its rate); run at every fixed step.
+  static bool IdlePulse(engine::Component& piece);
   engine::RoutineHandle idlePulse;  // the running idle pulse, stopped when the piece is cleared
 
   // The swap.
@@ -114,6 +147,20 @@ class Item : public engine::Component {
   // Hooks.
   void Awake() override;
   void Start() override;
+  /// The per-frame update; the piece leaves the frame's updates while it has nothing to do
+  /// there (no drag, no kind to restore, its colour copied) until a watched field changes.
   void Update() override;
+  void WakeUpdate() {
+    if (!HookActive(engine::kHookUpdate)) SetHookActive(engine::kHookUpdate, true);
+  }
   bool OnMessage(std::string_view message) override;
 };
+
+template <typename T>
+UpdateWatched<T>& UpdateWatched<T>::operator=(T value) {
+  if (value != value_) {
+    value_ = value;
+    owner_.WakeUpdate();
+  }
+  return *this;
+}

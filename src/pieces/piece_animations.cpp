@@ -40,4 +40,6 @@ void SetUpPieceAnimator(engine::Animator& a) {
   a.AddBoolState("package_idle", true, "package_idle");
   a.AddBoolState("package_idle", false, "idle");
   a.SetDefaultState("appear");
+  // Only this animator writes a piece's picture scale and alpha: it can rest while idle.
+  a.RestWhenConstant(true);
 }

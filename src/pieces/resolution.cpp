@@ -1,6 +1,8 @@
 // The resolution sequence: clear every group, let pieces fall and slide,
 // drop new ones in, and repeat until the board is still; then let a thriving
 // block spread, ask for the win or loss decision and free the board.
+#include <utility>
+
 #include "board/square.h"
 #include "pieces/item.h"
 #include "pieces/piece_field.h"
@@ -14,24 +16,29 @@ engine::Routine PieceField::FindMatchDelay() {
   FindMatches();
 }
 
+namespace {
+
+// Whether one of the live pieces (as LivePieces lists them) answers `pred`; asked every frame
+// while the board settles, so without copying the list.
+template <typename Pred>
+bool AnyPiece(Pred&& pred) {
+  return engine::Engine::Exists() && engine::Engine::Get().AnyLive<Item>(std::forward<Pred>(pred));
+}
+
+}  // namespace
+
 bool PieceField::IsAllItemsFallDown() const {
   if (Play().gameStatus() == GameState::PreWinAnimations) return true;
-  for (Item* i : LivePieces())
-    if (i->falling) return false;
-  return true;
+  return !AnyPiece([](const Item* i) { return i->falling; });
 }
 
 bool PieceField::IsAllDestoyFinished() const {
-  for (Item* i : LivePieces())
-    if (i->destroying && !i->animationFinished) return false;
-  return true;
+  return !AnyPiece([](const Item* i) { return i->destroying && !i->animationFinished; });
 }
 
 bool PieceField::IsIngredientFalling() const {
   if (Play().gameStatus() == GameState::PreWinAnimations) return true;
-  for (Item* i : LivePieces())
-    if (i->falling && i->currentType == ItemsTypes::INGREDIENT) return true;
-  return false;
+  return AnyPiece([](const Item* i) { return i->falling && i->currentType == ItemsTypes::INGREDIENT; });
 }
 
 void PieceField::CheckIngredient() {

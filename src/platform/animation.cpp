@@ -73,6 +73,7 @@ void Animator::Play(const std::string& state) {
   current_ = &target->second;
   time_ = 0;
   fresh_ = true;
+  if (!HookActive(kHookAnimate)) SetHookActive(kHookAnimate, true);
 }
 
 void Animator::SetTrigger(const std::string& name) {
@@ -103,6 +104,7 @@ int Animator::GetInteger(const std::string& name) const {
 }
 
 void Animator::OnEnable() {
+  if (!HookActive(kHookAnimate)) SetHookActive(kHookAnimate, true);
   if (state_.empty() && !default_.empty()) Play(default_);
 }
 
@@ -118,6 +120,7 @@ void Animator::Animate(float dt) {
     for (size_t i = 0; i < st.constantCount; ++i)
       AnimationClip::ApplyValue(*gameObject(), st.constants[i].property, st.constants[i].value, renderer_);
     if (!clip.loop && time_ >= len && !st.next.empty()) Play(st.next);
+    else if (restWhenConstant_ && (clip.loop || st.next.empty())) SetHookActive(kHookAnimate, false);
     return;
   }
   float t = time_;

@@ -50,6 +50,12 @@ class Animator : public Component {
   int GetInteger(const std::string& name) const;
   void Play(const std::string& state);
 
+  /// Lets the animator rest in a state that holds constant values once it has written them:
+  /// the frame stops calling it until another state is entered or it is enabled again, and its
+  /// state time stands still meanwhile. Only for an object whose animated properties nothing
+  /// else writes: otherwise a constant state is written again every frame, over other writes.
+  void RestWhenConstant(bool rest) { restWhenConstant_ = rest; }
+
   const std::string& currentState() const { return state_; }
   float stateTime() const { return time_; }
   /// Last trigger set (even when no state answers it), for tests and debugging.
@@ -83,6 +89,7 @@ class Animator : public Component {
   std::string lastTrigger_;
   float time_ = 0;
   bool fresh_ = false;
+  bool restWhenConstant_ = false;
 };
 
 }  // namespace engine

@@ -57,9 +57,22 @@ class Component {
   /// Enabled, and its object is active in the hierarchy.
   bool isActiveAndEnabled() const;
 
+  /// Takes the component out of (false) or back into (true) the frame's calls of `hook`, one
+  /// of the hooks its class overrides, for as long as it has nothing to do there: the frame
+  /// then does not visit it at all. It rejoins in scene order, in time for the next pass of
+  /// that hook (the current pass too, if it has not come to it yet). The choice is kept
+  /// while the component is disabled or hidden; enabling or showing it does not undo it.
+  void SetHookActive(Hook hook, bool active);
+  /// False while SetHookActive(hook, false) holds.
+  bool HookActive(Hook hook) const { return (hooksOff_ & hook) == 0; }
+
   /// Starts a routine on this component; it runs at once up to its first wait
   /// and ends when this object is hidden or destroyed.
   RoutineHandle StartRoutine(Routine routine);
+  /// Runs `step(*this)` at once and then after every fixed step, in start order with the
+  /// routines waiting for one, until it returns false: what a routine looping over
+  /// `co_await FixedStep()` does, without its coroutine. Stopped like a routine.
+  RoutineHandle StartStepper(bool (*step)(Component&));
   void StopRoutine(const RoutineHandle& handle);
   void StopAllRoutines();
 
@@ -88,10 +101,14 @@ class Component {
   uint32_t routines_ = 0;  // routines it owns that have not ended
   uint32_t index_ = 0;  // place among its object's components, which never move
   uint8_t hooks_ = 0;   // the frame hooks its class overrides (Hook bits)
+  uint8_t hooksOff_ = 0;  // hooks it has stepped out of (SetHookActive)
+  uint8_t listed_ = 0;    // the engine's hook lists it is in: started, enabled, shown and not stepped out
   bool enabled_ = true;
   bool objectActive_ = false;  // a copy of its object's activeInHierarchy, read by the frame's loops
   bool awoken_ = false;
   bool started_ = false;
+  bool startListed_ = false;   // in the engine's list of those to start
+  bool startLeaving_ = false;  // found unable to start by the last walk of that list: leaves it after the walk
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool destroyed_ = false;
 };

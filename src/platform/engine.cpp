@@ -184,16 +184,52 @@ void Engine::ForEachActive(Fn&& fn) {
 
 template <typename Fn>
 void Engine::ForEachHooked(int hook, Fn&& fn) {
+  // The list holds exactly the components to call. A call may change it (a component
+  // disabled, hidden, shown or stepping out): the walk then goes on after the one it just
+  // called, by scene order, so it meets those added ahead of it and none twice.
   auto& list = hooked_[hook];
-  for (size_t i = 0; i < list.size(); ++i) {
+  const uint64_t& changes = hookedChanges_[hook];
+  for (size_t i = 0; i < list.size();) {
     Component* c = list[i];
-    if (c->enabled_ && !c->destroyed_ && c->objectActive_) fn(c);
+    const uint64_t before = changes;
+    fn(c);
+    if (changes == before) ++i;
+    else i = static_cast<size_t>(std::upper_bound(list.begin(), list.end(), c, Before) - list.begin());
   }
 }
 
+void Engine::RefreshHooks(Component* c) {
+  if (!c->started_) {  // in no hook list yet
+    if (c->enabled_ && c->objectActive_ && !c->destroyed_) {
+      if (!c->startListed_) {
+        InsertInOrder(unstarted_, c);
+        c->startListed_ = true;
+      }
+      c->startLeaving_ = false;
+      startsPending_ = true;
+    }
+    return;
+  }
+  const bool can = c->started_ && c->enabled_ && !c->destroyed_ && c->objectActive_;
+  const uint8_t want = can ? static_cast<uint8_t>(c->hooks_ & ~c->hooksOff_) : uint8_t{0};
+  if (want == c->listed_) return;
+  for (int h = 0; h < kHooks; ++h) {
+    const uint8_t bit = kHookBits[h];
+    if ((want & bit) == (c->listed_ & bit)) continue;
+    if (want & bit) InsertInOrder(hooked_[h], c);
+    else RemoveFromOrdered(hooked_[h], c);
+    ++hookedChanges_[h];
+  }
+  c->listed_ = want;
+}
+
 void Engine::Register(Component* c, std::type_index type) {
-  startsPending_ = true;
-  InsertInOrder(unstarted_, c);
+  // Those that can not start yet (a hidden object's) join the list when they can.
+  if (c->enabled_ && c->objectActive_) {
+    startsPending_ = true;
+    InsertInOrder(unstarted_, c);
+    c->startListed_ = true;
+  }
   auto& ofType = byType_[type];  // a node of the map: the list stays where it is
   InsertInOrder(ofType, c);
   c->typeList_ = &ofType;
@@ -204,7 +240,10 @@ void Engine::Unregister(const std::vector<std::shared_ptr<GameObject>>& dying) {
   for (auto& o : dying) count += o->components_.size();
   if (count > 64) {  // many (a scene change): one pass over every list
     auto gone = [](const Component* c) { return c->destroyed_; };  // RunDestroy ran for it
-    for (auto& list : hooked_) std::erase_if(list, gone);
+    for (int h = 0; h < kHooks; ++h) {
+      std::erase_if(hooked_[h], gone);
+      ++hookedChanges_[h];
+    }
     std::erase_if(unstarted_, gone);
     for (auto& [type, list] : byType_) std::erase_if(list, gone);
     return;
@@ -213,12 +252,13 @@ void Engine::Unregister(const std::vector<std::shared_ptr<GameObject>>& dying) {
   for (auto& o : dying)
     for (auto& owned : o->components_) {
       Component* c = owned.get();
-      if (c->started_) {
-        for (int h = 0; h < kHooks; ++h)
-          if (c->hooks_ & kHookBits[h]) RemoveFromOrdered(hooked_[h], c);
-      } else {
-        RemoveFromOrdered(unstarted_, c);
-      }
+      for (int h = 0; h < kHooks; ++h)
+        if (c->listed_ & kHookBits[h]) {
+          RemoveFromOrdered(hooked_[h], c);
+          ++hookedChanges_[h];
+        }
+      c->listed_ = 0;
+      if (c->startListed_) RemoveFromOrdered(unstarted_, c);
       if (c->typeList_) RemoveFromOrdered(*c->typeList_, c);
     }
 }
@@ -226,12 +266,13 @@ void Engine::Unregister(const std::vector<std::shared_ptr<GameObject>>& dying) {
 void Engine::RunStarts() {
   // As a walk of the scene would: in (object, component) order, over the objects that
   // existed when it began; a Start may add components ahead of the walk, which it meets.
-  // Components that can not start yet (disabled, inactive) are not looked at again until
-  // one is added, enabled or activated.
+  // Components that can not start yet (disabled, inactive) leave the list after the walk
+  // and join it again when they are enabled or shown.
   if (!startsPending_) return;
   startsPending_ = false;
   const uint64_t bound = nextCreation_;
   bool anyStarted = false;
+  bool anyLeaving = false;
   size_t i = 0;
   while (i < unstarted_.size()) {
     Component* c = unstarted_[i];
@@ -240,14 +281,17 @@ void Engine::RunStarts() {
       break;
     }
     if (c->started_ || !c->enabled_ || c->destroyed_ || !c->objectActive_) {
+      if (!c->started_) {
+        c->startLeaving_ = true;
+        anyLeaving = true;
+      }
       ++i;
       continue;
     }
     // Started ones leave the list together after the walk, not one by one.
     c->started_ = true;
     anyStarted = true;
-    for (int h = 0; h < kHooks; ++h)
-      if (c->hooks_ & kHookBits[h]) InsertInOrder(hooked_[h], c);
+    RefreshHooks(c);
     const size_t before = unstarted_.size();
     c->Start();
     if (unstarted_.size() != before)  // Start added components: go on from where it stood
@@ -255,7 +299,12 @@ void Engine::RunStarts() {
     else
       ++i;
   }
-  if (anyStarted) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
+  if (anyStarted || anyLeaving)
+    std::erase_if(unstarted_, [](Component* c) {
+      if (!c->started_ && !c->startLeaving_) return false;
+      c->startListed_ = c->startLeaving_ = false;
+      return true;
+    });
 }
 
 void Engine::Frame() {

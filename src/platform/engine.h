@@ -70,6 +70,8 @@ class Engine {
   template <typename T> std::vector<T*> LiveComponents() const;
   /// The same without the copy: fn(T*) for each, in that order.
   template <typename T, typename Fn> void ForEachLive(Fn&& fn) const;
+  /// Whether pred(T*) holds for one of them, asked in that order until it does.
+  template <typename T, typename Pred> bool AnyLive(Pred&& pred) const;
   const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
 
   // Scenes: "main" and "game", built by registered builders.
@@ -105,12 +107,14 @@ class Engine {
  private:
   friend class GameObject;
   friend class Component;
-  /// Something may have become ready to start (a component added, enabled or activated).
-  void NoteStartable() { startsPending_ = true; }
   /// A new component: it waits for its Start, and joins the list of its type.
   void Register(Component* c, std::type_index type);
   template <typename Fn> void ForEachActive(Fn&& fn);
   template <typename Fn> void ForEachHooked(int hook, Fn&& fn);
+  /// After `c` was started, enabled or disabled, shown or hidden: puts it into, or takes it
+  /// out of, each hook list as it now belongs there or not, and into the list of those to
+  /// start when it can start now.
+  void RefreshHooks(Component* c);
   void RunStarts();
   void Unregister(const std::vector<std::shared_ptr<GameObject>>& dying);
   void SweepDestroyed();
@@ -125,11 +129,12 @@ class Engine {
   RoutineScheduler scheduler_;
   std::vector<std::shared_ptr<GameObject>> objects_;
   // Components kept in (object creation, place on the object) order, the order a walk
-  // of the scene would meet them in: started ones by the frame hooks they have, those
-  // still to start, and every one by its type.
+  // of the scene would meet them in: by frame hook, those that are started, enabled,
+  // shown and not stepped out of it; those still to start; every one by its type.
   static constexpr int kHooks = 4;
   std::vector<Component*> hooked_[kHooks];
-  std::vector<Component*> unstarted_;
+  uint64_t hookedChanges_[kHooks] = {};  // counts insertions and removals, for the loops walking them
+  std::vector<Component*> unstarted_;  // not started, and enabled and shown when they joined it
   std::unordered_map<std::type_index, std::vector<Component*>> byType_;
   struct Delayed { std::weak_ptr<GameObject> object; int64_t atUs; };
   std::vector<Delayed> delayed_;
@@ -170,6 +175,15 @@ void Engine::ForEachLive(Fn&& fn) const {
   if (it == byType_.end()) return;
   for (Component* c : it->second)
     if (!c->gameObject()->destroyed()) fn(static_cast<T*>(c));
+}
+
+template <typename T, typename Pred>
+bool Engine::AnyLive(Pred&& pred) const {
+  auto it = byType_.find(std::type_index(typeid(T)));
+  if (it == byType_.end()) return false;
+  for (Component* c : it->second)
+    if (!c->gameObject()->destroyed() && pred(static_cast<T*>(c))) return true;
+  return false;
 }
 
 template <typename T>

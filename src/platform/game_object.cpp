@@ -104,8 +104,10 @@ void GameObject::RefreshActiveTree() {
   const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_) return;  // then nothing below changes either
   activeInHierarchy_ = now;
-  if (now && !components_.empty()) engine_->NoteStartable();
-  for (auto& c : components_) c->objectActive_ = now;
+  for (auto& c : components_) {
+    c->objectActive_ = now;
+    engine_->RefreshHooks(c.get());
+  }
   for (auto* child : children_) child->RefreshActiveTree();
 }
 

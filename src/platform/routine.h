@@ -83,6 +83,7 @@ struct RoutineTask {
   uint64_t waitMark = 0;           // frame / fixed step / end-of-frame pass the wait was made in
   std::function<bool()> predicate;
   std::weak_ptr<RoutineTask> awaited;
+  bool (*step)(Component&) = nullptr;  // a fixed-step stepper's step (no frames then)
   bool running = false;            // inside resume() right now
   bool cancelled = false;
   bool done = false;

@@ -40,6 +40,42 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
   return handle;
 }
 
+RoutineHandle RoutineScheduler::StartStepper(Component* owner, bool (*step)(Component&)) {
+  if (!owner || !step) return {};
+  auto task = std::make_shared<RoutineTask>();
+  task->owner = owner;
+  task->seq = nextSeq_++;
+  task->step = step;
+  ++owner->routines_;
+  tasks_.push_back(task);
+  RoutineHandle handle{task};
+  task->running = true;
+  const bool more = step(*owner);
+  task->running = false;
+  if (!more || task->cancelled) Finish(*task);
+  else steppers_.push_back({task->seq, fixedMark_, owner, step, task.get()});
+  return handle;
+}
+
+bool RoutineScheduler::RunStepper(size_t i) {
+  // The steppers' owners are all over the heap: ask for those a few steps on ahead.
+  if (i + 4 < steppers_.size()) {
+    const Component* ahead = steppers_[i + 4].owner;
+    __builtin_prefetch(ahead);
+    __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64);
+  }
+  Stepper& s = steppers_[i];
+  if (!s.step || s.mark >= fixedMark_) return s.step != nullptr;
+  s.mark = fixedMark_;
+  RoutineTask* task = s.task;
+  bool (*step)(Component&) = s.step;
+  task->running = true;
+  const bool more = step(*s.owner);  // may start steppers: s may move
+  task->running = false;
+  if (!more || task->cancelled) Finish(*task);
+  return !task->done;
+}
+
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
   auto t = handle.Task().lock();
   if (!t || t->done) return;
@@ -92,6 +128,11 @@ void RoutineScheduler::Finish(RoutineTask& task) {
   anyFinished_ = true;
   SetWait(task, WaitKind::None);
   if (task.owner) --task.owner->routines_;
+  if (task.step) {  // its place among the steppers, found by start order
+    auto it = std::lower_bound(steppers_.begin(), steppers_.end(), task.seq,
+                               [](const Stepper& s, uint64_t seq) { return s.seq < seq; });
+    if (it != steppers_.end() && it->seq == task.seq) it->step = nullptr;
+  }
   task.predicate = nullptr;
   if (task.root) {
     auto root = std::exchange(task.root, nullptr);
@@ -140,7 +181,12 @@ void RoutineScheduler::ResumeList(std::vector<RoutineTask*>& list, WaitKind phas
   auto bySeq = [](const RoutineTask* a, const RoutineTask* b) { return a->seq < b->seq; };
   if (!std::is_sorted(batch_.begin(), batch_.end(), bySeq)) std::sort(batch_.begin(), batch_.end(), bySeq);
   const bool fixed = phase == WaitKind::FixedStep;
+  // The steppers go in the same walk by start order; those started during it come after
+  // every one here and wait for the next pass.
+  size_t stepper = 0;
+  const size_t steppers = fixed ? steppers_.size() : 0;
   for (RoutineTask* t : batch_) {
+    while (stepper < steppers && steppers_[stepper].seq < t->seq) RunStepper(stepper++);
     if (Ready(*t, phase)) {
       Resume(*t);
     } else if (!t->done && t->wait != WaitKind::None && t->wait != WaitKind::EndOfFrame &&
@@ -148,13 +194,15 @@ void RoutineScheduler::ResumeList(std::vector<RoutineTask*>& list, WaitKind phas
       list.push_back(t);  // still waiting
     }
   }
+  while (stepper < steppers) RunStepper(stepper++);
   batch_.clear();
   Sweep();
 }
 
 void RoutineScheduler::ResumeFixed() {
   ++fixedMark_;
-  if (waiting_[static_cast<size_t>(WaitKind::FixedStep)] > 0) ResumeList(fixedWaiters_, WaitKind::FixedStep);
+  if (waiting_[static_cast<size_t>(WaitKind::FixedStep)] > 0 || !steppers_.empty())
+    ResumeList(fixedWaiters_, WaitKind::FixedStep);
   else Sweep();
 }
 
@@ -178,6 +226,7 @@ void RoutineScheduler::Sweep() {
   auto ended = [](const RoutineTask* t) { return t->done; };
   std::erase_if(fixedWaiters_, ended);
   std::erase_if(frameWaiters_, ended);
+  std::erase_if(steppers_, [](const Stepper& s) { return s.step == nullptr; });
   std::erase_if(tasks_, [](const std::shared_ptr<RoutineTask>& t) { return t->done; });
 }
 

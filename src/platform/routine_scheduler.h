@@ -20,6 +20,10 @@ class RoutineScheduler {
 
   /// Starts `routine` owned by `owner`: it runs at once up to its first wait.
   RoutineHandle Start(Component* owner, Routine routine);
+  /// What a routine looping `step(); co_await FixedStep();` does, without a coroutine:
+  /// `step(*owner)` runs at once, then after every fixed step, in start order among the
+  /// routines waiting for one, until it returns false or is stopped like a routine.
+  RoutineHandle StartStepper(Component* owner, bool (*step)(Component&));
   /// Ends one routine without resuming it (safe from inside it: it ends at its next wait).
   void Stop(const RoutineHandle& handle);
   /// Ends every routine owned by `owner`.
@@ -63,6 +67,17 @@ class RoutineScheduler {
   std::vector<RoutineTask*> fixedWaiters_;
   std::vector<RoutineTask*> frameWaiters_;
   std::vector<RoutineTask*> batch_;  // the waiters of the pass being run
+  // The steppers, in start order, stepped together with fixedWaiters_ in one walk by start
+  // order; an ended one has no step and leaves at the sweep.
+  struct Stepper {
+    uint64_t seq;
+    uint64_t mark;  // the fixed-step pass it was started or last stepped in
+    Component* owner;
+    bool (*step)(Component&);
+    RoutineTask* task;
+  };
+  std::vector<Stepper> steppers_;
+  bool RunStepper(size_t i);  // steps steppers_[i] when it is due; false when it ended
   uint64_t nextSeq_ = 0;
   bool anyFinished_ = false;  // some task ended since the last sweep
   RoutineScheduler* previous_ = nullptr;

@@ -322,7 +322,7 @@ TEST_F(MatchFindingTest, ShapeCompletedByTheSwitchedPieceLandsOnIt) {
   for (uint64_t seed = 1; seed <= 8; ++seed) {
     SCOPED_TRACE(seed);
     Paint({"1..", "1..", "211", "1.."});  // the 2 at (0,2) moves down, the 1 comes up
-    std::swap(At(0, 2)->COLOR, At(0, 3)->COLOR);
+    swap(At(0, 2)->COLOR, At(0, 3)->COLOR);
     Swapped({0, 2}, {0, 3});
     E().random.Seed(seed);
     Groups();

@@ -108,3 +108,43 @@ TEST_F(AnimationTest, AStateThatHoldsOneValueMovesOnWhenItsClipEnds) {
   RunFrames(1);
   EXPECT_FLOAT_EQ(renderer->displayScale, 2);
 }
+
+// An animator told to rest writes a constant state once and is then left alone (a write by
+// someone else stays), until it enters another state; by default it writes it every frame.
+TEST_F(AnimationTest, AnAnimatorAtRestWritesItsConstantStateOnceUntilTheNextState) {
+  for (bool rest : {false, true}) {
+    SCOPED_TRACE(rest ? "resting" : "not resting");
+    auto* o = E().CreateObject("piece");
+    auto* renderer = o->AddComponent<SpriteRenderer>();
+    auto* animator = o->AddComponent<Animator>();
+    animator->RestWhenConstant(rest);
+    AnimationClip idle{"idle", 1, true, {}, {}};
+    idle.SetCurve(AnimProperty::Alpha, {{{0, 0.25f}}});
+    AnimationClip pop{"pop", 0.2f, false, {}, {}};
+    pop.SetCurve(AnimProperty::DisplayScale, {{{0, 1}, {0.2f, 2}}});
+    pop.SetCurve(AnimProperty::Alpha, {{{0, 1}}});
+    animator->AddState(idle);
+    animator->AddState(pop, "idle");
+    animator->AddTrigger("pop", "pop");
+    animator->Play("idle");
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(renderer->color.a, 0.25f);
+    renderer->color.a = 0.5f;
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(renderer->color.a, rest ? 0.5f : 0.25f);
+    animator->SetTrigger("pop");
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(renderer->color.a, 1) << "a new state wakes it";
+    RunFor(0.3);
+    EXPECT_EQ(animator->currentState(), "idle");
+    EXPECT_FLOAT_EQ(renderer->displayScale, 2);
+    EXPECT_FLOAT_EQ(renderer->color.a, 0.25f) << "back in the constant state, written again";
+    renderer->color.a = 0.5f;
+    o->SetActive(false);
+    o->SetActive(true);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(renderer->color.a, 0.25f) << "shown again, it writes its state again";
+    E().Destroy(o);
+    RunFrames(1);
+  }
+}

@@ -2,6 +2,7 @@
 // and of each type, and caches whether each object is active in the hierarchy.
 // Whatever those lists hold, the frame must meet components in the order a walk
 // of the scene would: objects in creation order, components in the order added.
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -214,4 +215,140 @@ TEST_F(FrameListsTest, AnAnimatedAlphaReachesARendererAddedAfterTheAnimatorBegan
   renderer->color.a = 1;
   RunFrames(1);
   EXPECT_FLOAT_EQ(renderer->color.a, 0.25f) << "the animator writes its curve every frame";
+}
+
+namespace {
+
+// Its Update runs `act` (once, or every frame) before marking itself.
+class Actor : public Updater {
+ public:
+  using Updater::Updater;
+  std::function<void()> act;
+  bool every = false;
+  void Update() override {
+    if (act) act();
+    if (!every) act = nullptr;
+    Updater::Update();
+  }
+};
+
+}  // namespace
+
+// A component that steps out of a hook is not called, keeps that choice while it is
+// disabled or hidden, and rejoins in scene order; destroyed while out, it simply goes.
+TEST_F(FrameListsTest, SteppingOutOfAHookAndBackKeepsTheSceneOrder) {
+  auto* a = E().CreateObject("a")->AddComponent<Updater>("a");
+  auto* bObject = E().CreateObject("b");
+  auto* b = bObject->AddComponent<Updater>("b");
+  E().CreateObject("c")->AddComponent<Updater>("c");
+  RunFrames(1);
+  auto updates = [&] {
+    trace.clear();
+    RunFrames(1);
+    return trace;
+  };
+  b->SetHookActive(kHookUpdate, false);
+  EXPECT_FALSE(b->HookActive(kHookUpdate));
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a.Update", "c.Update"}));
+  b->SetEnabled(false);
+  b->SetEnabled(true);
+  bObject->SetActive(false);
+  bObject->SetActive(true);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a.Update", "c.Update"})) << "enabling or showing keeps it out";
+  b->SetHookActive(kHookUpdate, true);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a.Update", "b.Update", "c.Update"}));
+  bObject->SetActive(false);
+  b->SetHookActive(kHookUpdate, true);  // back in while hidden: called once shown
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a.Update", "c.Update"}));
+  bObject->SetActive(true);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a.Update", "b.Update", "c.Update"}));
+  b->SetHookActive(kHookUpdate, false);
+  E().Destroy(bObject);
+  a->SetHookActive(kHookUpdate, false);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"c.Update"}));
+  a->SetHookActive(kHookUpdate, true);
+  EXPECT_EQ(updates(), (std::vector<std::string>{"a.Update", "c.Update"}));
+}
+
+// What an Update does to the list it is called from: ahead of the walk it is met in the
+// same pass, behind it from the next frame on, and nothing is called twice or skipped.
+TEST_F(FrameListsTest, ChangesMadeDuringTheUpdatePassAreMetInSceneOrder) {
+  struct Case {
+    const char* name;
+    int actor;   // which of the five acts (0..4)
+    int target;  // on which
+    enum { kEnable, kDisable, kStepOut, kStepIn, kShow, kHide } what;
+    std::vector<std::string> frame1, frame2;
+  };
+  const std::vector<Case> cases = {
+      {"enables one ahead", 1, 3, Case::kEnable, {"u0", "u1", "u2", "u3", "u4"}, {"u0", "u1", "u2", "u3", "u4"}},
+      {"enables one behind", 3, 1, Case::kEnable, {"u0", "u2", "u3", "u4"}, {"u0", "u1", "u2", "u3", "u4"}},
+      {"disables one ahead", 1, 3, Case::kDisable, {"u0", "u1", "u2", "u4"}, {"u0", "u1", "u2", "u4"}},
+      {"disables one behind", 3, 1, Case::kDisable, {"u0", "u1", "u2", "u3", "u4"}, {"u0", "u2", "u3", "u4"}},
+      {"steps itself out", 2, 2, Case::kStepOut, {"u0", "u1", "u2", "u3", "u4"}, {"u0", "u1", "u3", "u4"}},
+      {"steps one ahead back in", 1, 3, Case::kStepIn, {"u0", "u1", "u2", "u3", "u4"}, {"u0", "u1", "u2", "u3", "u4"}},
+      {"shows one ahead", 0, 4, Case::kShow, {"u0", "u1", "u2", "u3", "u4"}, {"u0", "u1", "u2", "u3", "u4"}},
+      {"hides itself", 2, 2, Case::kHide, {"u0", "u1", "u2", "u3", "u4"}, {"u0", "u1", "u3", "u4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Actor*> actors;
+    for (int i = 0; i < 5; ++i) actors.push_back(E().CreateObject("o" + std::to_string(i))->AddComponent<Actor>("u" + std::to_string(i)));
+    RunFrames(1);  // all started
+    Actor* target = actors[static_cast<size_t>(c.target)];
+    switch (c.what) {  // the state the action changes
+      case Case::kEnable: target->SetEnabled(false); break;
+      case Case::kStepIn: target->SetHookActive(kHookUpdate, false); break;
+      case Case::kShow: target->gameObject()->SetActive(false); break;
+      default: break;
+    }
+    actors[static_cast<size_t>(c.actor)]->act = [&c, target] {
+      switch (c.what) {
+        case Case::kEnable: target->SetEnabled(true); break;
+        case Case::kDisable: target->SetEnabled(false); break;
+        case Case::kStepOut: target->SetHookActive(kHookUpdate, false); break;
+        case Case::kStepIn: target->SetHookActive(kHookUpdate, true); break;
+        case Case::kShow: target->gameObject()->SetActive(true); break;
+        case Case::kHide: target->gameObject()->SetActive(false); break;
+      }
+    };
+    auto names = [&] {
+      std::vector<std::string> out;
+      for (auto& t : trace) out.push_back(t.substr(0, t.find('.')));
+      return out;
+    };
+    trace.clear();
+    RunFrames(1);
+    EXPECT_EQ(names(), c.frame1);
+    trace.clear();
+    RunFrames(1);
+    EXPECT_EQ(names(), c.frame2);
+    for (Actor* a : actors) E().Destroy(a->gameObject());
+    RunFrames(1);
+  }
+}
+
+// A component passed over by a walk of the starts because it was disabled, and enabled by a
+// Start later in the same walk, starts in the frame's next walk; one that was left out of
+// the walks while disabled starts once enabled.
+TEST_F(FrameListsTest, AComponentEnabledBehindTheWalkOfStartsStartsInTheNextWalk) {
+  auto* late = E().CreateObject("late")->AddComponent<Updater>("late");
+  late->SetEnabled(false);
+  RunFrames(2);  // passed over by walks: out of the list of those to start
+  ASSERT_TRUE(trace.empty());
+  class Enabler : public Component {
+   public:
+    Component* other = nullptr;
+    void Start() override {
+      Mark("enabler.Start");
+      other->SetEnabled(true);
+    }
+  };
+  auto* passed = E().CreateObject("passed")->AddComponent<Updater>("passed");
+  passed->SetEnabled(false);  // still in the list: the walk finds it disabled
+  E().CreateObject("enabler")->AddComponent<Enabler>()->other = passed;
+  late->SetEnabled(true);
+  RunFrames(1);
+  EXPECT_EQ(trace, (std::vector<std::string>{"late.Start", "enabler.Start", "passed.Start", "late.Update",
+                                             "passed.Update"}));
 }

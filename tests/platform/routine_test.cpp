@@ -211,3 +211,86 @@ TEST_F(RoutineTest, ReadyRoutinesResumeInStartOrderNotInTheOrderTheyBeganWaiting
     RunFrames(1);
   }
 }
+
+namespace {
+
+// A stepper that logs "stepper" into its host's log at every step.
+bool LogStep(Component& c) {
+  static_cast<Host&>(c).log.push_back("stepper");
+  return true;
+}
+
+// Logs each fixed step, and at the given step stops the stepper it holds.
+class Stopper : public Component {
+ public:
+  std::vector<std::string>* log = nullptr;
+  RoutineHandle target;
+  std::string tag;
+  int stopAt = -1;
+  Routine Run() {
+    for (int step = 0;; ++step) {
+      co_await FixedStep();
+      log->push_back(tag);
+      if (step == stopAt) StopRoutine(target);
+    }
+  }
+};
+
+}  // namespace
+
+// A stepper runs at once, then after each fixed step in start order among the routines
+// waiting for one: a routine started before it goes first, one started after it goes after.
+// Stopped by either, it misses its step only when stopped before its turn.
+TEST_F(RoutineTest, SteppersTakeTheirTurnInStartOrderWithFixedStepRoutines) {
+  for (bool stoppedByTheLater : {false, true}) {
+    SCOPED_TRACE(stoppedByTheLater ? "stopped by the later routine" : "stopped by the earlier routine");
+    Host* h = MakeHost();
+    auto* before = h->gameObject()->AddComponent<Stopper>();
+    auto* after = h->gameObject()->AddComponent<Stopper>();
+    before->log = after->log = &h->log;
+    before->tag = "before";
+    after->tag = "after";
+    (void)before->StartRoutine(before->Run());
+    RoutineHandle stepper = h->StartStepper(&LogStep);
+    EXPECT_EQ(h->log, std::vector<std::string>{"stepper"}) << "the first step runs at once";
+    EXPECT_TRUE(stepper.Running());
+    (void)after->StartRoutine(after->Run());
+    (stoppedByTheLater ? after : before)->target = stepper;
+    (stoppedByTheLater ? after : before)->stopAt = 1;
+    h->log.clear();
+    const uint64_t start = E().time.fixedStepCount();
+    while (E().time.fixedStepCount() < start + 3) RunFrames(1);  // at most one step a frame
+    std::vector<std::string> expected = {"before", "stepper", "after", "before"};
+    if (stoppedByTheLater) expected.push_back("stepper");
+    expected.push_back("after");
+    expected.insert(expected.end(), {"before", "after"});
+    EXPECT_EQ(h->log, expected);
+    EXPECT_FALSE(stepper.Running());
+    E().Destroy(h->gameObject());
+    RunFrames(1);
+  }
+}
+
+TEST_F(RoutineTest, AStepperEndsWhenItSaysSoOrItsObjectIsHiddenOrDestroyed) {
+  Host* h = MakeHost();
+  RoutineHandle twice = h->StartStepper([](Component& c) { return ++static_cast<Host&>(c).steps < 2; });
+  RoutineHandle logging = h->StartStepper(&LogStep);
+  RunFor(0.2);
+  EXPECT_EQ(h->steps, 2);
+  EXPECT_FALSE(twice.Running());
+  EXPECT_TRUE(logging.Running());
+  h->gameObject()->SetActive(false);
+  EXPECT_FALSE(logging.Running());
+  const size_t steps = h->log.size();
+  h->gameObject()->SetActive(true);
+  RunFor(0.2);
+  EXPECT_EQ(h->log.size(), steps) << "showing the object again restarts nothing";
+  h->gameObject()->SetActive(false);
+  EXPECT_FALSE(h->StartStepper(&LogStep).Running()) << "not on a hidden object";
+  h->gameObject()->SetActive(true);
+  RoutineHandle last = h->StartStepper(&LogStep);
+  E().Destroy(h->gameObject());
+  RunFrames(1);
+  EXPECT_FALSE(last.Running());
+  EXPECT_EQ(E().scheduler().Count(), 0u);
+}
