@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -217,6 +218,11 @@ Check LoadRows(sqlite3* db, Settings::ValueMap& out) {
 
 }  // namespace
 
+uint64_t Settings::NextStamp() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
 Settings::Settings(std::string path, int busyTimeoutMs) : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {
   if (path_.empty()) return;
   switch (Open(/*load=*/true)) {
@@ -262,6 +268,7 @@ std::string Settings::GetString(const std::string& key, std::string def) const {
 void Settings::Set(const std::string& key, Value value) {
   values_.insert_or_assign(key, std::move(value));
   changed_.insert(key);
+  changes_ = NextStamp();
 }
 
 void Settings::SetInt(const std::string& key, int value) { Set(key, value); }
@@ -271,13 +278,17 @@ void Settings::SetString(const std::string& key, std::string value) { Set(key, s
 bool Settings::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 
 void Settings::DeleteKey(const std::string& key) {
-  if (values_.erase(key)) changed_.insert(key);
+  if (values_.erase(key)) {
+    changed_.insert(key);
+    changes_ = NextStamp();
+  }
 }
 
 void Settings::DeleteAll() {
   values_.clear();
   changed_.clear();
   rewriteAll_ = true;
+  changes_ = NextStamp();
 }
 
 Settings::OpenResult Settings::Open(bool load) {
@@ -362,7 +373,10 @@ Settings::OpenResult Settings::TryOpen(bool load, std::string& why) {
     if (!existed && IsEmptyFile(path_)) fs::remove(path_, ignored);
     return OpenResult::Failed;
   }
-  if (load) values_ = std::move(loaded);
+  if (load) {
+    values_ = std::move(loaded);
+    changes_ = NextStamp();
+  }
   db_ = db.release();
   return OpenResult::Ok;
 }

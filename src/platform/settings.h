@@ -7,6 +7,7 @@
 // flushed on destruction: the game saves on pause and on quit itself.
 // Not thread-safe. Another program holding the file locked is waited for,
 // and a store it kept locked through the open is never written over.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -49,6 +50,10 @@ class Settings {
   void SetString(const std::string& key, std::string value);
 
   bool HasKey(const std::string& key) const;
+  /// A stamp that moves at every change to the values (a set, a deleted key, all
+  /// deleted), unique among all stores of the process: what shows a stored value can
+  /// read it again only when the stamp has moved.
+  uint64_t changes() const { return changes_; }
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
@@ -92,6 +97,8 @@ class Settings {
   bool refusalLogged_ = false;
   sqlite3* db_ = nullptr;
   ValueMap values_;
+  uint64_t changes_ = NextStamp();
+  static uint64_t NextStamp();
   std::set<std::string, std::less<>> changed_;  // keys set or deleted since the last flush
   // The next flush replaces the whole file with values_: after DeleteAll, and
   // whenever the file may not hold what was flushed (a failed flush, a store

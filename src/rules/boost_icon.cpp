@@ -31,7 +31,16 @@ void BoostIcon::OnEnable() {
 }
 
 void BoostIcon::Update() {
-  if (boostCount) boostCount->text = std::to_string(gameObject()->engine().settings().GetInt(BoostTypeName(type), 0));
+  if (boostCount) {
+    const engine::Settings& store = gameObject()->engine().settings();
+    if (!countRead_ || countReadAt_ != store.changes() || countReadFor_ != type) {
+      countText_ = std::to_string(store.GetInt(BoostTypeName(type), 0));
+      countReadAt_ = store.changes();
+      countReadFor_ = type;
+      countRead_ = true;
+    }
+    if (boostCount->text != countText_) boostCount->text = countText_;
+  }
   if (!check) ShowPlus(BoostCount() < 1);
 }
 

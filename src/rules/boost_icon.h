@@ -6,6 +6,9 @@
 //
 // The button reaches the level through the link the game binds (BindLevel);
 // without a level a click does nothing.
+#include <cstdint>
+#include <string>
+
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/ref.h"
@@ -48,4 +51,11 @@ class BoostIcon : public engine::Component {
 
  private:
   void SetPart(const char* path, bool shown);
+
+  // The count as last read from the store, and what it was read for: the store is asked
+  // again only after it changed or the booster did.
+  std::string countText_;
+  uint64_t countReadAt_ = 0;
+  BoostType countReadFor_ = BoostType::None;
+  bool countRead_ = false;
 };

@@ -90,6 +90,15 @@ TEST_F(BoostersTest, ABoosterNotOwnedOpensItsShopAndAPlusShows) {
   Own(BoostType::Lolli_Pop, 3);
   EXPECT_FALSE(lolli->plus->activeSelf());
   EXPECT_EQ(lolli->boostCount->text, "3");
+
+  // The label shows the store, whoever wrote over it.
+  lolli->boostCount->text = "9";
+  RunFrames(1);
+  EXPECT_EQ(lolli->boostCount->text, "3");
+  E().settings().DeleteKey(BoostTypeName(BoostType::Lolli_Pop));
+  RunFrames(1);
+  EXPECT_EQ(lolli->boostCount->text, "0");
+  EXPECT_TRUE(lolli->plus->activeSelf());
 }
 
 TEST_F(BoostersTest, ExtraMovesAndExtraTimeActAtOnceOnEitherLimit) {

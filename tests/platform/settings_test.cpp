@@ -832,4 +832,31 @@ TEST_F(SettingsTest, AnEmptyPathKeepsTheStoreInMemory) {
   EXPECT_TRUE(Log::Lines().empty());
 }
 
+TEST_F(SettingsTest, TheChangeStampMovesOnEveryChangeAndOnlyThen) {
+  Settings s("");
+  Settings other("");
+  EXPECT_NE(s.changes(), other.changes()) << "two stores never share a stamp";
+  uint64_t seen = s.changes();
+  auto moved = [&] {
+    const bool m = s.changes() != seen;
+    seen = s.changes();
+    return m;
+  };
+  s.SetInt("Gems", 7);
+  EXPECT_TRUE(moved()) << "set";
+  s.GetInt("Gems");
+  s.HasKey("Gems");
+  s.Save();
+  EXPECT_FALSE(moved()) << "reads and a flush change nothing";
+  s.DeleteKey("Lifes");
+  EXPECT_FALSE(moved()) << "deleting a missing key";
+  s.DeleteKey("Gems");
+  EXPECT_TRUE(moved()) << "delete";
+  s.SetString("Name", "x");
+  s.DeleteAll();
+  moved();
+  s.DeleteAll();
+  EXPECT_TRUE(moved()) << "delete all";
+}
+
 }  // namespace
