@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -199,42 +203,87 @@ std::vector<uint32_t> PixelsOf(const std::string& png) {
   return pixels;
 }
 
-TEST_F(WindowTest, AFrameDrawnInPartsShowsWhatTheWholeFrameWould) {
-  {
-    SDL_Surface* noise = Noise(40, 40, 3);
-    ASSERT_EQ(IMG_SavePNG(noise, (sprites_ + "/1x/noise.png").c_str()), 0);
-    SDL_FreeSurface(noise);
-  }
-  Open(200, 200);
-  AddCamera(1);  // 100 pixels a unit: a 40-pixel picture is 0.4 units
-  // A still stack, then pictures of noise that pulse at their own pace (two of them
-  // overlapping), one that glides across another, one that turns, and one that comes and goes.
-  for (int i = 0; i < 20; ++i) AddSprite("white", -0.75f, 0.75f);
-  std::vector<GameObject*> pulsing;
-  for (const auto& [x, y] : {std::pair{-0.5f, -0.5f}, {-0.2f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.4f}})
-    pulsing.push_back(AddSprite("noise", x, y));
-  auto* glider = AddSprite("split", -0.8f, 0.4f, 1);
-  auto* turner = AddSprite("noise", 0.5f, 0.5f, 1);
-  auto* blinker = AddSprite("noise", 0.1f, 0.1f, 1);
-  int differing = 0;
-  for (int frame = 0; frame < 60; ++frame) {
-    for (size_t i = 0; i < pulsing.size(); ++i) {
-      const float s = 0.95f + 0.05f * std::sin(0.15f * static_cast<float>(frame) * (1 + 0.2f * static_cast<float>(i)));
-      pulsing[i]->transform().localScale = {s, 2 - s, 1};
+class PartsTest : public WindowTest {
+ protected:
+  static constexpr int kSide = 200;
+
+  /// Plays 60 frames of pictures that pulse, glide, turn and come and go in a `kSide`² window
+  /// opened already; each frame, what the window shows is compared with the same list drawn
+  /// again whole. Returns how many frames differed.
+  int PlayPulsingScene() {
+    {
+      SDL_Surface* noise = Noise(40, 40, 3);
+      EXPECT_EQ(IMG_SavePNG(noise, (sprites_ + "/1x/noise.png").c_str()), 0);
+      SDL_FreeSurface(noise);
     }
-    glider->transform().localPosition.x = -0.8f + 0.013f * static_cast<float>(frame);
-    turner->transform().localRotation = static_cast<float>(frame) * 7;
-    blinker->SetActive(frame % 9 < 5);
-    E().Frame();
-    const std::vector<uint32_t> shown = Shown(Window(), 200, 200);
-    const std::string whole = dir_.File("whole" + std::to_string(frame) + ".png");
-    ASSERT_TRUE(Window().CaptureScreenshot(whole));  // the same list drawn again whole
-    differing += PixelsOf(whole) != shown;
+    AddCamera(1);  // 100 pixels a unit: a 40-pixel picture is 0.4 units
+    // A still stack, then pictures of noise that pulse at their own pace (two of them
+    // overlapping), one that glides across another, one that turns, and one that comes and goes.
+    for (int i = 0; i < 20; ++i) AddSprite("white", -0.75f, 0.75f);
+    std::vector<GameObject*> pulsing;
+    for (const auto& [x, y] : {std::pair{-0.5f, -0.5f}, {-0.2f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.4f}})
+      pulsing.push_back(AddSprite("noise", x, y));
+    auto* glider = AddSprite("split", -0.8f, 0.4f, 1);
+    auto* turner = AddSprite("noise", 0.5f, 0.5f, 1);
+    auto* blinker = AddSprite("noise", 0.1f, 0.1f, 1);
+    int differing = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      for (size_t i = 0; i < pulsing.size(); ++i) {
+        const float s =
+            0.95f + 0.05f * std::sin(0.15f * static_cast<float>(frame) * (1 + 0.2f * static_cast<float>(i)));
+        pulsing[i]->transform().localScale = {s, 2 - s, 1};
+      }
+      glider->transform().localPosition.x = -0.8f + 0.013f * static_cast<float>(frame);
+      turner->transform().localRotation = static_cast<float>(frame) * 7;
+      blinker->SetActive(frame % 9 < 5);
+      E().Frame();
+      const std::vector<uint32_t> shown = Shown(Window(), kSide, kSide);
+      const std::string whole = dir_.File("whole" + std::to_string(frame) + ".png");
+      EXPECT_TRUE(Window().CaptureScreenshot(whole));  // the same list drawn again whole
+      differing += PixelsOf(whole) != shown;
+    }
+    return differing;
   }
-  EXPECT_EQ(differing, 0) << "frames whose parts differ from the whole frame";
+};
+
+TEST_F(PartsTest, AFrameDrawnInPartsShowsWhatTheWholeFrameWould) {
+  Open(kSide, kSide);
+  EXPECT_EQ(PlayPulsingScene(), 0) << "frames whose parts differ from the whole frame";
   EXPECT_EQ(Window().presenter().way(), Presenter::Way::WindowSurface);
   EXPECT_GT(Window().framesInParts(), 40u) << "most frames were drawn in parts";
-  EXPECT_LT(Window().pixelsDrawn(), Window().framesRendered() * 200 * 200 / 2);
+  EXPECT_LT(Window().pixelsDrawn(), Window().framesRendered() * kSide * kSide / 2);
+}
+
+// The same under OpenGL on an X display without a GPU (Mesa's llvmpipe), where the back buffer
+// keeps the frame and only its changed parts are copied to the window. The test runs itself
+// again under a virtual X display.
+TEST_F(PartsTest, UnderOpenGLWithoutAGpuToo) {
+  if (!std::getenv("PLUMTUCK_PARTS_UNDER_X")) {
+    for (const char* tool : {"xvfb-run", "xauth"})
+      if (std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) != 0)
+        GTEST_SKIP() << tool << " is missing (Debian packages xvfb, xauth)";
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string log = dir_.File("under_x.txt");
+    // Mesa leaks at exit; the window's own code is checked by the dummy-driver tests.
+    const int status = std::system(("env PLUMTUCK_PARTS_UNDER_X=1 SDL_AUDIODRIVER=dummy "
+                                    "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 xvfb-run -a -s '-screen 0 640x640x24' '" +
+                                    self + "' --gtest_filter=PartsTest.UnderOpenGLWithoutAGpuToo >'" + log + "' 2>&1")
+                                       .c_str());
+    std::ifstream f(log);
+    const std::string output((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (output.find("Xvfb failed to start") != std::string::npos) GTEST_SKIP() << "no X display here:\n" << output;
+    if (output.find("[  SKIPPED ]") != std::string::npos) GTEST_SKIP() << output;
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    return;
+  }
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  setenv("SDL_RENDER_DRIVER", "opengl", 1);
+  Open(kSide, kSide);
+  if (Window().presenter().way() != Presenter::Way::GlxSubBuffer)
+    GTEST_SKIP() << "OpenGL here presents " << Window().presenter().name() << " (" << Window().rendererName() << ")";
+  EXPECT_EQ(PlayPulsingScene(), 0) << "frames whose parts differ from the whole frame";
+  EXPECT_GT(Window().framesInParts(), 40u);
 }
 
 TEST_F(WindowTest, AKeptStillPartCutShortGrowsBackOnceTheChangeSettles) {
