@@ -181,6 +181,35 @@ TEST(SnapToPixelsTest, CutCoordinatesDrawTheSamePixelsInSoftware) {
   SDL_FreeSurface(target);
 }
 
+TEST(OneColourTest, OnlyAPictureOfOneColourCountsAndItsTintIsKept) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  SDL_Surface* flat = SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(flat, nullptr, 0x80102030u);  // see-through: its alpha must be read as it is
+  SDL_Surface* noise = Noise(30, 20, 4);
+  SDL_Surface* almost = SDL_CreateRGBSurfaceWithFormat(0, 30, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(almost, nullptr, 0xff102030u);
+  const SDL_Rect corner{29, 19, 1, 1};
+  SDL_FillRect(almost, &corner, 0xff102031u);
+  TextureRef plain{SDL_CreateTextureFromSurface(renderer, flat), NextTextureId()};
+  TextureRef noisy{SDL_CreateTextureFromSurface(renderer, noise), NextTextureId()};
+  TextureRef nearly{SDL_CreateTextureFromSurface(renderer, almost), NextTextureId()};
+  SDL_SetTextureColorMod(plain.texture, 10, 20, 30);
+  SDL_SetTextureAlphaMod(plain.texture, 40);
+  OneColour one(renderer);
+  EXPECT_TRUE(one.Of(plain));
+  EXPECT_FALSE(one.Of(noisy));
+  EXPECT_FALSE(one.Of(nearly)) << "one pixel off in a corner";
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetTextureColorMod(plain.texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(plain.texture, &a);
+  EXPECT_EQ((std::vector<int>{r, g, b, a}), (std::vector<int>{10, 20, 30, 40})) << "the copy's tint as it was";
+  for (TextureRef t : {plain, noisy, nearly}) SDL_DestroyTexture(t.texture);
+  SDL_DestroyRenderer(renderer);
+  for (SDL_Surface* s : {flat, noise, almost, target}) SDL_FreeSurface(s);
+}
+
 // What the window shows now, without drawing anything again.
 std::vector<uint32_t> Shown(SdlBackend& window, int w, int h) {
   std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
@@ -218,11 +247,15 @@ class PartsTest : public WindowTest {
     }
     AddCamera(1);  // 100 pixels a unit: a 40-pixel picture is 0.4 units
     // A still stack, then pictures of noise that pulse at their own pace (two of them
-    // overlapping), one that glides across another, one that turns, and one that comes and goes.
+    // overlapping), a see-through veil of one colour stretched far past the window over them,
+    // and over it one that glides across another, one that turns, and one that comes and goes.
     for (int i = 0; i < 20; ++i) AddSprite("white", -0.75f, 0.75f);
     std::vector<GameObject*> pulsing;
     for (const auto& [x, y] : {std::pair{-0.5f, -0.5f}, {-0.2f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.4f}})
       pulsing.push_back(AddSprite("noise", x, y));
+    auto* veil = AddSprite("white", 0.13f, 0.07f, 1);
+    veil->transform().localScale = {13.7f, 11.3f, 1};
+    veil->GetComponent<SpriteRenderer>()->color = {0.1f, 0.2f, 0.3f, 0.6f};
     auto* glider = AddSprite("split", -0.8f, 0.4f, 1);
     auto* turner = AddSprite("noise", 0.5f, 0.5f, 1);
     auto* blinker = AddSprite("noise", 0.1f, 0.1f, 1);

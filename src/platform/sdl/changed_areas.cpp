@@ -66,7 +66,7 @@ bool CopiedPixelForPixel(const DrawCommand& c, int w, int h) {
 }  // namespace
 
 bool ChangedAreas::Find(const DrawList& before, const DrawList& after, size_t first, int w, int h, Clipping clipping,
-                        std::vector<PixelRect>& areas) {
+                        std::vector<PixelRect>& areas, const std::function<bool(const DrawCommand&)>& cropped) {
   areas.clear();
   if (before.clearR != after.clearR || before.clearG != after.clearG || before.clearB != after.clearB) return false;
   Areas marked(areas, w, h);
@@ -117,13 +117,48 @@ bool ChangedAreas::Find(const DrawList& before, const DrawList& after, size_t fi
   std::vector<PixelRect> reach;
   reach.reserve(b.size() - std::min(first, b.size()));
   for (size_t k = first; k < b.size(); ++k)
-    if (!CopiedPixelForPixel(b[k], w, h)) reach.push_back(Reach(b[k], w, h));
+    if (!CopiedPixelForPixel(b[k], w, h) && !(cropped && cropped(b[k]))) reach.push_back(Reach(b[k], w, h));
   for (bool grew = true; grew;) {
     grew = false;
     for (const PixelRect& r : reach) grew = marked.Hold(r) || grew;
     if (marked.TooLarge()) return false;
   }
   return true;
+}
+
+bool OneColour::Of(const TextureRef& texture) {
+  if (!texture.texture) return false;
+  if (auto it = known_.find(texture.id); it != known_.end()) return it->second;
+  bool one = false;
+  int w = 0, h = 0;
+  if (SDL_QueryTexture(texture.texture, nullptr, nullptr, &w, &h) == 0 && w > 0 && h > 0 && w * h <= kMaxPixels) {
+    if (SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)) {
+      // The picture's own pixels: copied unblended and untinted, then read back.
+      SDL_Texture* t = texture.texture;
+      SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+      Uint8 r = 255, g = 255, b = 255, a = 255;
+      SDL_GetTextureBlendMode(t, &mode);
+      SDL_GetTextureColorMod(t, &r, &g, &b);
+      SDL_GetTextureAlphaMod(t, &a);
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(t, 255, 255, 255);
+      SDL_SetTextureAlphaMod(t, 255);
+      SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+      std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+      if (SDL_SetRenderTarget(renderer_, copy) == 0) {
+        SDL_RenderCopy(renderer_, t, nullptr, nullptr);
+        one = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0 &&
+              std::all_of(pixels.begin(), pixels.end(), [&](Uint32 p) { return p == pixels[0]; });
+        SDL_SetRenderTarget(renderer_, target);
+      }
+      SDL_SetTextureBlendMode(t, mode);
+      SDL_SetTextureColorMod(t, r, g, b);
+      SDL_SetTextureAlphaMod(t, a);
+      SDL_DestroyTexture(copy);
+    }
+  }
+  known_[texture.id] = one;
+  return one;
 }
 
 }  // namespace engine

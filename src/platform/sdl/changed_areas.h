@@ -11,6 +11,9 @@
 // reaching into an area is drawn whole: the area grows to hold it. Either way
 // a frame drawn in parts has the pixels of the frame drawn whole.
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sdl/draw_list.h"
@@ -35,8 +38,25 @@ struct ChangedAreas {
   /// one by one (they are the kept still part, copied area by area), so areas never grow to
   /// hold them. False when the whole frame should be drawn: the clear colour changed, or too
   /// much changed.
+  /// `cropped`, when given, names more commands a resampling clip only crops (see OneColour).
   static bool Find(const DrawList& before, const DrawList& after, size_t first, int w, int h, Clipping clipping,
-                   std::vector<PixelRect>& areas);
+                   std::vector<PixelRect>& areas, const std::function<bool(const DrawCommand&)>& cropped = {});
+};
+
+/// Which pictures are of one colour, looked at once each: a scaled copy of such a picture shows
+/// the same pixels however a clip cuts it (a veil or backdrop stretched over the window, say).
+class OneColour {
+ public:
+  /// Pictures larger than this are not looked at.
+  static constexpr int kMaxPixels = 256 * 256;
+
+  explicit OneColour(SDL_Renderer* renderer) : renderer_(renderer) {}
+  /// Reads the picture back the first time (through a target of its size) and remembers.
+  bool Of(const TextureRef& texture);
+
+ private:
+  SDL_Renderer* renderer_;
+  std::unordered_map<uint64_t, bool> known_;
 };
 
 }  // namespace engine

@@ -52,11 +52,11 @@ void DrawList::Clear(uint8_t r, uint8_t g, uint8_t b) {
   commands.clear();
 }
 
-void DrawList::Submit(SDL_Renderer* renderer) const {
+void DrawList::Submit(SDL_Renderer* renderer, const std::function<bool(const DrawCommand&)>& plain) const {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, clearR, clearG, clearB, 255);
   SDL_RenderClear(renderer);
-  SubmitFrom(renderer, 0);
+  SubmitFrom(renderer, 0, nullptr, plain);
 }
 
 PixelRect PixelRect::Cut(const PixelRect& o) const {
@@ -127,7 +127,8 @@ void SnapToPixels(std::vector<DrawCommand>& commands, PixelSnap how, int w, int 
   }
 }
 
-void DrawList::SubmitFrom(SDL_Renderer* renderer, size_t first, const PixelRect* within) const {
+void DrawList::SubmitFrom(SDL_Renderer* renderer, size_t first, const PixelRect* within,
+                          const std::function<bool(const DrawCommand&)>& plain) const {
   SDL_Rect target{};
   SDL_RenderGetViewport(renderer, &target);
   for (size_t i = first; i < commands.size(); ++i) {
@@ -144,7 +145,13 @@ void DrawList::SubmitFrom(SDL_Renderer* renderer, size_t first, const PixelRect*
       SDL_QueryTexture(t, nullptr, nullptr, &src.w, &src.h);
     }
     SDL_FRect dst{c.x, c.y, c.w, c.h};
-    if (c.angle == 0 && !CutToTarget(src, dst, c.flipX, c.flipY, target.w, target.h)) continue;
+    if (plain && c.angle == 0 && plain(c)) {
+      const PixelRect r = within ? *within : PixelRect{0, 0, target.w, target.h};
+      src = {0, 0, 1, 1};
+      dst = {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+    } else if (c.angle == 0 && !CutToTarget(src, dst, c.flipX, c.flipY, target.w, target.h)) {
+      continue;
+    }
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);

@@ -4,6 +4,7 @@
 // when something changed, so a still screen costs next to nothing to keep.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct SDL_Renderer;
@@ -75,10 +76,13 @@ struct DrawList {
   void Clear(uint8_t r, uint8_t g, uint8_t b);
   bool operator==(const DrawList&) const = default;
   /// Clears the current target to the background and draws every command in order.
-  void Submit(SDL_Renderer* renderer) const;
+  void Submit(SDL_Renderer* renderer, const std::function<bool(const DrawCommand&)>& plain = {}) const;
   /// Draws the commands from `first` on, over what the target holds; with `within`, only
-  /// those that reach into it.
-  void SubmitFrom(SDL_Renderer* renderer, size_t first, const PixelRect* within = nullptr) const;
+  /// those that reach into it. Those `plain` names (unrotated copies of a picture of one colour
+  /// covering the whole target) are drawn as one pixel of the picture stretched over `within`
+  /// (or the target): the same pixels, however the frame is cut into parts.
+  void SubmitFrom(SDL_Renderer* renderer, size_t first, const PixelRect* within = nullptr,
+                  const std::function<bool(const DrawCommand&)>& plain = {}) const;
 };
 
 /// Cuts an unrotated copy of `src` onto `dst` to the part inside a target of the given size,

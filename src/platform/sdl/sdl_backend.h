@@ -4,6 +4,7 @@
 // the frames. A peer of the headless back end behind engine::Backend.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -106,6 +107,8 @@ class SdlBackend : public Backend {
   Presenter presenter_;
   PixelSnap snap_ = PixelSnap::Round;
   ChangedAreas::Clipping clipping_ = ChangedAreas::Clipping::Resamples;
+  std::unique_ptr<OneColour> oneColour_;
+  std::function<bool(const DrawCommand&)> plain_;  // see DrawList::SubmitFrom; software only
   std::vector<PixelRect> areas_;  // where this frame differs from the last one shown
   uint64_t inParts_ = 0, pixelsDrawn_ = 0;
   Vector2 screen_;

@@ -75,28 +75,29 @@ void StillLayer::Keep(const DrawList& list, size_t still) {
   ++builds_;
 }
 
-void StillLayer::Draw(const DrawList& list) const {
+void StillLayer::Draw(const DrawList& list, const std::function<bool(const DrawCommand&)>& plain) const {
   if (!Holds(list)) {
-    list.Submit(renderer_);
+    list.Submit(renderer_, plain);
     return;
   }
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  list.SubmitFrom(renderer_, kept_.commands.size());
+  list.SubmitFrom(renderer_, kept_.commands.size(), nullptr, plain);
 }
 
-void StillLayer::DrawParts(const DrawList& list, const std::vector<PixelRect>& areas) const {
+void StillLayer::DrawParts(const DrawList& list, const std::vector<PixelRect>& areas,
+                           const std::function<bool(const DrawCommand&)>& plain) const {
   const bool held = Holds(list);
   for (const PixelRect& a : areas) {
     const SDL_Rect r{a.x, a.y, a.w, a.h};
     SDL_RenderSetClipRect(renderer_, &r);
     if (held) {
       SDL_RenderCopy(renderer_, texture_, &r, &r);
-      list.SubmitFrom(renderer_, kept_.commands.size(), &a);
+      list.SubmitFrom(renderer_, kept_.commands.size(), &a, plain);
     } else {  // the background, then everything that reaches into the area
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, list.clearR, list.clearG, list.clearB, 255);
       SDL_RenderFillRect(renderer_, &r);
-      list.SubmitFrom(renderer_, 0, &a);
+      list.SubmitFrom(renderer_, 0, &a, plain);
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);

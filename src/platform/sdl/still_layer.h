@@ -29,13 +29,15 @@ class StillLayer {
   /// Before drawing `list` on a `w`×`h` output: keeps the run it shares with `previous` (the
   /// last list drawn) when the kept one no longer fits.
   void Prepare(const DrawList& list, const DrawList& previous, int w, int h);
-  /// Draws `list` on the current target, through the kept run where it begins with it.
-  void Draw(const DrawList& list) const;
+  /// Draws `list` on the current target, through the kept run where it begins with it
+  /// (`plain`: see DrawList::SubmitFrom).
+  void Draw(const DrawList& list, const std::function<bool(const DrawCommand&)>& plain = {}) const;
   /// Whether `list` begins with the kept run (and goes on past it).
   bool Holds(const DrawList& list) const;
   /// Draws `list` only inside `areas`: each gets its part of the kept run where `list` begins
   /// with it (else the clear colour), then the other commands that reach into it.
-  void DrawParts(const DrawList& list, const std::vector<PixelRect>& areas) const;
+  void DrawParts(const DrawList& list, const std::vector<PixelRect>& areas,
+                 const std::function<bool(const DrawCommand&)>& plain = {}) const;
   /// Forgets the kept run (the renderer lost its textures, say).
   void Drop() { kept_.commands.clear(); }
 
