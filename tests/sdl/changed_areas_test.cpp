@@ -237,9 +237,10 @@ class PartsTest : public WindowTest {
   static constexpr int kSide = 200;
 
   /// Plays 60 frames of pictures that pulse, glide, turn and come and go in a `kSide`² window
-  /// opened already; each frame, what the window shows is compared with the same list drawn
-  /// again whole. Returns how many frames differed.
-  int PlayPulsingScene() {
+  /// opened already, over a stack of `still` pictures (enough to be kept as the still part, or
+  /// not); each frame, what the window shows is compared with the same list drawn again whole.
+  /// Returns how many frames differed.
+  int PlayPulsingScene(int still = 20) {
     {
       SDL_Surface* noise = Noise(40, 40, 3);
       EXPECT_EQ(IMG_SavePNG(noise, (sprites_ + "/1x/noise.png").c_str()), 0);
@@ -249,7 +250,7 @@ class PartsTest : public WindowTest {
     // A still stack, then pictures of noise that pulse at their own pace (two of them
     // overlapping), a see-through veil of one colour stretched far past the window over them,
     // and over it one that glides across another, one that turns, and one that comes and goes.
-    for (int i = 0; i < 20; ++i) AddSprite("white", -0.75f, 0.75f);
+    for (int i = 0; i < still; ++i) AddSprite("white", -0.75f, 0.75f);
     std::vector<GameObject*> pulsing;
     for (const auto& [x, y] : {std::pair{-0.5f, -0.5f}, {-0.2f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.4f}})
       pulsing.push_back(AddSprite("noise", x, y));
@@ -285,6 +286,13 @@ TEST_F(PartsTest, AFrameDrawnInPartsShowsWhatTheWholeFrameWould) {
   EXPECT_EQ(Window().presenter().way(), Presenter::Way::WindowSurface);
   EXPECT_GT(Window().framesInParts(), 40u) << "most frames were drawn in parts";
   EXPECT_LT(Window().pixelsDrawn(), Window().framesRendered() * kSide * kSide / 2);
+}
+
+TEST_F(PartsTest, WithoutAKeptStillPartToo) {
+  Open(kSide, kSide);
+  EXPECT_EQ(PlayPulsingScene(3), 0) << "frames whose parts differ from the whole frame";
+  EXPECT_EQ(Window().stillLayer().keptCommands(), 0u);
+  EXPECT_GT(Window().framesInParts(), 40u);
 }
 
 // The same under OpenGL on an X display without a GPU (Mesa's llvmpipe), where the back buffer
