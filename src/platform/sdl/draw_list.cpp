@@ -52,18 +52,88 @@ void DrawList::Clear(uint8_t r, uint8_t g, uint8_t b) {
   commands.clear();
 }
 
-void DrawList::Submit(SDL_Renderer* renderer) const {
+void DrawList::Submit(SDL_Renderer* renderer, const std::function<bool(const DrawCommand&)>& plain) const {
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, clearR, clearG, clearB, 255);
   SDL_RenderClear(renderer);
-  SubmitFrom(renderer, 0);
+  SubmitFrom(renderer, 0, nullptr, plain);
 }
 
-void DrawList::SubmitFrom(SDL_Renderer* renderer, size_t first) const {
+PixelRect PixelRect::Cut(const PixelRect& o) const {
+  const int x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+  const int x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect PixelRect::Join(const PixelRect& o) const {
+  if (empty()) return o;
+  if (o.empty()) return *this;
+  const int x0 = std::min(x, o.x), y0 = std::min(y, o.y);
+  const int x1 = std::max(x + w, o.x + o.w), y1 = std::max(y + h, o.y + o.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+namespace {
+
+bool Whole(float v) { return v == std::floor(v) && std::fabs(v) < 1e7f; }
+
+// Within the target, with no part cut off by its edges (CutToTarget leaves such a copy alone).
+bool Inside(const DrawCommand& c, int w, int h) {
+  return c.x >= 0 && c.y >= 0 && c.x + c.w <= static_cast<float>(w) && c.y + c.h <= static_cast<float>(h);
+}
+
+}  // namespace
+
+PixelRect Reach(const DrawCommand& c, int w, int h) {
+  const PixelRect target{0, 0, w, h};
+  if (c.w <= 0 || c.h <= 0) return {};
+  if (c.kind == DrawCommand::Kind::Texture && c.angle == 0 && Whole(c.x) && Whole(c.y) && Whole(c.w) && Whole(c.h) && Inside(c, w, h))
+    return {static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w), static_cast<int>(c.h)};
+  // The box around the turned rectangle, then two pixels for the renderers' rounding.
+  double halfW = c.w / 2.0, halfH = c.h / 2.0;
+  if (c.angle != 0) {
+    const double a = c.angle * 3.14159265358979323846 / 180;
+    const double cs = std::fabs(std::cos(a)), sn = std::fabs(std::sin(a));
+    const double bw = halfW * cs + halfH * sn, bh = halfW * sn + halfH * cs;
+    halfW = bw;
+    halfH = bh;
+  }
+  const double cx = c.x + c.w / 2.0, cy = c.y + c.h / 2.0;
+  const double x0 = std::max(-1.0, std::floor(cx - halfW) - 2), y0 = std::max(-1.0, std::floor(cy - halfH) - 2);
+  const double x1 = std::min(w + 1.0, std::ceil(cx + halfW) + 2), y1 = std::min(h + 1.0, std::ceil(cy + halfH) + 2);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return PixelRect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)}
+      .Cut(target);
+}
+
+void SnapToPixels(std::vector<DrawCommand>& commands, PixelSnap how, int w, int h) {
+  for (DrawCommand& c : commands) {
+    if (c.kind != DrawCommand::Kind::Texture || c.angle != 0) continue;
+    if (how == PixelSnap::Truncate) {
+      if (!Inside(c, w, h)) continue;
+      c.x = static_cast<float>(static_cast<int>(c.x));
+      c.y = static_cast<float>(static_cast<int>(c.y));
+      c.w = static_cast<float>(static_cast<int>(c.w));
+      c.h = static_cast<float>(static_cast<int>(c.h));
+    } else {
+      const float x0 = std::round(c.x), y0 = std::round(c.y);
+      const float x1 = std::round(c.x + c.w), y1 = std::round(c.y + c.h);
+      c.x = x0;
+      c.y = y0;
+      c.w = x1 - x0;
+      c.h = y1 - y0;
+    }
+  }
+}
+
+void DrawList::SubmitFrom(SDL_Renderer* renderer, size_t first, const PixelRect* within,
+                          const std::function<bool(const DrawCommand&)>& plain) const {
   SDL_Rect target{};
   SDL_RenderGetViewport(renderer, &target);
   for (size_t i = first; i < commands.size(); ++i) {
     const DrawCommand& c = commands[i];
+    if (within && !within->Overlaps(Reach(c, target.w, target.h))) continue;
     if (c.kind == DrawCommand::Kind::RoundedRect) {
       FillRoundedRect(renderer, c);
       continue;
@@ -75,7 +145,13 @@ void DrawList::SubmitFrom(SDL_Renderer* renderer, size_t first) const {
       SDL_QueryTexture(t, nullptr, nullptr, &src.w, &src.h);
     }
     SDL_FRect dst{c.x, c.y, c.w, c.h};
-    if (c.angle == 0 && !CutToTarget(src, dst, c.flipX, c.flipY, target.w, target.h)) continue;
+    if (plain && c.angle == 0 && plain(c)) {
+      const PixelRect r = within ? *within : PixelRect{0, 0, target.w, target.h};
+      src = {0, 0, 1, 1};
+      dst = {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+    } else if (c.angle == 0 && !CutToTarget(src, dst, c.flipX, c.flipY, target.w, target.h)) {
+      continue;
+    }
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);

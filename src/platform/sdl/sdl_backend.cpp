@@ -16,6 +16,7 @@
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/sdl/changed_areas.h"
 #include "platform/sdl/font_locator.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/screenshot.h"
@@ -132,12 +133,31 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowSettings& settings, s
   b->scene_ = std::make_unique<SceneRenderer>(*b->sprites_);
   b->ui_ = std::make_unique<UiRenderer>(*b->sprites_, *b->text_);
   b->still_ = std::make_unique<StillLayer>(b->renderer_);
+  b->presenter_ = Presenter::Choose(b->window_, b->renderer_, GpuPresent());
+  // SDL's software renderer puts copies on whole pixels by cutting; others sample between them.
+  const bool softwareRenderer = b->rendererName() == "software";
+  b->snap_ = softwareRenderer ? PixelSnap::Truncate : PixelSnap::Round;
+  b->clipping_ = softwareRenderer ? ChangedAreas::Clipping::Resamples : ChangedAreas::Clipping::Exact;
+  b->oneColour_ = std::make_unique<OneColour>(b->renderer_);
+  // In software, a picture of one colour over the whole window (a veil, a backdrop) is drawn
+  // as that colour stretched over what is drawn: the same pixels however the frame is cut into
+  // parts, where the whole picture would be scaled for each part.
+  if (softwareRenderer) {
+    SdlBackend* self = b.get();
+    b->plain_ = [self](const DrawCommand& c) {
+      const int w = self->drawnW_, h = self->drawnH_;
+      return c.kind == DrawCommand::Kind::Texture && c.angle == 0 && Reach(c, w, h) == PixelRect{0, 0, w, h} &&
+             self->oneColour_->Of(c.texture);
+    };
+  }
+  Log::Info("Frames reach the screen as " + b->presenter_.name());
   b->RefreshScreenSize();
   return b;
 }
 
 SdlBackend::~SdlBackend() {
   // Textures belong to the renderer: free them before it.
+  oneColour_.reset();
   still_.reset();
   ui_.reset();
   scene_.reset();
@@ -279,6 +299,7 @@ void SdlBackend::Record(Engine& engine, DrawList& out) {
   out.Clear(ToByte(background.r), ToByte(background.g), ToByte(background.b));
   if (camera) scene_->Record(engine, *camera, screen_, out);
   ui_->Record(engine, screen_, out);
+  SnapToPixels(out.commands, snap_, static_cast<int>(screen_.x), static_cast<int>(screen_.y));
 }
 
 void SdlBackend::Draw(Engine& engine) {
@@ -301,9 +322,23 @@ void SdlBackend::Draw(Engine& engine) {
   }
   if (needsRedraw_ || !skipUnchanged_ || !(current_ == previous_)) {
     still_->Prepare(current_, previous_, w, h);
-    still_->Draw(current_);
-    SDL_RenderPresent(renderer_);
-    ++rendered_;
+    // The window shows the last list drawn: where it keeps that picture, draw and show
+    // only what changed since.
+    const size_t still = still_->Holds(current_) ? still_->keptCommands() : 0;
+    const bool inParts = presenter_.keepsFrame() && skipUnchanged_ && !needsRedraw_ &&
+                         ChangedAreas::Find(previous_, current_, still, w, h, clipping_, areas_, plain_);
+    if (!inParts) {
+      still_->Draw(current_, plain_);
+      presenter_.PresentWhole(w, h);
+      ++rendered_;
+      pixelsDrawn_ += static_cast<uint64_t>(w) * static_cast<uint64_t>(h);
+    } else if (!areas_.empty()) {  // none: the lists differ only where nothing shows
+      still_->DrawParts(current_, areas_, plain_);
+      presenter_.PresentParts(areas_.data(), areas_.size(), w, h);
+      ++rendered_;
+      ++inParts_;
+      for (const PixelRect& a : areas_) pixelsDrawn_ += static_cast<uint64_t>(a.w) * static_cast<uint64_t>(a.h);
+    }
     needsRedraw_ = false;
     std::swap(current_, previous_);
   }
@@ -333,7 +368,7 @@ bool SdlBackend::CaptureScreenshot(const std::string& path) {
   }
   // The last frame's commands drawn again into the back buffer and read
   // before any present: exactly what the player sees, at no cost per frame.
-  still_->Draw(previous_);
+  still_->Draw(previous_, plain_);
   std::string error;
   const bool ok = SavePng(renderer_, drawnW_, drawnH_, path, error);
   if (!ok) Log::Warning("Could not save the screenshot " + path + ": " + error);

@@ -4,11 +4,14 @@
 // the frames. A peer of the headless back end behind engine::Backend.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/sdl/changed_areas.h"
 #include "platform/sdl/draw_list.h"
+#include "platform/sdl/presenter.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -32,7 +35,9 @@ struct WindowSettings {
   bool vsync = true;       // benchmarks switch both off to time the drawing alone
   bool paceFrames = true;  // sleep to the engine's frame rate when vsync does not hold it
   /// A frame that would draw exactly what the last one drew is not drawn
-  /// again (a still board costs next to nothing); benchmarks draw every frame.
+  /// again (a still board costs next to nothing), and where the window keeps
+  /// its picture only the parts that changed are drawn and shown (see
+  /// Presenter, ChangedAreas); benchmarks draw every frame whole.
   bool skipUnchangedFrames = true;
   /// The window is for a person to look at: when SDL finds no display and would fall back to
   /// its invisible offscreen or dummy driver, opening fails instead, unless that driver was
@@ -68,6 +73,12 @@ class SdlBackend : public Backend {
   /// Frames the engine asked to draw, and how many of them were sent to the screen (the rest were unchanged).
   uint64_t framesDrawn() const { return frames_; }
   uint64_t framesRendered() const { return rendered_; }
+  /// Of the frames sent to the screen, those drawn and shown in parts, and how many pixels
+  /// all the frames sent drew (whole frames count the window's size).
+  uint64_t framesInParts() const { return inParts_; }
+  uint64_t pixelsDrawn() const { return pixelsDrawn_; }
+  /// How frames reach the screen here.
+  const Presenter& presenter() const { return presenter_; }
   /// The still part of the frames, kept in a texture (see StillLayer).
   const StillLayer& stillLayer() const { return *still_; }
   SDL_Window* window() const { return window_; }
@@ -93,6 +104,13 @@ class SdlBackend : public Backend {
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<UiRenderer> ui_;
   std::unique_ptr<StillLayer> still_;
+  Presenter presenter_;
+  PixelSnap snap_ = PixelSnap::Round;
+  ChangedAreas::Clipping clipping_ = ChangedAreas::Clipping::Resamples;
+  std::unique_ptr<OneColour> oneColour_;
+  std::function<bool(const DrawCommand&)> plain_;  // see DrawList::SubmitFrom; software only
+  std::vector<PixelRect> areas_;  // where this frame differs from the last one shown
+  uint64_t inParts_ = 0, pixelsDrawn_ = 0;
   Vector2 screen_;
   bool closed_ = false;
   bool paused_ = false;
