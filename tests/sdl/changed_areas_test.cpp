@@ -144,39 +144,35 @@ SDL_Surface* Noise(int w, int h, uint32_t seed) {
   return s;
 }
 
-TEST(SnapToPixelsTest, CutCoordinatesDrawTheSamePixelsInSoftware) {
+TEST(SnapToPixelsTest, NeighbouringCopiesShareTheirEdgeInSoftware) {
+  // A row of cells, each as wide as the step between them, at fractional places.
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
   ASSERT_NE(renderer, nullptr) << SDL_GetError();
-  SDL_Surface* noise = Noise(37, 41, 1);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, noise);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  std::mt19937 random(2);
-  std::uniform_real_distribution<float> place(-30, 190), size(8, 80);
+  SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(white, nullptr, 0xffffffffu);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, white);
   DrawList list;
-  list.Clear(10, 20, 30);
-  for (int i = 0; i < 60; ++i) {
-    DrawCommand c = At(place(random), place(random), size(random), size(random));
+  list.Clear(0, 0, 0);
+  constexpr float kStep = 23.7f;
+  for (int i = 0; i < 7; ++i) {
+    DrawCommand c = At(10.4f + kStep * static_cast<float>(i), 50.6f, kStep, kStep);
     c.texture.texture = texture;
-    c.a = static_cast<uint8_t>(100 + i * 2);
     list.commands.push_back(c);
   }
-  auto draw = [&](const DrawList& l) {
+  auto gaps = [&](const DrawList& l) {
     l.Submit(renderer);
     SDL_RenderFlush(renderer);
-    const auto* p = static_cast<const uint32_t*>(target->pixels);
-    return std::vector<uint32_t>(p, p + kW * kH);
+    const auto* row = static_cast<const uint32_t*>(target->pixels) + 60 * kW;
+    int dark = 0;
+    for (int x = 12; x < 170; ++x) dark += (row[x] & 0xffffffu) != 0xffffffu;
+    return dark;
   };
-  const std::vector<uint32_t> asRecorded = draw(list);
-  DrawList snapped = list;
-  SnapToPixels(snapped.commands, PixelSnap::Truncate, kW, kH);
-  int moved = 0;
-  for (size_t i = 0; i < list.commands.size(); ++i) moved += !(snapped.commands[i] == list.commands[i]);
-  EXPECT_GT(moved, 10) << "the copies inside the window are put on whole pixels";
-  EXPECT_TRUE(draw(snapped) == asRecorded) << "and draw exactly as before";
+  EXPECT_GT(gaps(list), 0) << "as placed, SDL's cut leaves gaps between some cells";
+  SnapToPixels(list.commands, PixelSnap::Truncate, kW, kH);
+  EXPECT_EQ(gaps(list), 0) << "on whole pixels, each cell starts where the last one ends";
   SDL_DestroyTexture(texture);
-  SDL_FreeSurface(noise);
+  SDL_FreeSurface(white);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
 }

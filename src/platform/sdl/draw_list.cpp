@@ -112,10 +112,12 @@ void SnapToPixels(std::vector<DrawCommand>& commands, PixelSnap how, int w, int 
     if (c.kind != DrawCommand::Kind::Texture || c.angle != 0) continue;
     if (how == PixelSnap::Truncate) {
       if (!Inside(c, w, h)) continue;
-      c.x = static_cast<float>(static_cast<int>(c.x));
-      c.y = static_cast<float>(static_cast<int>(c.y));
-      c.w = static_cast<float>(static_cast<int>(c.w));
-      c.h = static_cast<float>(static_cast<int>(c.h));
+      const float x0 = std::floor(c.x), y0 = std::floor(c.y);
+      const float x1 = std::floor(c.x + c.w), y1 = std::floor(c.y + c.h);
+      c.x = x0;
+      c.y = y0;
+      c.w = x1 - x0;
+      c.h = y1 - y0;
     } else {
       const float x0 = std::round(c.x), y0 = std::round(c.y);
       const float x1 = std::round(c.x + c.w), y1 = std::round(c.y + c.h);

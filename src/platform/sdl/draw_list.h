@@ -59,9 +59,11 @@ PixelRect Reach(const DrawCommand& c, int w, int h);
 
 /// How a renderer puts a copy on whole pixels.
 enum class PixelSnap : uint8_t {
-  /// SDL's software renderer cuts each coordinate and size to the whole pixel below: a copy
-  /// wholly on the target gets those values in the list itself, so it draws exactly as before
-  /// and a move smaller than a pixel leaves the list unchanged.
+  /// SDL's software renderer cuts each coordinate and size to the whole pixel below, which
+  /// leaves a pixel of gap between neighbouring copies whose cut sizes fall short (the board's
+  /// cells). A copy wholly on the target gets each of its edges cut to the pixel below in the
+  /// list itself: neighbours share their edge, SDL draws exactly what the list says, and a
+  /// move smaller than a pixel leaves the list unchanged.
   Truncate,
   /// A renderer that samples between pixels (OpenGL) gets each edge on the nearest whole pixel.
   Round,
