@@ -108,24 +108,19 @@ PixelRect Reach(const DrawCommand& c, int w, int h) {
 }
 
 void SnapToPixels(std::vector<DrawCommand>& commands, PixelSnap how, int w, int h) {
+  // Software: each edge cut to the pixel below, for copies wholly on the target only (one
+  // reaching past it is cut to it later, from its exact place). OpenGL: the nearest pixel.
+  const bool cut = how == PixelSnap::Truncate;
+  auto edge = [cut](float v) { return cut ? std::floor(v) : std::round(v); };
   for (DrawCommand& c : commands) {
     if (c.kind != DrawCommand::Kind::Texture || c.angle != 0) continue;
-    if (how == PixelSnap::Truncate) {
-      if (!Inside(c, w, h)) continue;
-      const float x0 = std::floor(c.x), y0 = std::floor(c.y);
-      const float x1 = std::floor(c.x + c.w), y1 = std::floor(c.y + c.h);
-      c.x = x0;
-      c.y = y0;
-      c.w = x1 - x0;
-      c.h = y1 - y0;
-    } else {
-      const float x0 = std::round(c.x), y0 = std::round(c.y);
-      const float x1 = std::round(c.x + c.w), y1 = std::round(c.y + c.h);
-      c.x = x0;
-      c.y = y0;
-      c.w = x1 - x0;
-      c.h = y1 - y0;
-    }
+    if (cut && !Inside(c, w, h)) continue;
+    const float x0 = edge(c.x), y0 = edge(c.y);
+    const float x1 = edge(c.x + c.w), y1 = edge(c.y + c.h);
+    c.x = x0;
+    c.y = y0;
+    c.w = x1 - x0;
+    c.h = y1 - y0;
   }
 }
 
