@@ -61,12 +61,7 @@ class SoundMomentsTest : public BoardTest {
   }
   /// The player's drag of (c1, r1) onto (c2, r2).
   void Drag(int c1, int r1, int c2, int r2) {
-    E().input.QueuePointerDown(ScreenOf(c1, r1));
-    RunFrames(1);
-    E().input.QueuePointerMove(ScreenOf(c2, r2));
-    RunFrames(1);
-    E().input.QueuePointerUp(ScreenOf(c2, r2));
-    RunFrames(1);
+    DragPointer(ScreenOf(c1, r1), ScreenOf(c2, r2));
   }
   void Arm(BoostType type) {
     E().settings().SetInt(BoostTypeName(type), 1);

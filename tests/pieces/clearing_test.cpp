@@ -91,12 +91,7 @@ class ClearingTest : public BoardTest {
   /// Drags (c1, r1) onto (c2, r2) and returns when the swap itself has ended.
   void Drag(int c1, int r1, int c2, int r2) {
     engine::Ref<Item> dragged = At(c1, r1);
-    E().input.QueuePointerDown(ScreenOf(c1, r1));
-    RunFrames(1);
-    E().input.QueuePointerMove(ScreenOf(c2, r2));
-    RunFrames(1);
-    E().input.QueuePointerUp(ScreenOf(c2, r2));
-    RunFrames(1);
+    DragPointer(ScreenOf(c1, r1), ScreenOf(c2, r2));
     for (int i = 0; i < 60 && dragged && dragged->neighborSquare; ++i) RunFrames(1);
   }
   void Play() {

@@ -31,12 +31,7 @@ class SwapTest : public BoardTest {
   /// (the resolution a kept swap starts goes on after).
   void Drag(int c1, int r1, int c2, int r2) {
     engine::Ref<Item> dragged = board_.PieceAt(c1, r1);
-    E().input.QueuePointerDown(ScreenOf(c1, r1));
-    RunFrames(1);
-    E().input.QueuePointerMove(ScreenOf(c2, r2));
-    RunFrames(1);
-    E().input.QueuePointerUp(ScreenOf(c2, r2));
-    RunFrames(1);
+    DragPointer(ScreenOf(c1, r1), ScreenOf(c2, r2));
     for (int i = 0; i < 60 && dragged && dragged->neighborSquare; ++i) RunFrames(1);
   }
   /// Clears the board away, with whatever the last swap started.

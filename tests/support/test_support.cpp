@@ -58,6 +58,15 @@ void EngineTest::Restart(uint64_t seed) {
 
 engine::HeadlessBackend& EngineTest::Backend() { return static_cast<engine::HeadlessBackend&>(engine_->backend()); }
 
+void EngineTest::DragPointer(engine::Vector2 from, engine::Vector2 to) {
+  engine_->input.QueuePointerDown(from);
+  RunFrames(1);
+  engine_->input.QueuePointerMove(to);
+  RunFrames(1);
+  engine_->input.QueuePointerUp(to);
+  RunFrames(1);
+}
+
 void EngineTest::RunFrames(int n) {
   for (int i = 0; i < n; ++i) engine_->Frame();
 }

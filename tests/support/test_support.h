@@ -40,6 +40,8 @@ class EngineTest : public ::testing::Test {
   void UseSampleLevels();
   engine::HeadlessBackend& Backend();
   void RunFrames(int n);
+  /// The player's drag on the screen: press at `from`, move to `to`, release, a frame each.
+  void DragPointer(engine::Vector2 from, engine::Vector2 to);
   /// Frames until `seconds` of real (fixed) time passed.
   void RunFor(double seconds) { engine_->RunFor(seconds); }
 
