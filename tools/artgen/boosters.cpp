@@ -90,13 +90,7 @@ void DrawBombFlash(Canvas& c) {
   cairo_close_path(cr);
   SetSource(cr, Hex(0xFF7A1A), 0.9);
   cairo_fill(cr);
-  cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, r * 0.6);
-  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 0.9, 1);
-  cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.85, 0.2, 0);
-  cairo_set_source(cr, glow);
-  cairo_arc(cr, 0, 0, r * 0.6, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_pattern_destroy(glow);
+  FillRadialDisc(cr, 0, 0, r * 0.6, {{0, {1, 1, 0.9}, 1}, {1, {1, 0.85, 0.2}, 0}});
 }
 
 // Six coloured petals turning about the centre.

@@ -191,16 +191,19 @@ void Gloss(cairo_t* cr, const PathFn& path, double cx, double cy, double rx, dou
   cairo_restore(cr);
 }
 
-void Sparkle(cairo_t* cr, double x, double y, double r, double alpha) {
+void FillRadialDisc(cairo_t* cr, double x, double y, double r, std::initializer_list<GradientStop> stops) {
   cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
-  cairo_pattern_add_color_stop_rgba(g, 0.0, 1, 1, 1, alpha);
-  cairo_pattern_add_color_stop_rgba(g, 0.55, 1, 1, 1, alpha * 0.8);
-  cairo_pattern_add_color_stop_rgba(g, 1.0, 1, 1, 1, 0);
+  for (const GradientStop& s : stops) AddStop(g, s.offset, s.colour, s.alpha);
   cairo_new_path(cr);
   cairo_arc(cr, x, y, r, 0, 2 * M_PI);
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
+}
+
+void Sparkle(cairo_t* cr, double x, double y, double r, double alpha) {
+  const Rgb white{1, 1, 1};
+  FillRadialDisc(cr, x, y, r, {{0.0, white, alpha}, {0.55, white, alpha * 0.8}, {1.0, white, 0}});
 }
 
 void Twinkle(cairo_t* cr, double x, double y, double r, double alpha, Rgb colour) {

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "color.h"
@@ -74,6 +75,16 @@ void Bevel(cairo_t* cr, const PathFn& path, double depth, double lightAlpha, dou
 // A soft white gloss ellipse (centre, radii, tilt in degrees) clipped to `path`.
 void Gloss(cairo_t* cr, const PathFn& path, double cx, double cy, double rx, double ry, double tiltDeg,
            double alpha);
+
+// One stop of a gradient: where (0 to 1), its colour and opacity.
+struct GradientStop {
+  double offset;
+  Rgb colour;
+  double alpha = 1.0;
+};
+
+// A disc of radius `r` at (x, y) filled with a radial gradient from its centre out.
+void FillRadialDisc(cairo_t* cr, double x, double y, double r, std::initializer_list<GradientStop> stops);
 
 // A small crisp specular dot.
 void Sparkle(cairo_t* cr, double x, double y, double r, double alpha);

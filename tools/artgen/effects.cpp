@@ -66,17 +66,13 @@ void DrawStripeBeam(Canvas& c) {
 void DrawPackageBlast(Canvas& c) {
   cairo_t* cr = c.cr();
   const double R = c.width() / 2;
-  cairo_pattern_t* halo = cairo_pattern_create_radial(0, 0, 0, 0, 0, R);
-  AddStop(halo, 0.0, {1, 1, 1}, 0.55);
-  AddStop(halo, 0.35, kWarm, 0.2);
-  AddStop(halo, 0.62, kWarm, 0.05);
-  AddStop(halo, 0.78, {1, 1, 1}, 0.95);
-  AddStop(halo, 0.86, kWarm, 0.6);
-  AddStop(halo, 1.0, Hex(0xFF9A3C), 0);
-  cairo_arc(cr, 0, 0, R, 0, 2 * M_PI);
-  cairo_set_source(cr, halo);
-  cairo_fill(cr);
-  cairo_pattern_destroy(halo);
+  FillRadialDisc(cr, 0, 0, R,
+                 {{0.0, {1, 1, 1}, 0.55},
+                  {0.35, kWarm, 0.2},
+                  {0.62, kWarm, 0.05},
+                  {0.78, {1, 1, 1}, 0.95},
+                  {0.86, kWarm, 0.6},
+                  {1.0, Hex(0xFF9A3C), 0}});
   Dice dice(11);
   for (int i = 0; i < 18; ++i) {
     const double a = i * 2 * M_PI / 18 + dice.Uniform(-0.08, 0.08);
@@ -127,14 +123,7 @@ void DrawColorBombBurst(Canvas& c) {
     cairo_pattern_destroy(ray);
     cairo_restore(cr);
   }
-  cairo_pattern_t* core = cairo_pattern_create_radial(0, 0, 0, 0, 0, R * 0.45);
-  AddStop(core, 0, {1, 1, 1}, 1);
-  AddStop(core, 0.4, {1, 1, 1}, 0.7);
-  AddStop(core, 1, {1, 0.95, 0.85}, 0);
-  cairo_arc(cr, 0, 0, R * 0.45, 0, 2 * M_PI);
-  cairo_set_source(cr, core);
-  cairo_fill(cr);
-  cairo_pattern_destroy(core);
+  FillRadialDisc(cr, 0, 0, R * 0.45, {{0, {1, 1, 1}, 1}, {0.4, {1, 1, 1}, 0.7}, {1, {1, 0.95, 0.85}, 0}});
   for (int i = 0; i < 12; ++i) {
     const double a = dice.Uniform(0, 2 * M_PI), d = R * dice.Uniform(0.3, 0.85);
     Twinkle(cr, d * std::cos(a), d * std::sin(a), dice.Uniform(0.08, 0.18), 0.95,
@@ -148,14 +137,7 @@ void DrawSplash(Canvas& c, int colour) {
   cairo_t* cr = c.cr();
   const Rgb base = PieceColor(colour);
   const double R = c.width() / 2;
-  cairo_pattern_t* flash = cairo_pattern_create_radial(0, 0, 0, 0, 0, R * 0.7);
-  AddStop(flash, 0, Lighten(base, 0.7), 0.75);
-  AddStop(flash, 0.5, base, 0.3);
-  AddStop(flash, 1, base, 0);
-  cairo_arc(cr, 0, 0, R * 0.7, 0, 2 * M_PI);
-  cairo_set_source(cr, flash);
-  cairo_fill(cr);
-  cairo_pattern_destroy(flash);
+  FillRadialDisc(cr, 0, 0, R * 0.7, {{0, Lighten(base, 0.7), 0.75}, {0.5, base, 0.3}, {1, base, 0}});
   Dice dice(100 + colour);
   for (int i = 0; i < 9; ++i) {
     const double a = i * 2 * M_PI / 9 + dice.Uniform(-0.2, 0.2);

@@ -14,14 +14,7 @@ namespace {
 void DrawSparkleBurst(Canvas& c, Rgb tint, unsigned seed) {
   cairo_t* cr = c.cr();
   const double r = c.width() / 2;
-  cairo_pattern_t* halo = cairo_pattern_create_radial(0, 0, 0, 0, 0, r * 0.75);
-  AddStop(halo, 0.0, Lighten(tint, 0.4), 0.9);
-  AddStop(halo, 0.35, tint, 0.45);
-  AddStop(halo, 1.0, tint, 0);
-  cairo_arc(cr, 0, 0, r * 0.75, 0, 2 * M_PI);
-  cairo_set_source(cr, halo);
-  cairo_fill(cr);
-  cairo_pattern_destroy(halo);
+  FillRadialDisc(cr, 0, 0, r * 0.75, {{0.0, Lighten(tint, 0.4), 0.9}, {0.35, tint, 0.45}, {1.0, tint, 0}});
   // A darker rim under the star keeps it readable on the pale sky and grass.
   Twinkle(cr, 0, 0, r * 0.7, 0.55, Darken(tint, 0.45));
   Twinkle(cr, 0, 0, r * 0.62, 1.0, Lighten(tint, 0.35));
