@@ -47,9 +47,8 @@ class PreFailedOffer : public engine::Component {
     if (price) price->text = std::to_string(FailedCost);
     if (title) title->text = time ? "Out of time!" : "Out of moves!";
     if (offer)
-      offer->text = std::string("+")
-                        .append(std::to_string(time ? flow->ExtraFailedSecs() : flow->ExtraFailedMoves()))
-                        .append(time ? " seconds" : " moves");
+      offer->text = time ? "+" + std::to_string(flow->ExtraFailedSecs()) + " seconds"
+                         : "+" + std::to_string(flow->ExtraFailedMoves()) + " moves";
     if (icon) icon->sprite = buyButtons[time ? 1 : 0];
     if (buy) buy->SetActive(flow->enableInApps());
     SetTargets(*flow);
