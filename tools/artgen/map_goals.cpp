@@ -39,6 +39,21 @@ void Outline(cairo_t* cr, double width) {
   cairo_stroke(cr);
 }
 
+// A shape lit from the top left, then outlined.
+void LitOutlined(cairo_t* cr, const PathFn& shape, Rgb colour, double radius, double outline) {
+  FillLit(cr, shape, colour, radius);
+  cairo_new_path(cr);
+  shape(cr);
+  Outline(cr, outline);
+}
+
+PathFn Disc(double x, double y, double r) {
+  return [x, y, r](cairo_t* k) {
+    cairo_new_sub_path(k);
+    cairo_arc(k, x, y, r, 0, kTau);
+  };
+}
+
 // Points: a gold cup.
 void DrawScore(Canvas& c) {
   Badge(c, Hex(0xC98A12));
@@ -73,17 +88,8 @@ void DrawCollect(Canvas& c) {
   cairo_t* cr = c.cr();
   const double s = c.width() / 2;
   const struct { double x, y; int colour; } dots[] = {{-0.26, 0.2, 0}, {0.26, 0.2, 2}, {0, -0.24, 3}};
-  for (const auto& d : dots) {
-    const double r = s * 0.25;
-    const PathFn dot = [&](cairo_t* k) {
-      cairo_new_sub_path(k);
-      cairo_arc(k, d.x * s, d.y * s, r, 0, kTau);
-    };
-    FillLit(cr, dot, PieceColor(d.colour), r);
-    cairo_new_path(cr);
-    dot(cr);
-    Outline(cr, s * 0.05);
-  }
+  const double r = s * 0.25;
+  for (const auto& d : dots) LitOutlined(cr, Disc(d.x * s, d.y * s, r), PieceColor(d.colour), r, s * 0.05);
 }
 
 // Ingredients to bring down: a pair of cherries.
@@ -101,14 +107,7 @@ void DrawIngredient(Canvas& c) {
   cairo_stroke(cr);
   for (double x : {-0.3, 0.3}) {
     const double y = x < 0 ? 0.3 : 0.35, r = s * 0.27;
-    const PathFn berry = [&](cairo_t* k) {
-      cairo_new_sub_path(k);
-      cairo_arc(k, x * s, y * s, r, 0, kTau);
-    };
-    FillLit(cr, berry, Hex(0xD8232F), r);
-    cairo_new_path(cr);
-    berry(cr);
-    Outline(cr, s * 0.05);
+    LitOutlined(cr, Disc(x * s, y * s, r), Hex(0xD8232F), r, s * 0.05);
   }
 }
 
@@ -117,11 +116,7 @@ void DrawBlocks(Canvas& c) {
   Badge(c, Hex(0x8A5A2E));
   cairo_t* cr = c.cr();
   const double s = c.width() / 2, h = s * 0.5;
-  const PathFn tile = [h](cairo_t* k) { RoundedRect(k, -h, -h, 2 * h, 2 * h, h * 0.25); };
-  FillLit(cr, tile, Hex(0xB98252), h);
-  cairo_new_path(cr);
-  tile(cr);
-  Outline(cr, s * 0.07);
+  LitOutlined(cr, [h](cairo_t* k) { RoundedRect(k, -h, -h, 2 * h, 2 * h, h * 0.25); }, Hex(0xB98252), h, s * 0.07);
   cairo_new_path(cr);
   cairo_move_to(cr, -h * 0.5, -h);
   cairo_line_to(cr, -h * 0.1, -h * 0.2);
