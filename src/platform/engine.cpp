@@ -210,7 +210,7 @@ void Engine::RefreshHooks(Component* c) {
     }
     return;
   }
-  const bool can = c->started_ && c->enabled_ && !c->destroyed_ && c->objectActive_;
+  const bool can = c->enabled_ && !c->destroyed_ && c->objectActive_;
   const uint8_t want = can ? static_cast<uint8_t>(c->hooks_ & ~c->hooksOff_) : uint8_t{0};
   if (want == c->listed_) return;
   for (int h = 0; h < kHooks; ++h) {
