@@ -53,8 +53,8 @@ engine::AnimationClip SparkleClip() {
 
 // World units with the board's view centred: the board spans about x -3.7…3.7 and
 // y -3.2…3.3; the scenery shows in the narrow gap above it, under the goal strip,
-// and in the wider one below it, above the booster row. Drawn under the cells and
-// the interface, a burst that reaches past its gap hides beneath them.
+// and in the wider one below it, above the booster row. The interface is drawn over
+// them, so a burst reaching under the goal strip or the booster row hides beneath it.
 constexpr engine::Vector3 kSpawnPoints[] = {
     {-2.9f, 3.7f, 0},   {-1.1f, 3.75f, 0},  {0.8f, 3.7f, 0},   {2.6f, 3.72f, 0},
     {-3.0f, -3.9f, 0},  {-1.5f, -4.0f, 0},  {0.2f, -3.85f, 0}, {1.7f, -4.0f, 0}, {3.1f, -3.9f, 0},
