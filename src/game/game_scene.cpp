@@ -16,6 +16,7 @@
 #include "meta/help_pages.h"
 #include "meta/init_script.h"
 #include "meta/levels_map.h"
+#include "meta/save_warning.h"
 #include "meta/start_screen.h"
 #include "meta/map_camera.h"
 #include "meta/profile_bar.h"
@@ -141,6 +142,7 @@ void BuildGameScene(engine::Engine& e) {
   BuildHelpWindow(e, canvas, *profile);
   Toast* toast = BuildToast(e, canvas);  // last, so it shows over every window
   profile->toast = toast;
+  BuildSaveWarning(e, message, toast);  // saves that fail later are told too
   BuildServiceOverlays(e, canvas);  // the offline ad, store and achievements, over everything
   profileObject->SetActive(true);
 

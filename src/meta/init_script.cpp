@@ -131,7 +131,9 @@ void InitScript::Awake() {
   if (!settings.movedAsideTo().empty() && messageWindow) {
     if (auto* text = messageWindow->transform().Find("Text"))
       if (auto* label = text->GetComponent<engine::TextLabel>())
-        label->text = "Your saved progress could not be read.\nIt was kept aside and the game starts afresh.";
+        label->text = settings.carriedOver()
+                          ? "Your save file was damaged.\nEverything in it was copied to a new one: nothing was lost."
+                          : "Your saved progress could not be read.\nIt was kept aside and the game starts afresh.";
     messageWindow->SetActive(true);
   }
   // The save was held by another program: nothing of it was read, and
