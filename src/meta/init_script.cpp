@@ -277,11 +277,14 @@ void InitScript::OnLevelClicked(const LevelReachedEventArgs& args) {
   auto& settings = e.settings();
   settings.SetInt(StoredKeys::OpenLevel, args.Number);
   settings.Save();
+  openLevel = args.Number;
   if (LevelFlow* flow = LevelFlow::Current()) {
     flow->MenuPlayEvent();
-    flow->LoadLevel();
+    if (!flow->LoadLevel()) {  // the level-start window would show a goal read from a bad file
+      ShowLevelError(args.Number);
+      return;
+    }
   }
-  openLevel = args.Number;
   if (menuPlay) menuPlay->SetActive(true);
 }
 
