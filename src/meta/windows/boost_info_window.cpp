@@ -11,7 +11,7 @@
 using namespace window_kit;
 
 engine::GameObject* BuildBoostInfo(engine::Engine& e, engine::GameObject* canvas, InitScript& profile) {
-  constexpr float kHeight = 1000;
+  constexpr float kHeight = 940;
   constexpr float kRow = 74;
   auto* window = Window(e, canvas, "BoostInfo", "Boosters", kHeight);
   CloseButton(e, window, kHeight);

@@ -17,16 +17,16 @@ using namespace window_kit;
 namespace {
 
 engine::GameObject* BuildRateWindow(engine::Engine& e) {
-  constexpr float kHeight = 600;
+  constexpr float kHeight = 640;
   auto* window = Window(e, nullptr, "Rate", "Rate us", kHeight);
   auto* manager = window->GetComponent<AnimationManager>();
   manager->RateURL = GUIEvents::kStorePage;
   for (int i = 0; i < 3; ++i) {
     const float x = 110.0f * static_cast<float>(i - 1);
-    Icon(e, window, "Star" + std::to_string(i + 1), "ui_star_full", {x, i == 1 ? 160.0f : 140.0f}, {100, 100});
+    Icon(e, window, "Star" + std::to_string(i + 1), "ui_star_full", {x, i == 1 ? 185.0f : 165.0f}, {100, 100});
   }
-  Label(e, window, "Text", "Enjoying Plumtuck?\nTell other players\nin the store!", {0, 5}, 34, {440, 150});
-  auto* rate = WideButton(e, window, "Rate", "Rate now", {0, -130}, Tint::Green, {320, 92});
+  Label(e, window, "Text", "Enjoying Plumtuck?\nTell other players\nin the store!", {0, 25}, 34, {440, 150});
+  auto* rate = WideButton(e, window, "Rate", "Rate now", {0, -120}, Tint::Green, {320, 92});
   engine::Ref<AnimationManager> self = manager;
   OnClick(rate, [self] {
     if (!self) return;
