@@ -70,6 +70,7 @@ void LevelManager::SetGameStatus(GameState value) {
       }
       auto& settings = e.settings();
       if (settings.GetInt(StoredKeys::UnlockLevel, 0) < currentLevel) settings.SetInt(StoredKeys::UnlockLevel, currentLevel);
+      settings.Save();  // a won level is kept even if the game is killed on the window that follows
       break;
     }
     case GameState::WaitForPopup:

@@ -36,8 +36,11 @@ void AnimationManager::BuyLife(engine::GameObject* button) {
     ShowWindow("GemsShop");
     return;
   }
-  profile->SpendGems(price);
-  profile->AddLife(1);
+  {
+    InitScript::SaveTogether together(gameObject()->engine().settings());  // the price and the life in one flush
+    profile->SpendGems(price);
+    profile->AddLife(1);
+  }
   profile->ShowToast("Added one Life");
   CloseMenu();
 }
@@ -70,8 +73,11 @@ void AnimationManager::BuyBoost(BoostType boostType, int price, int count) {
     BuyGems();
     return;
   }
-  profile->SpendGems(price);
-  profile->BuyBoost(boostType, price, count);
+  {
+    InitScript::SaveTogether together(gameObject()->engine().settings());  // the price and the boosters in one flush
+    profile->SpendGems(price);
+    profile->BuyBoost(boostType, price, count);
+  }
   CloseMenu();
 }
 
