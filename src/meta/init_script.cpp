@@ -269,10 +269,12 @@ void InitScript::Update() {
   const float tick = e.time.unscaledDeltaTime();
   if (!refillRunning && Lifes < CapOfLife) refillRunning = CheckPassedTime();
   if (refillRunning) TimeCount(tick);
-  // The counted time moves on with the play, also while the clock is behind it.
+  // The time counted to moves on with the play, also while the clock stands behind it,
+  // and catches up with the clock when the clock is ahead (a long frame, the clock moved on).
   const auto now = e.clock.Now();
-  if (!DateOfExit || *DateOfExit <= now) DateOfExit = now;
-  else *DateOfExit += std::chrono::duration_cast<engine::Clock::TimePoint::duration>(std::chrono::duration<double>(tick));
+  const auto played = std::chrono::duration_cast<engine::Clock::TimePoint::duration>(std::chrono::duration<double>(tick));
+  if (!DateOfExit || *DateOfExit + played < now) DateOfExit = now;
+  else *DateOfExit += played;
 }
 
 void InitScript::OnEnable() {
