@@ -160,13 +160,13 @@ TEST_F(LivesTest, MovingTheClockOrTheTimeZoneGainsNothing) {
   E().Quit();
   // The same instant in another time zone: nothing has passed.
   const auto now = T0() + 60s;  // one instant, read before the zone changes
-  {
-    ZoneScope utc("UTC0");
-    RestartAt(now);
-    E().Quit();
-  }
-  ZoneScope east("<+14>-14");
+  std::optional<ZoneScope> zone;
+  zone.emplace("UTC0");
   RestartAt(now);
+  E().Quit();  // left in UTC
+  zone.reset();
+  zone.emplace("<+14>-14");
+  KillAndRestartAt(now);  // started again in UTC+14 on what the quit stored
   RunFrames(1);
   EXPECT_EQ(InitScript::Lifes, 4);
   EXPECT_NEAR(InitScript::RestLifeTimer, kPeriod - 60, 1);
