@@ -275,6 +275,7 @@ int RunScript(const Options& opt, const engine::Engine::Config& config, const st
     ScriptDriver driver(
         [&](bool first, std::string& why) { return LaunchForScript(opt, config, dataDir, first, why); }, wall,
         opt.headless);
+    driver.ResumeAfter(opt.scriptFrom);
     status = driver.Run(*commands, std::cout, std::cerr);
   }
   if (!opt.headless) SDL_Quit();

@@ -54,6 +54,9 @@ const char* UsageText() {
          "                   first command that fails (see the README)\n"
          "  --start-time T   with --script: the wall clock starts at T (\"YYYY-MM-DD HH:MM:SS\",\n"
          "                   local time) instead of now, and moves only when the script moves it\n"
+         "                   and, when the app closes, by the time the app ran\n"
+         "  --script-from N  with --script: the commands up to line N ran in a game that a\n"
+         "                   \"kill\" ended; start again as after a restart and go on after it\n"
          "  --help           this text\n";
 }
 
@@ -151,6 +154,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       const char* v = value("--start-time");
       if (!v) return std::nullopt;
       o.startTime = v;
+    } else if (arg == "--script-from") {
+      const char* v = value("--script-from");
+      if (!v) return std::nullopt;
+      char* end = nullptr;
+      const long line = std::strtol(v, &end, 10);
+      if (!*v || *end || line < 1 || line > 1000000) {
+        error = "--script-from needs a script line number, not \"" + std::string(v) + "\"";
+        return std::nullopt;
+      }
+      o.scriptFrom = static_cast<int>(line);
     } else if (arg == "--debug-hud") {  // for developers: not in the usage text
       o.debugHud = true;
     } else if (arg == "--demo-board") {  // for developers: not in the usage text
@@ -174,6 +187,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
   }
   if (o.throughWindows && !o.bot) {
     error = "--through-windows goes with --bot";
+    return std::nullopt;
+  }
+  if (o.scriptFrom && !o.scriptGiven) {
+    error = "--script-from goes with --script";
     return std::nullopt;
   }
   if (!o.startTime.empty() && !o.scriptGiven) {

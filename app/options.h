@@ -24,6 +24,7 @@ struct Options {
   std::string script;       // commands to run, one a line; "-": standard input
   bool scriptGiven = false;
   std::string startTime;    // with --script: the wall clock's start, "YYYY-MM-DD HH:MM:SS" local time
+  int scriptFrom = 0;       // with --script: commands up to this line were run by a process that was killed
   bool throughWindows = false;  // with --bot: start from the map through "MenuPlay", give up on "PreFailed"
   bool debugHud = false;    // the corner line of score, limit and state, for developers
   bool demoBoard = false;   // a still 9×9 board of plain sprites, for looking at the renderer

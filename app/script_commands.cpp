@@ -28,11 +28,12 @@ constexpr VerbInfo kVerbs[] = {
     {"until", Verb::Until, "until STATE SECONDS"},
     {"press", Verb::Press, "press NAME[/NAME...]"},
     {"swap", Verb::Swap, "swap COL,ROW>COL,ROW or swap hint"},
-    {"back", Verb::Back, "back"},
+    {"back", Verb::Back, "back (the back key: closes the window in front, pauses play, quits the start screen)"},
     {"pause", Verb::Pause, "pause"},
     {"resume", Verb::Resume, "resume"},
     {"quit", Verb::Quit, "quit"},
     {"restart", Verb::Restart, "restart SECONDS (the time the app stays closed, may be negative)"},
+    {"kill", Verb::Kill, "kill SECONDS (the game killed at once; run.sh starts it again SECONDS later)"},
     {"clock", Verb::Clock, "clock +SECONDS or clock -SECONDS"},
     {"scroll", Verb::Scroll, "scroll +PIXELS or scroll -PIXELS (a drag of the map: + moves up it)"},
     {"wheel", Verb::Wheel, "wheel NOTCHES (the mouse wheel: 3 rolls it up three notches, -3 down)"},
@@ -92,7 +93,7 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, std::str
       if (w[0] == v.name) info = &v;
     if (!info) {
       error = "line " + std::to_string(n) + ": unknown command \"" + w[0] +
-              "\" (commands: wait, until, press, swap, back, pause, resume, quit, restart, clock, scroll, wheel, state, board, expect, shot, call)";
+              "\" (commands: wait, until, press, swap, back, pause, resume, quit, kill, restart, clock, scroll, wheel, state, board, expect, shot, call)";
       return std::nullopt;
     }
     ScriptCommand c;
@@ -128,6 +129,7 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, std::str
         break;
       }
       case Verb::Restart:
+      case Verb::Kill:
         if (args != 1 || !ParseScriptNumber(w[1], true, c.seconds)) return usage();
         break;
       case Verb::Clock:

@@ -10,11 +10,11 @@
 
 /// One command of a script, with the line it came from.
 struct ScriptCommand {
-  enum class Verb { Wait, Until, Press, Swap, Back, Pause, Resume, Quit, Restart, Clock, State, Board, Expect, Shot, Scroll, Wheel, Call };
+  enum class Verb { Wait, Until, Press, Swap, Back, Pause, Resume, Quit, Kill, Restart, Clock, State, Board, Expect, Shot, Scroll, Wheel, Call };
   int line = 0;
   Verb verb = Verb::State;
   std::string text;    // the line as written, for messages
-  double seconds = 0;  // wait, until (the time limit), restart, clock; scroll: pixels; wheel: notches
+  double seconds = 0;  // wait, until (the time limit), restart, kill, clock; scroll: pixels; wheel: notches
   GameState state = GameState::Map;  // until
   std::string arg;     // press: the path; swap: the move; shot: the file; expect: the field; call: the operation
   std::string value;   // expect: the value the field must have

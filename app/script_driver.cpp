@@ -1,6 +1,8 @@
 #include "script_driver.h"
 
 #include <cmath>
+#include <csignal>
+#include <cstdio>
 #include <ostream>
 
 #include "game/bot.h"
@@ -8,6 +10,7 @@
 #include "game/scripted_play.h"
 #include "meta/init_script.h"
 #include "meta/level_flow.h"
+#include "platform/clock.h"
 #include "platform/engine.h"
 
 using Verb = ScriptCommand::Verb;
@@ -24,6 +27,7 @@ bool ScriptDriver::Start(bool first, std::string& why) {
   engine_->clock.SetTestTime(wall_);
   paused_ = false;
   quitByGame_ = false;
+  startedAtUs_ = playedUs_;
   // The first scene is built at the end of the first frame: the script begins on it.
   while (engine_ && engine_->activeScene().empty() && engine_->time.frameCount() < 10) Step();
   return true;
@@ -31,11 +35,15 @@ bool ScriptDriver::Start(bool first, std::string& why) {
 
 void ScriptDriver::Close() {
   if (!engine_) return;
-  wall_ = engine_->clock.Now();
+  wall_ = engine_->clock.Now() + RunTime();
   engine_->Quit();
   engine_->settings().Save();
   engine_.reset();
   paused_ = false;
+}
+
+ScriptDriver::TimePoint::duration ScriptDriver::RunTime() const {
+  return std::chrono::duration_cast<TimePoint::duration>(std::chrono::microseconds(playedUs_ - startedAtUs_));
 }
 
 void ScriptDriver::Step() {
@@ -167,6 +175,18 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::ostream& out, std::strin
       if (!NeedsRunning(why)) return false;
       Close();
       return true;
+    case Verb::Kill: {
+      // Killed from outside, as by the system: no quit, no save, nothing of the game
+      // runs. run.sh starts it again from the line it prints, the clock moved on.
+      const TimePoint at =
+          (engine_ ? engine_->clock.Now() + RunTime() : wall_) +
+          std::chrono::duration_cast<TimePoint::duration>(std::chrono::duration<double>(c.seconds));
+      out << "killed at line " << c.line << ", clock " << engine::Clock::Format(at) << std::endl;
+      std::fflush(nullptr);
+      std::raise(SIGKILL);
+      why = "the game outlived its kill";
+      return false;
+    }
     case Verb::Restart:
       Close();
       wall_ += std::chrono::duration_cast<TimePoint::duration>(std::chrono::duration<double>(c.seconds));
@@ -221,11 +241,12 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::ostream& out, std::strin
 
 int ScriptDriver::Run(const std::vector<ScriptCommand>& commands, std::ostream& out, std::ostream& err) {
   std::string why;
-  if (!Start(true, why)) {
+  if (!Start(resumeAfter_ == 0, why)) {
     err << "plumtuck: the app did not start: " << why << "\n";
     return 3;
   }
   for (const ScriptCommand& c : commands) {
+    if (c.line <= resumeAfter_) continue;
     if (!Execute(c, out, why)) {
       err << "plumtuck: script line " << c.line << " (" << c.text << "): " << why << "\n";
       Close();

@@ -40,6 +40,9 @@ class ScriptDriver {
   /// Runs the commands in order: 0 at the end, 3 at the first that fails (the message, naming
   /// its line and why, goes to `err`). `state` lines go to `out`.
   int Run(const std::vector<ScriptCommand>& commands, std::ostream& out, std::ostream& err);
+  /// With a line above 0, the commands up to it ran in a game that `kill` ended: the
+  /// app starts as after a restart and the run goes on after that line.
+  void ResumeAfter(int line) { resumeAfter_ = line; }
 
   /// The running app's engine, or null while it is closed.
   engine::Engine* engine() const { return engine_.get(); }
@@ -49,6 +52,9 @@ class ScriptDriver {
   bool Start(bool first, std::string& why);
   void Close();  // the player closes the app: the quit save runs
   void Step();   // one frame; the app closes when the game asked to quit
+  // The frame time the app has run since it last started: the wall clock stands still
+  // while it runs and moves on by this much when it closes (or is killed).
+  TimePoint::duration RunTime() const;
   bool NeedsRunning(std::string& why) const;
   bool NeedsForeground(std::string& why) const;
   bool Wait(double seconds);
@@ -68,5 +74,7 @@ class ScriptDriver {
   bool headless_;
   bool paused_ = false;
   bool quitByGame_ = false;
-  int64_t playedUs_ = 0;     // frame time run by the script's own steps, in microseconds  // the app closed itself (the back key on the start screen)
+  int resumeAfter_ = 0;
+  int64_t playedUs_ = 0;
+  int64_t startedAtUs_ = 0;  // playedUs_ when the app last started     // frame time run by the script's own steps, in microseconds  // the app closed itself (the back key on the start screen)
 };

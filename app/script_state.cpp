@@ -79,6 +79,9 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
   const engine::GameObject* wheelButton = e.Find("SpinWheelButton");
   f.emplace_back("spinButton", wheelButton && wheelButton->activeSelf() ? "true" : "false");
   f.emplace_back("Spinned", std::to_string(store.GetInt(StoredKeys::Spinned, 0)));
+  // Kept in the store: ads bought away (1) and the highest level won.
+  f.emplace_back("RemoveAds", std::to_string(store.GetInt(StoredKeys::RemoveAds, 0)));
+  f.emplace_back("UnlockLevel", std::to_string(store.GetInt(StoredKeys::UnlockLevel, 0)));
   const LevelRules* level = BoostIcon::Level();
   const BoostIcon* armed = level ? level->activatedBoost.get() : nullptr;
   f.emplace_back("armed", armed ? JsonQuote(BoostTypeName(armed->type)) : "null");

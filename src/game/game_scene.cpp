@@ -22,6 +22,7 @@
 #include "meta/profile_bar.h"
 #include "meta/toast.h"
 #include "meta/windows/animation_manager.h"
+#include "meta/windows/back_key.h"
 #include "meta/windows/service_overlays.h"
 #include "meta/windows/window_builders.h"
 #include "pieces/effects/effect_templates.h"
@@ -107,6 +108,7 @@ void BuildGameScene(engine::Engine& e) {
   RegisterPieceTemplates(e);
   RegisterEffectTemplates(e);
   RegisterBoostEffectTemplates(e);
+  RegisterRateWindow(e);
 
   auto* cameraObject = e.CreateObject("Main Camera");
   cameraObject->tag = "MainCamera";
@@ -117,6 +119,7 @@ void BuildGameScene(engine::Engine& e) {
   // The global menu canvas and its windows, all closed at start-up.
   auto* canvas = e.CreateObject("CanvasGlobal");
   canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
+  canvas->AddComponent<BackKey>();
   // The profile, created inactive so its start-up sees its windows set.
   auto* profileObject = e.CreateObject("InitScript", nullptr, false);
   auto* profile = profileObject->AddComponent<InitScript>();
@@ -135,9 +138,9 @@ void BuildGameScene(engine::Engine& e) {
   BuildSettings(e, canvas, *profile);
   BuildSpinWheel(e, canvas, *profile);
   BuildRewardWindow(e, canvas, *profile);
-  BuildBoostInfo(e, canvas, *profile);
   BuildLiveShop(e, canvas, *profile);
   BuildBoostShop(e, canvas, *profile);
+  BuildBoostInfo(e, canvas, *profile);  // over the booster shop, whose Info opens it
   BuildGemsShop(e, canvas, *profile);
   BuildHelpWindow(e, canvas, *profile);
   Toast* toast = BuildToast(e, canvas);  // last, so it shows over every window

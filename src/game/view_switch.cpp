@@ -34,7 +34,6 @@ void LevelManager::EnableMap(bool enable) {
     if (cam) cam->orthographicSize = sizes.map;
     if (mapCamera) mapCamera->SetPosition({0, cam->transform().position().y});
   } else {
-    InitScript::DateOfExit = e.clock.NowText();
     if (cam) cam->orthographicSize = BoardCameraSize(sizes.board, screen);
     ToggleInput(e.Find("CanvasGlobal"));
     if (Level) ToggleInput(Level->transform().Find("Canvas"));

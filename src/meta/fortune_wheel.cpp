@@ -114,11 +114,14 @@ void FortuneWheelManager::TurnWheel() {
   }
   if (priceButton) priceButton->interactable = false;
   numOfCoins -= price;
+  // The price, the count, the date and the prize reach the disk in one flush.
+  InitScript::SaveTogether together(gameObject()->engine().settings());
   if (InitScript* profile = InitScript::Instance) profile->SpendGems(price);
   StartSpin();
 }
 
 void FortuneWheelManager::StartSpin() {
+  InitScript::SaveTogether together(gameObject()->engine().settings());
   OnSpin.Raise();
   _currentLerpRotationTime = 0;
   auto& store = gameObject()->engine().settings();
@@ -129,6 +132,10 @@ void FortuneWheelManager::StartSpin() {
   const float angle = _sectorsAngles[static_cast<size_t>(pick)];
   _isStarted = true;
   _finalAngle = -(angle + 1800);
+  // The prize is known from here: kept until paid, so a spin cut short (the game
+  // closed or killed while the wheel turns) is paid at the next start.
+  const RewardWheel& prize = rewardWheels[static_cast<size_t>(SectorAt(RestingRotation(_finalAngle)))];
+  store.SetString(StoredKeys::WheelPrize, BoostTypeName(prize.type) + " " + std::to_string(prize.count));
 }
 
 void FortuneWheelManager::Update() {
@@ -181,8 +188,15 @@ void FortuneWheelManager::GiveAwardByAngle() {
 
 void FortuneWheelManager::GiveReward(const RewardWheel& rewardWheel) {
   InitScript* profile = InitScript::Instance;
-  engine::GameObject* popup = profile ? profile->rewardObject.get() : nullptr;
+  if (!profile) {
+    // The game is closing: the prize stays in the store and is paid at the next start.
+    engine::Log::Info("The wheel's prize \"" + rewardWheel.title + "\" is paid at the next start");
+    return;
+  }
+  engine::GameObject* popup = profile->rewardObject.get();
   engine::Log::Info("The wheel pays \"" + rewardWheel.title + "\"");
+  // Off the store in the same flush that pays the prize: paid once.
+  gameObject()->engine().settings().DeleteKey(StoredKeys::WheelPrize);
   if (RewardIcon* reward = popup ? popup->GetComponent<RewardIcon>() : nullptr) {
     reward->SetSpinReward(rewardWheel);
   } else {
@@ -218,16 +232,8 @@ void SpinWheelButton::OnSpin() {
 
 void SpinWheelButton::SetDate() {
   auto& store = gameObject()->engine().settings();
-  // A clock set back must not move the last spin back with it: the day's count
-  // would then start again as soon as the clock is put right.
-  const std::string last = store.GetString(StoredKeys::Spin, "");
-  if (!engine::Clock::IsNoDate(last))
-    if (const auto recorded = engine::Clock::Parse(last); recorded && *recorded > serverTime) {
-      engine::Log::Warning("The clock reads " + engine::Clock::Format(serverTime) + ", before the last spin at " +
-                           last + "; the last spin keeps its date");
-      return;
-    }
-  store.SetString(StoredKeys::Spin, engine::Clock::Format(serverTime));
+  // An instant, so a change of time zone moves nothing.
+  store.SetString(StoredKeys::Spin, engine::Clock::FormatInstant(serverTime));
 }
 
 void SpinWheelButton::CheckSpin() {
@@ -237,7 +243,7 @@ void SpinWheelButton::CheckSpin() {
     gameObject()->SetActive(true);
     return;
   }
-  const auto last = engine::Clock::Parse(s);
+  const auto last = engine::Clock::ParseStored(s);
   if (!last) {
     engine::Log::Error("The date of the last spin \"" + s + "\" cannot be read; the wheel counts it as no spin");
     gameObject()->SetActive(true);
@@ -245,6 +251,15 @@ void SpinWheelButton::CheckSpin() {
   }
   FortuneWheelManager* wheel = spin.get();
   if (!wheel) return;
+  if (*last > serverTime) {
+    // Recorded while the clock was ahead: counted as no spin, so the day's spins do
+    // not wait for that date (and setting the clock ahead again gains nothing more).
+    engine::Log::Warning("The last spin's date " + engine::Clock::Format(*last) + " is later than the clock (" +
+                         engine::Clock::Format(serverTime) + "); it counts as no spin");
+    store.SetInt(StoredKeys::Spinned, 0);
+    gameObject()->SetActive(true);
+    return;
+  }
   const int length = static_cast<int>(wheel->spinPrice.size());
   const int used = std::clamp(store.GetInt(StoredKeys::Spinned, 0), 0, length);
   const double hours = std::chrono::duration<double, std::ratio<3600>>(serverTime - *last).count();

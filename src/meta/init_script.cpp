@@ -1,6 +1,7 @@
 #include "meta/init_script.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "meta/fortune_wheel.h"
@@ -19,7 +20,8 @@ InitScript* InitScript::Instance = nullptr;
 int InitScript::Lifes = 0;
 int InitScript::Gems = 0;
 float InitScript::RestLifeTimer = 0;
-std::string InitScript::DateOfExit;
+std::optional<engine::Clock::TimePoint> InitScript::DateOfExit;
+int InitScript::heldFlushes_ = 0;
 int InitScript::openLevel = 0;
 int InitScript::waitedPurchaseGems = 0;
 std::string InitScript::timeForReps;
@@ -43,7 +45,8 @@ void InitScript::ResetClassState() {
   Instance = nullptr;
   Lifes = Gems = openLevel = waitedPurchaseGems = 0;
   RestLifeTimer = 0;
-  DateOfExit.clear();
+  DateOfExit.reset();
+  heldFlushes_ = 0;
   timeForReps.clear();
   sound = music = false;
 }
@@ -87,7 +90,7 @@ void InitScript::Awake() {
   Instance = this;
 
   RestLifeTimer = settings.GetFloat(StoredKeys::RestLifeTimer, 0);
-  DateOfExit = settings.GetString(StoredKeys::DateOfExit, "");
+  ReadStoredDates();
   Gems = settings.GetInt(StoredKeys::Gems, 0);
   Lifes = settings.GetInt(StoredKeys::Lifes, 0);
   if (Lifes < 0) {
@@ -99,8 +102,9 @@ void InitScript::Awake() {
     settings.SetInt(StoredKeys::Lifes, Lifes);
     Gems = FirstGems;
     settings.SetInt(StoredKeys::Gems, Gems);
-    settings.SetInt(StoredKeys::Music, 1);
-    settings.SetInt(StoredKeys::Sound, 1);
+    // A switch the player set on the start screen before this first load is kept.
+    if (!settings.HasKey(StoredKeys::Music)) settings.SetInt(StoredKeys::Music, 1);
+    if (!settings.HasKey(StoredKeys::Sound)) settings.SetInt(StoredKeys::Sound, 1);
     settings.SetInt(StoredKeys::Lauched, 1);
     settings.Save();
   }
@@ -145,6 +149,134 @@ void InitScript::Awake() {
                       "close that program and start the game again.";
     messageWindow->SetActive(true);
   }
+  PayCutShortSpin();
+}
+
+void InitScript::ReadStoredDates() {
+  auto& settings = gameObject()->engine().settings();
+  DateOfExit.reset();
+  const std::string exit = settings.GetString(StoredKeys::DateOfExit, "");
+  if (!engine::Clock::IsNoDate(exit)) {
+    if (const auto read = engine::Clock::ParseStored(exit)) {
+      DateOfExit = read;
+      // An older save's local text, read once in this time zone and kept as an instant from now on.
+      if (!engine::Clock::IsInstantText(exit)) settings.SetString(StoredKeys::DateOfExit, engine::Clock::FormatInstant(*read));
+    } else {
+      engine::Log::Error("The stored exit time \"" + exit + "\" cannot be read; no time away is counted");
+    }
+  }
+  const std::string spin = settings.GetString(StoredKeys::Spin, "");
+  if (!engine::Clock::IsNoDate(spin) && !engine::Clock::IsInstantText(spin))
+    if (const auto read = engine::Clock::Parse(spin)) settings.SetString(StoredKeys::Spin, engine::Clock::FormatInstant(*read));
+}
+
+void InitScript::PayCutShortSpin() {
+  auto& settings = gameObject()->engine().settings();
+  const std::string prize = settings.GetString(StoredKeys::WheelPrize, "");
+  if (prize.empty()) return;
+  const auto space = prize.find(' ');
+  const std::string name = prize.substr(0, space);
+  int count = 0;
+  bool read = space != std::string::npos;
+  if (read) {
+    const std::string digits = prize.substr(space + 1);
+    read = !digits.empty() && digits.size() < 10 && digits.find_first_not_of("0123456789") == std::string::npos;
+    if (read) count = std::stoi(digits);
+  }
+  BoostType type = BoostType::None;
+  for (int i = 0; i <= static_cast<int>(BoostType::None); ++i)
+    if (BoostTypeName(static_cast<BoostType>(i)) == name) type = static_cast<BoostType>(i);
+  // Taken off before the prize is stored, in the same flush: it is paid once.
+  settings.DeleteKey(StoredKeys::WheelPrize);
+  if (!read || (count < 2 && type == BoostType::None)) {
+    engine::Log::Error("The stored wheel prize \"" + prize + "\" cannot be read; nothing is paid");
+    settings.Save();
+    return;
+  }
+  engine::Log::Info("The wheel's last spin was cut short; its prize \"" + prize + "\" is paid now");
+  if (count >= 2) {
+    AddGems(count);
+  } else {
+    BuyBoost(type, 0, 1);
+    ShowToast("Your wheel prize: one " + name);
+  }
+}
+
+InitScript::SaveTogether::SaveTogether(engine::Settings& store) : store_(store) { ++heldFlushes_; }
+
+InitScript::SaveTogether::~SaveTogether() {
+  if (--heldFlushes_ == 0) store_.Save();
+}
+
+void InitScript::Flush() {
+  if (heldFlushes_ == 0) Store(*this).Save();
+}
+
+void InitScript::SaveLives() {
+  auto& e = gameObject()->engine();
+  if (!DateOfExit || *DateOfExit < e.clock.Now()) DateOfExit = e.clock.Now();
+  auto& settings = e.settings();
+  settings.SetInt(StoredKeys::Lifes, Lifes);
+  settings.SetFloat(StoredKeys::RestLifeTimer, RestLifeTimer);
+  settings.SetString(StoredKeys::DateOfExit, engine::Clock::FormatInstant(*DateOfExit));
+  Flush();
+}
+
+bool InitScript::CheckPassedTime() {
+  const auto now = gameObject()->engine().clock.Now();
+  if (!DateOfExit) DateOfExit = now;
+  double elapsed = std::chrono::duration<double>(now - *DateOfExit).count();
+  if (elapsed < 0) {
+    // The clock is behind the time already counted: nothing has passed, and the
+    // reference stays where it is, so setting the clock right gains nothing.
+    engine::Log::Warning("The clock reads " + engine::Clock::Format(now) + ", before the time lives were counted to (" +
+                         engine::Clock::Format(*DateOfExit) + "); no time away is counted");
+    elapsed = 0;
+  } else {
+    DateOfExit = now;
+  }
+  const float period = RefillPeriod();
+  if (elapsed > static_cast<double>(period) * (CapOfLife - Lifes)) {
+    Lifes = CapOfLife;
+    RestLifeTimer = 0;
+    SaveLives();
+    return false;
+  }
+  // A life for each whole period away; the rest counts toward the next.
+  if (RestLifeTimer <= 0) RestLifeTimer = period;
+  double left = RestLifeTimer - elapsed;
+  while (left <= 1 && Lifes < CapOfLife) {
+    ++Lifes;
+    left += period;
+  }
+  RestLifeTimer = static_cast<float>(std::max(left, 0.0));
+  SaveLives();
+  return true;
+}
+
+void InitScript::TimeCount(float tick) {
+  const float period = RefillPeriod();
+  if (RestLifeTimer <= 0) RestLifeTimer = period;
+  RestLifeTimer -= tick;
+  if (RestLifeTimer <= 1 && Lifes < CapOfLife) {
+    Lifes = std::min(Lifes + 1, CapOfLife);
+    RestLifeTimer = period;
+    SaveLives();
+  }
+}
+
+void InitScript::Update() {
+  auto& e = gameObject()->engine();
+  // Real time: the game speed and the pause window do not slow the refill.
+  const float tick = e.time.unscaledDeltaTime();
+  if (!refillRunning && Lifes < CapOfLife) refillRunning = CheckPassedTime();
+  if (refillRunning) TimeCount(tick);
+  // The time counted to moves on with the play, also while the clock stands behind it,
+  // and catches up with the clock when the clock is ahead (a long frame, the clock moved on).
+  const auto now = e.clock.Now();
+  const auto played = std::chrono::duration_cast<engine::Clock::TimePoint::duration>(std::chrono::duration<double>(tick));
+  if (!DateOfExit || *DateOfExit + played < now) DateOfExit = now;
+  else *DateOfExit += played;
 }
 
 void InitScript::OnEnable() {
@@ -166,66 +298,45 @@ void InitScript::OnDestroy() {
 
 void InitScript::OnApplicationPause(bool paused) {
   if (paused) SaveOnLeave();
+  else refillRunning = false;  // the next frame counts the time in the background
 }
 
 void InitScript::OnApplicationQuit() { SaveOnLeave(); }
 
-void InitScript::SaveOnLeave() {
-  auto& e = gameObject()->engine();
-  auto& settings = e.settings();
-  if (RestLifeTimer > 0) settings.SetFloat(StoredKeys::RestLifeTimer, RestLifeTimer);
-  settings.SetInt(StoredKeys::Lifes, Lifes);
-  settings.SetString(StoredKeys::DateOfExit, e.clock.NowText());
-  settings.Save();
-}
+void InitScript::SaveOnLeave() { SaveLives(); }
 
-void InitScript::SaveOnDisable() {
-  auto& e = gameObject()->engine();
-  auto& settings = e.settings();
-  settings.SetFloat(StoredKeys::RestLifeTimer, RestLifeTimer);
-  settings.SetInt(StoredKeys::Lifes, Lifes);
-  settings.SetString(StoredKeys::DateOfExit, e.clock.NowText());
-  settings.Save();
-}
+void InitScript::SaveOnDisable() { SaveLives(); }
 
 int InitScript::GetLife() {
   if (Lifes > CapOfLife) {
     Lifes = CapOfLife;
-    auto& settings = Store(*this);
-    settings.SetInt(StoredKeys::Lifes, Lifes);
-    settings.Save();
+    SaveLives();
   }
   return Lifes;
 }
 
 void InitScript::AddLife(int count) {
   Lifes = std::min(Lifes + count, CapOfLife);
-  auto& settings = Store(*this);
-  settings.SetInt(StoredKeys::Lifes, Lifes);
-  settings.Save();
+  SaveLives();
 }
 
 void InitScript::SpendLife(int count) {
   if (Lifes < 1) return;
   // Never below zero, whatever the count.
   Lifes = std::max(Lifes - count, 0);
-  auto& settings = Store(*this);
-  settings.SetInt(StoredKeys::Lifes, Lifes);
-  settings.Save();
+  SaveLives();
 }
 
 void InitScript::RestoreLifes() {
   Lifes = CapOfLife;
-  auto& settings = Store(*this);
-  settings.SetInt(StoredKeys::Lifes, Lifes);
-  settings.Save();
+  SaveLives();
 }
 
 void InitScript::AddGems(int count) {
   Gems += count;
   auto& settings = Store(*this);
   settings.SetInt(StoredKeys::Gems, Gems);
-  settings.Save();
+  Flush();
   ShowToast("Added " + std::to_string(count) + " Golds Successfully");
   CloseWindow(gemsShop);
 }
@@ -235,21 +346,21 @@ void InitScript::SpendGems(int count) {
   Gems -= count;
   auto& settings = Store(*this);
   settings.SetInt(StoredKeys::Gems, Gems);
-  settings.Save();
+  Flush();
 }
 
 void InitScript::SetGems(int count) {
   Gems = count;
   auto& settings = Store(*this);
   settings.SetInt(StoredKeys::Gems, Gems);
-  settings.Save();
+  Flush();
 }
 
 void InitScript::BuyBoost(BoostType boostType, int /*price*/, int count) {
   auto& settings = Store(*this);
   const std::string key = StoredKeys::Booster(boostType);
   settings.SetInt(key, settings.GetInt(key, 0) + count);
-  settings.Save();
+  Flush();
 }
 
 void InitScript::SpendBoost(BoostType boostType) {
@@ -261,7 +372,7 @@ void InitScript::SpendBoost(BoostType boostType) {
     return;
   }
   settings.SetInt(key, owned - 1);
-  settings.Save();
+  Flush();
 }
 
 std::string InitScript::GetLevelKey(int number) { return StoredKeys::LevelStars(number); }
@@ -279,11 +390,14 @@ void InitScript::OnLevelClicked(const LevelReachedEventArgs& args) {
   auto& settings = e.settings();
   settings.SetInt(StoredKeys::OpenLevel, args.Number);
   settings.Save();
+  openLevel = args.Number;
   if (LevelFlow* flow = LevelFlow::Current()) {
     flow->MenuPlayEvent();
-    flow->LoadLevel();
+    if (!flow->LoadLevel()) {  // the level-start window would show a goal read from a bad file
+      ShowLevelError(args.Number);
+      return;
+    }
   }
-  openLevel = args.Number;
   if (menuPlay) menuPlay->SetActive(true);
 }
 
@@ -341,6 +455,7 @@ void InitScript::PurchaseSucceded() {
 void InitScript::RemoveAds() {
   if (noAdsBtn) noAdsBtn->SetActive(false);
   Store(*this).SetInt(StoredKeys::RemoveAds, 1);
+  Flush();  // bought: stored at once, like every purchase
   canShowAds = false;
   ShowToast("Remove Ads Bought Successfully");
 }

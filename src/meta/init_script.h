@@ -4,11 +4,13 @@
 // purchases, and the calls into ads and game services. Lives, gems, the
 // refill timer and the exit date are class-level values that outlive a scene.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "meta/levels_map.h"
 #include "meta/profile_config.h"
+#include "platform/clock.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/ref.h"
@@ -16,6 +18,7 @@
 
 class Toast;
 namespace engine {
+class Settings;
 class TextLabel;
 }
 
@@ -29,8 +32,10 @@ class InitScript : public engine::Component {
   // Class-level run-time state.
   static int Lifes;               // current lives, 0…CapOfLife (read and written through lifes())
   static int Gems;                // the currency, never clamped
-  static float RestLifeTimer;     // seconds left until the next life
-  static std::string DateOfExit;  // local time of the last exit or pause, as Clock::Format text
+  static float RestLifeTimer;     // seconds left until the next life, as of DateOfExit
+  /// The instant up to which the refill has been counted (none before the first count).
+  /// It only moves forward: with the clock set back it runs on with the time played.
+  static std::optional<engine::Clock::TimePoint> DateOfExit;
   static int openLevel;           // the level last opened from the map
   static int waitedPurchaseGems;  // gems of the pack whose purchase is in flight
   static std::string timeForReps; // the last countdown text the life counter showed
@@ -58,7 +63,8 @@ class InitScript : public engine::Component {
   /// When false, Awake keeps the values set on the component (tests) instead of the asset's.
   bool readConfigAsset = true;
 
-  /// Seconds from one life to the next: hours·3600 + minutes·60 + seconds.
+  /// Seconds from one life to the next: hours·3600 + minutes·60 + seconds. The one
+  /// source of the period: the life counter reads it here.
   float RefillPeriod() const;
   /// Copies a configuration onto the component.
   void Apply(const ProfileConfig& config);
@@ -103,13 +109,39 @@ class InitScript : public engine::Component {
   engine::ObjRef soundOff_Pause;
   engine::ObjRef musicOff_Pause;
 
-  // Lives.
+  // Lives. Every change stores the lives, the countdown and DateOfExit together in
+  /// one flush, so a game killed at any moment neither gains nor loses refill time.
   /// Lives above the cap are cut to it (and stored); returns the lives.
   int GetLife();
   void AddLife(int count);
   /// Only with at least one life.
   void SpendLife(int count);
   void RestoreLifes();
+
+  // The refill, counted here whatever is shown (the map, a level, a window).
+  /// The catch-up for time away (start-up, resume): every missing life when the
+  /// time covers them all (false: no countdown), else a life per whole period and
+  /// the rest off the countdown (true).
+  bool CheckPassedTime();
+  /// Counts `tick` seconds of play off the countdown, adding a life when it runs out.
+  void TimeCount(float tick);
+  /// Stores the lives, the countdown and DateOfExit together, and flushes.
+  void SaveLives();
+  /// True while the countdown runs (it stops on resume, so the next frame catches up).
+  bool refillRunning = false;
+
+  /// While one lives, the profile's own flushes wait: everything written meanwhile
+  /// (a price and what it bought) reaches the disk in the one flush at its end.
+  class SaveTogether {
+   public:
+    explicit SaveTogether(engine::Settings& store);
+    ~SaveTogether();
+    SaveTogether(const SaveTogether&) = delete;
+    SaveTogether& operator=(const SaveTogether&) = delete;
+
+   private:
+    engine::Settings& store_;
+  };
 
   // Gems: callers check the balance before spending.
   /// Adds, tells the player with the toast, and closes the gem shop.
@@ -173,6 +205,7 @@ class InitScript : public engine::Component {
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
+  void Update() override;
 
   /// Forgets the class-level values (a fresh process, for tests and tools).
   static void ResetClassState();
@@ -180,5 +213,12 @@ class InitScript : public engine::Component {
  private:
   // The reward pop-up for a video reward: "+1" and a heart (1), "+10" and a gem (0).
   void SetRewardIcon(int i);
+  // Flushes the store unless a SaveTogether holds the flush.
+  void Flush();
+  // Reads the stored dates, converting the local texts of older saves to instants.
+  void ReadStoredDates();
+  // Pays the wheel's prize of a spin that was cut short (the game closed or killed while it turned).
+  void PayCutShortSpin();
+  static int heldFlushes_;
   int levelSelectedToken_ = 0;
 };

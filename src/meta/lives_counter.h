@@ -1,7 +1,7 @@
 #pragma once
-// The life refill countdown: catches up on the time spent away, counts down
-// one refill period per life and writes the time left ("16:00", or "Full")
-// into the label on its own object, shown at the top of the map and board.
+// The life refill countdown's label: writes the time left ("16:00", or "Full")
+// into the label on its own object, shown at the top of the map. The counting
+// itself is the profile's (InitScript), so it goes on while this is hidden.
 #include <string>
 
 #include "platform/component.h"
@@ -14,22 +14,19 @@ class TextLabel;
 class LIFESAddCounter : public engine::Component {
  public:
   engine::Ref<engine::TextLabel> label;
-  float TotalTimeForRestLife = 900;  // seconds per life; the profile's period once started
-  bool startTimer = false;           // the countdown is running
 
-  /// The catch-up for time away: refills every missing life when the time
-  /// covers them all (false: no countdown), else counts it down (true).
+  /// Seconds per life: the profile's period (the default one while there is no profile).
+  float TotalTimeForRestLife() const;
+  /// The profile's catch-up for time away (InitScript::CheckPassedTime).
   bool CheckPassedTime();
-  /// Counts `tick` seconds off the timer, adding a life when it runs out.
+  /// The profile's count of `tick` seconds (InitScript::TimeCount).
   void TimeCount(float tick);
+  /// A full period to wait.
   void ResetTimer();
 
   /// The countdown text of `seconds` left: "mm:ss", or "hh:mm:ss" with an hours part.
   static std::string CountdownText(float seconds, bool withHours);
 
   void Start() override;
-  void OnEnable() override;
   void Update() override;
-  void OnApplicationPause(bool paused) override;
-  void OnApplicationQuit() override;
 };

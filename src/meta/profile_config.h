@@ -20,6 +20,11 @@ struct ProfileConfig {
   int ShowRateEvery = 0;                  // every how many played levels the rate prompt may show
   std::string adsGameId;                  // set-up of the video-ad service
   bool testMode = false;
+
+  /// Seconds from one life to the next.
+  float RefillPeriod() const {
+    return TotalTimeForRestLifeHours * 3600 + TotalTimeForRestLifeMin * 60 + TotalTimeForRestLifeSec;
+  }
 };
 
 /// Reads `key = value` lines over `config`; `source` names the text in log lines.

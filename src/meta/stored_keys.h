@@ -8,12 +8,12 @@
 
 namespace StoredKeys {
 
-inline constexpr const char* DateOfExit = "DateOfExit";        // local time the game was last left
+inline constexpr const char* DateOfExit = "DateOfExit";        // instant (UTC) up to which the refill of lives was counted
 inline constexpr const char* Gems = "Gems";
 inline constexpr const char* Lauched = "Lauched";              // 1 once the first launch has set the defaults
 inline constexpr const char* Lifes = "Lifes";
 inline constexpr const char* Music = "Music";                  // 1 music on, 0 off
-inline constexpr const char* Spin = "Spin";                    // local time of the wheel's last spin
+inline constexpr const char* Spin = "Spin";                    // instant (UTC) of the wheel's last spin
 inline constexpr const char* Spinned = "Spinned";              // spins of the wheel in the current 24 hours
 inline constexpr const char* Sound = "Sound";                  // 1 effects on, 0 off
 inline constexpr const char* OpenLevel = "OpenLevel";          // the level the map last opened
@@ -21,6 +21,7 @@ inline constexpr const char* OpenLevelTest = "OpenLevelTest";  // >0: go straigh
 inline constexpr const char* Rated = "Rated";
 inline constexpr const char* RemoveAds = "RemoveAds";
 inline constexpr const char* RestLifeTimer = "RestLifeTimer";  // seconds until the next life
+inline constexpr const char* WheelPrize = "WheelPrize";        // "Type count": a started spin's prize, until it is paid
 inline constexpr const char* UnlockLevel = "UnlockLevel";      // the highest level won
 
 /// The best stars of a level: "Level.007.StarsCount".

@@ -98,6 +98,53 @@ std::optional<Clock::TimePoint> Clock::Parse(const std::string& text) {
   return TimePoint(std::chrono::duration_cast<SystemClock::duration>(std::chrono::seconds(whole)));
 }
 
+std::string Clock::FormatInstant(TimePoint time) {
+  const auto ms = std::chrono::floor<std::chrono::milliseconds>(time.time_since_epoch()).count();
+  const int64_t seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+  const auto whole = static_cast<std::time_t>(seconds);
+  std::tm utc{};
+  if (!gmtime_r(&whole, &utc)) return ZeroDateText();
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
+                utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(ms - seconds * 1000));
+  return text;
+}
+
+bool Clock::IsInstantText(const std::string& text) {
+  static constexpr char kShape[] = "dddd-dd-ddTdd:dd:dd.dddZ";  // d: a digit
+  if (text.size() != sizeof kShape - 1) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return false;
+  }
+  return true;
+}
+
+std::optional<Clock::TimePoint> Clock::ParseStored(const std::string& text) {
+  if (!IsInstantText(text)) return Parse(text);
+  auto number = [&text](size_t at, size_t length) {
+    int value = 0;
+    for (size_t i = at; i < at + length; ++i) value = value * 10 + (text[i] - '0');
+    return value;
+  };
+  const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+  const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2), milli = number(20, 3);
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 ||
+      minute > 59 || second > 59)
+    return std::nullopt;
+  // Days from 1970-01-01 to the date (proleptic Gregorian calendar).
+  const int y = month <= 2 ? year - 1 : year;
+  const int era = (y >= 0 ? y : y - 399) / 400;
+  const int yoe = y - era * 400;
+  const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  const int64_t days = static_cast<int64_t>(era) * 146097 + doe - 719468;
+  const int64_t seconds = days * 86400 + hour * 3600 + minute * 60 + second;
+  if (seconds < kMinSeconds + 1 || seconds > kMaxSeconds - 1) return std::nullopt;
+  return TimePoint(std::chrono::duration_cast<SystemClock::duration>(std::chrono::seconds(seconds) +
+                                                                     std::chrono::milliseconds(milli)));
+}
+
 std::string Clock::ZeroDateText() { return "0001-01-01 00:00:00"; }
 
 bool Clock::IsNoDate(const std::string& text) { return text.empty() || text == ZeroDateText(); }

@@ -33,6 +33,14 @@ class Clock {
   /// date or a time the clock cannot hold (the zero date among them) gives
   /// nullopt: a damaged stored date must read as "no date", never crash.
   static std::optional<TimePoint> Parse(const std::string& text);
+  /// An instant as the store keeps it, in UTC whatever the time zone:
+  /// "yyyy-MM-ddTHH:mm:ss.fffZ" (milliseconds kept).
+  static std::string FormatInstant(TimePoint time);
+  /// Reads a stored date: FormatInstant's text, or the local "yyyy-MM-dd HH:mm:ss"
+  /// of older saves (read in the present time zone). Anything else gives nullopt.
+  static std::optional<TimePoint> ParseStored(const std::string& text);
+  /// True for FormatInstant's text (false for the older local text).
+  static bool IsInstantText(const std::string& text);
   /// "0001-01-01 00:00:00": the text the game stores for "no date".
   static std::string ZeroDateText();
   /// True for the empty text and the zero date, the two ways "no date" is stored.

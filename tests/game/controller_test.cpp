@@ -81,7 +81,7 @@ TEST_F(ControllerTest, PreparingALevelSwitchesToTheBoardAndShowsTheBanner) {
   EXPECT_FALSE(LM().LevelsMap->activeSelf());
   EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 6.63f);
   EXPECT_EQ(engine::Camera::main()->transform().position(), (engine::Vector3{0, 0, -10}));
-  EXPECT_FALSE(InitScript::DateOfExit.empty());
+  EXPECT_TRUE(InitScript::DateOfExit.has_value()) << "the refill counts on while the level is played";
   EXPECT_TRUE(LM().InGameBoosts[0]->gameObject()->activeSelf());
   EXPECT_FALSE(LM().InGameBoosts[1]->gameObject()->activeSelf());
 }
@@ -144,7 +144,6 @@ TEST_F(ControllerTest, ABrokenLevelThroughTheShortcutDoesNotLoop) {
 }
 
 TEST_F(ControllerTest, RatePromptEveryThirdPreparedLevel) {
-  E().resources.RegisterTemplate("Prefabs/Rate", [](engine::Engine& e) { return e.CreateObject("Rate"); });
   LoadGame();
   InitScript::Instance->ShowRateEvery = 3;
   ASSERT_TRUE(InitScript::Instance->rate);
@@ -169,7 +168,6 @@ TEST_F(ControllerTest, RatePromptEveryThirdPreparedLevel) {
 }
 
 TEST_F(ControllerTest, ALevelThatFailsToLoadIsNotCountedForTheRatePrompt) {
-  E().resources.RegisterTemplate("Prefabs/Rate", [](engine::Engine& e) { return e.CreateObject("Rate"); });
   LoadGame();
   InitScript::Instance->ShowRateEvery = 3;
   for (int i = 0; i < 2; ++i) {
@@ -213,6 +211,8 @@ TEST_F(ControllerTest, WinningStoresTheHighestLevelAndReportsIt) {
     LM().currentLevel = c.level;
     LM().SetGameStatus(GameState::Win);
     EXPECT_EQ(E().settings().GetInt("UnlockLevel", 0), c.unlockAfter) << c.level;
+    engine::Settings file(dir_.File("settings.db"));  // flushed: a kill on the next window keeps it
+    EXPECT_EQ(file.GetInt("UnlockLevel", 0), c.unlockAfter) << c.level;
   }
   LM().currentLevel = 21;
   LM().SetGameStatus(GameState::Win);

@@ -64,7 +64,7 @@ class FortuneWheelTest : public ProfileTest {
     return SectorAt(static_cast<int>(Wheel()._startAngle));
   }
   void RecordSpins(engine::Clock::TimePoint last, int spinned) {
-    Store().SetString(StoredKeys::Spin, engine::Clock::Format(last));
+    Store().SetString(StoredKeys::Spin, engine::Clock::FormatInstant(last));
     Store().SetInt(StoredKeys::Spinned, spinned);
   }
 };
@@ -120,7 +120,7 @@ TEST_F(FortuneWheelTest, AFreshInstallSpinsFreeAndLandsOnlyOnTheFirstSpinsSector
     landed.insert(sector);
     EXPECT_EQ(Purse(Store()), PaidOnce(before, WheelSectors()[sector])) << "sector " << sector;
     EXPECT_EQ(Store().GetInt(StoredKeys::Spinned), 1);
-    EXPECT_EQ(Store().GetString(StoredKeys::Spin), "2026-06-01 12:00:00");
+    EXPECT_EQ(Store().GetString(StoredKeys::Spin), engine::Clock::FormatInstant(T0())) << "an instant (UTC)";
     P().rewardObject->SetActive(false);
   }
   for (int s : landed) EXPECT_TRUE(s >= 3 && s <= 7) << s;
@@ -209,7 +209,7 @@ TEST_F(FortuneWheelTest, TheButtonHidesForTheRestOfTheDayOnceEveryPriceIsUsed) {
       {23h + 59min, 3, false, 3},  // all used, not yet a day
       {24h, 3, true, 0},           // a day on: the count starts again
       {23h, 2, true, 2},           // spins left
-      {-5h, 3, false, 3},          // a clock set back gives nothing
+      {-5h, 3, true, 0},           // a last spin later than the clock counts as none
       {30h, 9, true, 0},
   };
   for (const auto& c : cases) {
@@ -246,24 +246,46 @@ TEST_F(FortuneWheelTest, AHiddenButtonComesBackByItselfADayAfterTheLastSpin) {
   EXPECT_EQ(Store().GetInt(StoredKeys::Spinned), 0);
 }
 
-TEST_F(FortuneWheelTest, SettingTheClockBackNeverStartsANewDayEarly) {
-  // Every spin used at T0; the clock is set back two days and the wheel, opened by the
-  // click that hides the button, spun once more.
-  RecordSpins(T0(), 3);
+TEST_F(FortuneWheelTest, ASpinRecordedWhileTheClockWasAheadDoesNotHoldTheWheelBack) {
+  // Every spin used while the clock was a year ahead; the clock is then put right.
+  RecordSpins(T0() + 365 * 24h, 3);
   InitScript::Gems = 100;
-  ClickButtonAt(T0() - 48h);
-  ASSERT_TRUE(Window()->activeSelf());
+  ClickButtonAt(T0());
+  EXPECT_TRUE(ButtonShown());
+  EXPECT_EQ(PriceText(), "Free") << "no waiting for that date";
   SpinToTheEnd();
-  EXPECT_EQ(Store().GetString(StoredKeys::Spin), "2026-06-01 12:00:00") << "the last spin keeps its date";
+  EXPECT_EQ(Store().GetString(StoredKeys::Spin), engine::Clock::FormatInstant(T0())) << "the spin is dated now";
+  EXPECT_EQ(Store().GetInt(StoredKeys::Spinned), 1);
   P().rewardObject->SetActive(false);
-  // The clock put right, an hour after the real last spin: still no new day.
-  ClickButtonAt(T0() + 1h);
+  // From here the day runs as usual: a day after this spin, not before.
+  RecordSpins(T0(), 3);
+  ClickButtonAt(T0() + 23h);
   EXPECT_FALSE(ButtonShown());
-  EXPECT_NE(PriceText(), "Free");
   Window()->SetActive(false);
   ClickButtonAt(T0() + 24h);
   EXPECT_TRUE(ButtonShown());
   EXPECT_EQ(PriceText(), "Free");
+}
+
+TEST_F(FortuneWheelTest, AChangeOfTimeZoneMovesNoSpin) {
+  const auto t0 = T0();  // one instant, read before the zone changes
+  {
+    ZoneScope utc("UTC0");
+    RecordSpins(t0, 3);
+  }
+  ZoneScope east("<+14>-14");
+  ClickButtonAt(t0 + 10h);
+  EXPECT_FALSE(ButtonShown()) << "10 real hours after the day's last spin";
+}
+
+TEST_F(FortuneWheelTest, AnOlderSavesLocalSpinDateIsReadOnceAndKeptAsAnInstant) {
+  RestartAt(T0(), [this] {
+    Store().SetString(StoredKeys::Spin, engine::Clock::Format(T0() - 1h));
+    Store().SetInt(StoredKeys::Spinned, 3);
+  });
+  EXPECT_EQ(Store().GetString(StoredKeys::Spin), engine::Clock::FormatInstant(T0() - 1h));
+  ClickButtonAt(T0());
+  EXPECT_FALSE(ButtonShown()) << "the day's spins are still used";
 }
 
 TEST_F(FortuneWheelTest, ClosingTheWheelWhileItTurnsStillPaysTheSpin) {
@@ -278,4 +300,49 @@ TEST_F(FortuneWheelTest, ClosingTheWheelWhileItTurnsStillPaysTheSpin) {
   Window()->SetActive(true);
   RunFor(5);
   EXPECT_EQ(Purse(Store()), PaidOnce(before, WheelSectors()[sector])) << "and only once";
+}
+
+TEST_F(FortuneWheelTest, AKillDuringTheSpinKeepsItsPriceCountDateAndPrize) {
+  RecordSpins(T0(), 1);
+  Store().Save();
+  ClickButtonAt(T0() + 1h);
+  ASSERT_EQ(PriceText(), "5");
+  auto before = Purse(Store());
+  Wheel().TurnWheel();
+  before["Gems"] -= 5;
+  RunFor(1);
+  const RewardWheel sector = WheelSectors()[SectorAt(RestingRotation(Wheel()._finalAngle))];
+  KillAndRestartAt(T0() + 1h + 5s);
+  EXPECT_EQ(Purse(Store()), PaidOnce(before, sector)) << "the prize paid for is paid at the next start";
+  EXPECT_EQ(Store().GetInt(StoredKeys::Spinned), 2) << "the same spin is not sold again";
+  EXPECT_EQ(Store().GetString(StoredKeys::Spin), engine::Clock::FormatInstant(T0() + 1h));
+  // Paid once: another start pays nothing more.
+  KillAndRestartAt(T0() + 1h + 10s);
+  EXPECT_EQ(Purse(Store()), PaidOnce(before, sector));
+}
+
+TEST_F(FortuneWheelTest, AKilledFreeSpinCannotBeRolledAgain) {
+  ClickButtonAt(T0());
+  ASSERT_EQ(PriceText(), "Free");
+  const auto before = Purse(Store());
+  Wheel().TurnWheel();
+  RunFor(2);
+  const RewardWheel sector = WheelSectors()[SectorAt(RestingRotation(Wheel()._finalAngle))];
+  KillAndRestartAt(T0() + 5s);
+  EXPECT_EQ(Purse(Store()), PaidOnce(before, sector));
+  ClickButtonAt(T0() + 10s);
+  EXPECT_EQ(PriceText(), "5") << "the free spin of the day was used";
+}
+
+TEST_F(FortuneWheelTest, ClosingTheAppWhileTheWheelTurnsPaysThePrizeOnce) {
+  ClickButtonAt(T0());
+  const auto before = Purse(Store());
+  Wheel().TurnWheel();
+  RunFor(1);
+  const RewardWheel sector = WheelSectors()[SectorAt(RestingRotation(Wheel()._finalAngle))];
+  E().Quit();
+  RestartAt(T0() + 5s);
+  EXPECT_EQ(Purse(Store()), PaidOnce(before, sector));
+  RestartAt(T0() + 10s);
+  EXPECT_EQ(Purse(Store()), PaidOnce(before, sector)) << "and only once";
 }

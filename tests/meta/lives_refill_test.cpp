@@ -1,13 +1,21 @@
 // Lives coming back with time: the catch-up for time away, the running
 // countdown and its text, and clocks that were moved.
 #include <chrono>
+#include <cmath>
+#include <string>
 
 #include "platform/log.h"
 #include "profile_fixture.h"
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr float kPeriod = 960;  // 15 min + 60 s, the default refill period
+
+engine::Clock::TimePoint::duration Seconds(double s) {
+  return std::chrono::duration_cast<engine::Clock::TimePoint::duration>(std::chrono::duration<double>(s));
+}
 
 struct AwayCase {
   const char* name;
@@ -21,30 +29,55 @@ struct AwayCase {
 
 class TimeAway : public ProfileTest, public ::testing::WithParamInterface<AwayCase> {};
 
+// The game as a player has it: the wall clock moves with the frames.
+class LivesTest : public ProfileTest {
+ protected:
+  void PlayFor(double seconds) {
+    const int frames = static_cast<int>(std::lround(seconds * 60));
+    for (int i = 0; i < frames; ++i) {
+      E().clock.Advance(1.0 / 60);
+      RunFrames(1);
+    }
+  }
+  /// The map's bar that holds the counter.
+  engine::GameObject* Bar() {
+    if (!bar_) bar_ = Counter().gameObject()->transform().parent();
+    return bar_;
+  }
+
+ private:
+  engine::GameObject* bar_ = nullptr;
+};
+
 }  // namespace
 
-TEST_P(TimeAway, RefillsAllOrCountsDownAtMostOneLife) {
+TEST_P(TimeAway, RefillsALifePerWholePeriodOrAllWhenTheTimeCoversThem) {
   const AwayCase& c = GetParam();
-  ASSERT_FLOAT_EQ(Counter().TotalTimeForRestLife, kPeriod);
+  ASSERT_FLOAT_EQ(Counter().TotalTimeForRestLife(), kPeriod);
   InitScript::Lifes = c.lives;
   InitScript::RestLifeTimer = c.timerLeft;
-  InitScript::DateOfExit = engine::Clock::Format(T0() - std::chrono::seconds(static_cast<long long>(c.away)));
+  const auto exit = T0() - Seconds(c.away);
+  InitScript::DateOfExit = exit;
   EXPECT_EQ(Counter().CheckPassedTime(), c.counting);
   EXPECT_EQ(InitScript::Lifes, c.livesAfter);
   EXPECT_FLOAT_EQ(InitScript::RestLifeTimer, c.timerAfter);
   EXPECT_LE(InitScript::RestLifeTimer, kPeriod) << "never more than one period to wait";
-  if (c.livesAfter != c.lives) {
-    EXPECT_EQ(Store().GetInt("Lifes"), c.livesAfter) << "a life granted is stored";
-  }
+  EXPECT_EQ(Store().GetInt("Lifes"), c.livesAfter) << "what the catch-up counted is stored";
+  EXPECT_FLOAT_EQ(Store().GetFloat("RestLifeTimer", -1), c.timerAfter);
+  // The time counted to never moves back: with the clock behind it, it stays.
+  EXPECT_EQ(*InitScript::DateOfExit, std::max(exit, T0()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TimeAway,
     ::testing::Values(
-        // 3 missing × 960 s = 2880 s: exactly that much is not "more", so the countdown takes it (one life).
-        AwayCase{"exactly_three_periods_grants_one", 2, 0, 2880, 3, kPeriod, true},
-        AwayCase{"a_second_more_refills_all_three", 2, 0, 2881, 5, 0, false},
-        AwayCase{"time_away_runs_down_the_timer_left", 2, 300, 2400, 3, kPeriod, true},
+        // 3 missing: each whole period away is a life, the rest counts toward the next.
+        AwayCase{"one_period_one_life", 2, 0, 960, 3, kPeriod, true},
+        AwayCase{"two_periods_two_lives", 2, 0, 1920, 4, kPeriod, true},
+        AwayCase{"a_period_and_a_half", 2, 0, 1440, 3, 480, true},
+        AwayCase{"exactly_three_periods_three_lives", 2, 0, 2880, 5, kPeriod, true},
+        AwayCase{"more_than_every_missing_life_refills_all", 2, 0, 2881, 5, 0, false},
+        AwayCase{"time_away_runs_down_the_timer_left_first", 2, 300, 1400, 4, 820, true},
         AwayCase{"a_short_break_only_shortens_the_wait", 4, 500, 200, 4, 300, true},
         AwayCase{"clock_forward_a_month_refills", 0, 700, 30 * 86400.0, 5, 0, false},
         AwayCase{"clock_back_an_hour", 2, 500, -3600, 2, 500, true},
@@ -54,15 +87,102 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<AwayCase>& p) { return std::string(p.param.name); });
 
 TEST_F(ProfileTest, LivesComeBackWhileTheGameIsClosed) {
-  for (double away : {2880.0, 2881.0}) {
-    SCOPED_TRACE(away);
+  struct Case { double away; int lives; } cases[] = {{900, 2}, {960, 3}, {1920, 4}, {2880, 5}, {2881, 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.away);
     P().RestoreLifes();
     P().SpendLife(3);
-    E().Quit();  // the quit save: lives and the time of leaving
-    RestartAt(T0() + std::chrono::seconds(static_cast<long long>(away)));
-    EXPECT_EQ(InitScript::Lifes, away > 2880 ? 5 : 3);
+    E().Quit();  // the quit save: lives, countdown and the time counted to
+    RestartAt(T0() + Seconds(c.away));
+    EXPECT_EQ(InitScript::Lifes, c.lives);
     E().clock.SetTestTime(T0());
+    InitScript::DateOfExit = T0();
   }
+}
+
+TEST(LifeCounter, ItsPeriodIsTheProfilesEvenBeforeItStarts) {
+  InitScript::ResetClassState();
+  LIFESAddCounter counter;
+  EXPECT_FLOAT_EQ(counter.TotalTimeForRestLife(), 960) << "no default of its own beside the profile's";
+}
+
+TEST_F(LivesTest, TimeInALevelOrUnderAWindowCountsLikeTimeOnTheMap) {
+  P().SpendLife(1);
+  RunFrames(1);
+  Bar()->SetActive(false);  // the map's bar, with the counter, is hidden while a level is played
+  E().time.SetTimeScale(0.9f);  // the game speed of play
+  PlayFor(200);
+  E().time.SetTimeScale(0);  // the pause window
+  PlayFor(100);
+  Bar()->SetActive(true);
+  RunFrames(1);
+  EXPECT_NEAR(InitScript::RestLifeTimer, kPeriod - 300, 0.5);
+  // Quitting from inside the level keeps what was played there.
+  Bar()->SetActive(false);
+  PlayFor(100);
+  E().Quit();
+  RestartAt(E().clock.Now() + 10s);
+  RunFrames(1);
+  EXPECT_NEAR(InitScript::RestLifeTimer, kPeriod - 410, 0.5);
+  EXPECT_EQ(InitScript::Lifes, 4);
+}
+
+TEST_F(LivesTest, AKillNeitherGrantsNorLosesRefillTime) {
+  P().SpendLife(2);
+  E().Quit();
+  RestartAt(T0());
+  // Killed mid-countdown: the next start goes on from where it stood.
+  PlayFor(300);
+  KillAndRestartAt(E().clock.Now());
+  RunFrames(1);
+  EXPECT_EQ(InitScript::Lifes, 3);
+  EXPECT_NEAR(InitScript::RestLifeTimer, kPeriod - 300, 0.5) << "the countdown is not started afresh";
+  // Killed after the timer granted a life: that life is not granted again.
+  PlayFor(700);
+  EXPECT_EQ(InitScript::Lifes, 4);
+  KillAndRestartAt(E().clock.Now());
+  RunFrames(1);
+  EXPECT_EQ(InitScript::Lifes, 4) << "one life was due, not two";
+  EXPECT_NEAR(InitScript::RestLifeTimer, kPeriod - 40, 1);
+}
+
+TEST_F(LivesTest, MovingTheClockOrTheTimeZoneGainsNothing) {
+  P().SpendLife(1);
+  E().Quit();
+  // Set back a day, the game opened and left, then set right a minute later.
+  RestartAt(T0() - 24h);
+  RunFrames(2);
+  E().Quit();
+  RestartAt(T0() + 60s);
+  RunFrames(1);
+  EXPECT_EQ(InitScript::Lifes, 4);
+  EXPECT_NEAR(InitScript::RestLifeTimer, kPeriod - 60, 1);
+  E().Quit();
+  // The same instant in another time zone: nothing has passed.
+  const auto now = T0() + 60s;  // one instant, read before the zone changes
+  std::optional<ZoneScope> zone;
+  zone.emplace("UTC0");
+  RestartAt(now);
+  E().Quit();  // left in UTC
+  zone.reset();
+  zone.emplace("<+14>-14");
+  KillAndRestartAt(now);  // started again in UTC+14 on what the quit stored
+  RunFrames(1);
+  EXPECT_EQ(InitScript::Lifes, 4);
+  EXPECT_NEAR(InitScript::RestLifeTimer, kPeriod - 60, 1);
+}
+
+TEST_F(LivesTest, AnOlderSavesLocalExitTimeIsReadOnceAndKeptAsAnInstant) {
+  P().SpendLife(2);
+  E().Quit();
+  RestartAt(T0(), [this] {
+    Store().SetFloat("RestLifeTimer", 500);
+    Store().SetString("DateOfExit", engine::Clock::Format(T0() - 600s));  // local text, no zone
+  });
+  RunFrames(1);
+  EXPECT_EQ(InitScript::Lifes, 4);
+  EXPECT_NEAR(InitScript::RestLifeTimer, 500 - 600 + kPeriod, 1) << "a life, and the rest toward the next";
+  EXPECT_EQ(Store().GetString("DateOfExit"), engine::Clock::FormatInstant(T0()));
 }
 
 TEST_F(ProfileTest, AStoredExitTimeThatCannotBeReadCountsNoTimeAway) {

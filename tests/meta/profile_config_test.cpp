@@ -52,5 +52,5 @@ TEST_F(ProfileTest, TheGameReadsItsProfileSettingsFromTheAsset) {
   LoadGame();
   EXPECT_EQ(InitScript::Lifes, 3) << "the first launch grants the configured cap";
   EXPECT_EQ(InitScript::Gems, 99);
-  EXPECT_FLOAT_EQ(Counter().TotalTimeForRestLife, 900);
+  EXPECT_FLOAT_EQ(Counter().TotalTimeForRestLife(), 900);
 }

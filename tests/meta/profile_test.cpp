@@ -138,8 +138,8 @@ TEST_F(ProfileTest, LeavingTheGameSavesLivesTimerAndTime) {
   E().Pause(true);
   engine::Settings flushed(dir_.File("settings.db"));
   EXPECT_EQ(flushed.GetInt("Lifes"), 3);
-  EXPECT_EQ(flushed.GetString("DateOfExit"), "2026-06-01 12:00:00");
-  EXPECT_FLOAT_EQ(flushed.GetFloat("RestLifeTimer"), 123) << "a timer of 0 is not saved on pause";
+  EXPECT_EQ(flushed.GetString("DateOfExit"), engine::Clock::FormatInstant(T0())) << "an instant, whatever the time zone";
+  EXPECT_FLOAT_EQ(flushed.GetFloat("RestLifeTimer", -1), 0) << "stored with the lives, whatever it is";
   E().Pause(false);
 
   InitScript::RestLifeTimer = 400;
@@ -147,7 +147,7 @@ TEST_F(ProfileTest, LeavingTheGameSavesLivesTimerAndTime) {
   E().Quit();
   engine::Settings quit(dir_.File("settings.db"));
   EXPECT_FLOAT_EQ(quit.GetFloat("RestLifeTimer"), 400);
-  EXPECT_EQ(quit.GetString("DateOfExit"), "2026-06-01 12:00:05");
+  EXPECT_EQ(quit.GetString("DateOfExit"), engine::Clock::FormatInstant(T0() + std::chrono::seconds(5)));
 
   InitScript::RestLifeTimer = 0;
   P().gameObject()->SetActive(false);  // the disable save keeps the timer whatever it is
@@ -177,6 +177,21 @@ TEST_F(LevelSelection, OpensTheLevelStartWindowUnlessAShopOrItIsOpen) {
       EXPECT_EQ(LM().currentLevel, 2) << "the level file was read for its goal";
     }
   }
+}
+
+// A level whose file cannot be read opens no level-start window (it would show a goal
+// read from the bad file): the message says so, and the next good level opens as before.
+TEST_F(LevelSelection, ALevelWhoseFileCannotBeReadOpensOnlyTheMessage) {
+  PutLevel(4, "SIZE 2/2\nzz\n");
+  Tap(4);
+  EXPECT_FALSE(P().menuPlay->activeSelf());
+  ASSERT_TRUE(P().messageWindow->activeSelf());
+  EXPECT_EQ(P().messageWindow->transform().Find("Text")->GetComponent<engine::TextLabel>()->text,
+            "Level 4 could not be opened.\nIts file is missing or damaged.");
+  P().messageWindow->SetActive(false);
+  Tap(2);
+  EXPECT_TRUE(P().menuPlay->activeSelf());
+  EXPECT_FALSE(P().messageWindow->activeSelf());
 }
 
 TEST_F(LevelSelection, ATapOnAWindowDoesNotAlsoPickTheLevelUnderIt) {
@@ -300,9 +315,48 @@ TEST_F(ProfileTest, RemovedAdsStayRemoved) {
   P().ShowVideo();
   EXPECT_TRUE(ads.shown.empty()) << "no interstitial once ads were removed";
 
-  E().Quit();  // the quit save flushes it
-  RestartAt(T0());
+  KillAndRestartAt(T0());  // stored when bought, not at the next save
   EXPECT_FALSE(P().canShowAds);
+}
+
+TEST_F(ProfileTest, EveryGrantSurvivesAKillRightAfterIt) {
+  struct Case {
+    const char* what;
+    void (*grant)(InitScript&);
+    const char* key;
+    int stored;
+  } cases[] = {
+      {"removal of ads", [](InitScript& p) { p.RemoveAds(); }, "RemoveAds", 1},
+      {"gem pack", [](InitScript&) { InitScript::waitedPurchaseGems = 100; InitScript::Instance->PurchaseSucceded(); },
+       "Gems", 120},
+      {"video for gems", [](InitScript& p) { p.currentReward = RewardedAdsType::GetGems; p.GiveRewards(); }, "Gems", 30},
+      {"video for a life",
+       [](InitScript& p) { p.SpendLife(1); p.currentReward = RewardedAdsType::GetLifes; p.GiveRewards(); }, "Lifes", 5},
+      {"booster", [](InitScript& p) { p.BuyBoost(BoostType::Bomb, 0, 2); }, "Bomb", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Store().DeleteAll();
+    Store().Save();
+    RestartAt(T0());  // a first launch: 20 gems, 5 lives
+    c.grant(P());
+    KillAndRestartAt(T0());
+    EXPECT_EQ(Store().GetInt(c.key, -1), c.stored);
+  }
+}
+
+TEST_F(ProfileTest, TheFirstLaunchKeepsTheSwitchesSetOnTheStartScreen) {
+  for (const char* key : {"Music", "Sound"}) {
+    SCOPED_TRACE(key);
+    Store().DeleteAll();
+    Store().SetInt(key, 0);  // switched off on the start screen, before the game scene ever loaded
+    Store().Save();
+    RestartAt(T0());
+    EXPECT_EQ(FlushedInt(dir_.path(), key), 0);
+    EXPECT_EQ(FlushedInt(dir_.path(), std::string(key) == "Music" ? "Sound" : "Music"), 1);
+    EXPECT_EQ(FlushedInt(dir_.path(), "Lauched"), 1);
+    EXPECT_EQ(InitScript::Lifes, 5) << "the other grants are made";
+  }
 }
 
 TEST_F(ProfileTest, ABoughtContinueIsConfirmedForTheLevelsLimit) {

@@ -175,3 +175,33 @@ TEST_F(ClockTest, NoDateIsTheEmptyTextOrTheZeroDate) {
 }
 
 }  // namespace
+
+// The stored instant is UTC text that reads back to the same instant in any
+// zone; the local text of older saves is still read (in the present zone).
+TEST_F(ClockTest, StoredInstantsIgnoreTheTimeZone) {
+  struct Case {
+    Clock::TimePoint time;
+    const char* text;
+  };
+  const Case cases[] = {
+      {At(0), "1970-01-01T00:00:00.000Z"},
+      {At(1700000000) + 999ms, "2023-11-14T22:13:20.999Z"},
+      {At(951782400), "2000-02-29T00:00:00.000Z"},
+      {At(0) - 500ms, "1969-12-31T23:59:59.500Z"},
+      {At(4102444799), "2099-12-31T23:59:59.000Z"},
+  };
+  for (const char* zone : {"UTC", "<+14>-14", "EST5EDT,M3.2.0,M11.1.0"}) {
+    UseZone(zone);
+    for (const auto& c : cases) {
+      EXPECT_EQ(Clock::FormatInstant(c.time), c.text) << zone;
+      EXPECT_EQ(Clock::ParseStored(c.text), c.time) << zone;
+      EXPECT_TRUE(Clock::IsInstantText(c.text));
+    }
+  }
+  UseZone("<+14>-14");
+  EXPECT_EQ(Clock::ParseStored("2026-03-02 14:00:00"), At(1772409600)) << "an older save's local text";
+  EXPECT_FALSE(Clock::IsInstantText("2026-03-02 14:00:00"));
+  for (const char* bad : {"2026-02-30T10:00:00.000Z", "2026-03-02T24:00:00.000Z", "2026-03-02T10:00:00Z",
+                          "2026-03-02T10:00:00.000", "", "garbage"})
+    EXPECT_EQ(Clock::ParseStored(bad), std::nullopt) << bad;
+}

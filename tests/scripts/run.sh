@@ -6,7 +6,8 @@
 # "# window: yes" line plays it in a real window on SDL's software driver
 # instead (no display needed), for what only a drawn screen makes; each "# writes: FILE" line names a PNG the script must leave in the
 # data folder. The script's exit status is the result (3: a command failed, the
-# line is named; 4: a file it must write is missing or no PNG).
+# line is named; 4: a file it must write is missing or no PNG). A "kill" line kills
+# the game from outside its own code (SIGKILL) and the run goes on in a new process.
 #   run.sh PLUMTUCK_BINARY SCRIPT
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -25,8 +26,27 @@ if [ "$window" = yes ]; then
 else
   run=("$1" --headless)
 fi
-"${run[@]}" --seed 1 --start-time "2026-03-02 10:00:00" --levels "$here/levels/${levels:-win}" --data-dir "$data" \
-  --script "$2"
+# A "kill SECONDS" line ends the game with SIGKILL (nothing of it runs on the way out);
+# the run goes on after that line in a new process on the same data folder, started
+# SECONDS later, as the player would start it again.
+out="$(mktemp)"
+trap 'rm -rf "$data" "$out"' EXIT
+start="2026-03-02 10:00:00"
+from=()
+while :; do
+  status=0
+  "${run[@]}" --seed 1 --start-time "$start" --levels "$here/levels/${levels:-win}" --data-dir "$data" \
+    "${from[@]}" --script "$2" >"$out" || status=$?
+  cat "$out"
+  killed="$(tail -n 1 "$out")"
+  if [ "$status" -eq 137 ] && [[ "$killed" =~ ^killed\ at\ line\ ([0-9]+),\ clock\ (.+)$ ]]; then
+    from=(--script-from "${BASH_REMATCH[1]}")
+    start="${BASH_REMATCH[2]}"
+    continue
+  fi
+  [ "$status" -eq 0 ] || exit "$status"
+  break
+done
 while read -r file; do
   [ -n "$file" ] || continue
   if [ ! -f "$data/$file" ] || [ "$(head -c 8 "$data/$file" | od -An -tx1 | tr -d ' \n')" != 89504e470d0a1a0a ]; then
