@@ -136,7 +136,7 @@ void InitScript::Awake() {
     if (auto* text = messageWindow->transform().Find("Text"))
       if (auto* label = text->GetComponent<engine::TextLabel>())
         label->text = settings.carriedOver()
-                          ? "Your save file was damaged.\nEverything in it was copied to a new one: nothing was lost."
+                          ? "Your save file was damaged.\nAll it held was copied to\na new one: nothing was lost."
                           : "Your saved progress could not be read.\nIt was kept aside and the game starts afresh.";
     messageWindow->SetActive(true);
   }
@@ -145,8 +145,8 @@ void InitScript::Awake() {
   if (settings.savingDisabled() && messageWindow) {
     if (auto* text = messageWindow->transform().Find("Text"))
       if (auto* label = text->GetComponent<engine::TextLabel>())
-        label->text = "Your saved progress is in use by another program.\nThis game will not be saved: "
-                      "close that program and start the game again.";
+        label->text = "Your saved progress is in use\nby another program. This game\nwill not be saved: close that\n"
+                      "program and start the game again.";
     messageWindow->SetActive(true);
   }
   PayCutShortSpin();

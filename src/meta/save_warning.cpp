@@ -1,5 +1,7 @@
 #include "meta/save_warning.h"
 
+#include <algorithm>
+
 #include "meta/toast.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -9,20 +11,21 @@
 using Trouble = engine::Settings::SaveTrouble;
 
 std::string SaveWarning::Text(Trouble trouble) {
-  const std::string head = "Your progress is not being saved: ";
-  const std::string tail = "\nKeep the game open: it keeps trying and saves everything once it can.";
+  // Labels do not wrap: short lines that fit the window.
+  const std::string head = "Progress is not being saved:\n";
+  const std::string tail = "\nKeep the game open; it will\nsave everything once it can.";
   switch (trouble) {
     case Trouble::Locked:
-      return head + "another program is using the save file." + tail;
+      return head + "another program is using\nthe save file." + tail;
     case Trouble::ReadOnly:
-      return head + "the game's data folder cannot be written to." + tail;
+      return head + "the game's data folder\ncannot be written to." + tail;
     case Trouble::DiskFull:
-      return head + "the device's storage is full. Free some space." + tail;
+      return head + "the device's storage is full.\nPlease free some space." + tail;
     case Trouble::Failing:
     case Trouble::None:
       break;
   }
-  return head + "the save file cannot be written." + tail;
+  return head + "the save file cannot\nbe written." + tail;
 }
 
 void SaveWarning::Update() {
@@ -45,7 +48,9 @@ void SaveWarning::Update() {
 
   if (store.TakeNewTrouble()) {
     pending_ = true;
-    engine::Log::Error("Progress is not being saved; the player is told: " + Text(store.saveTrouble()));
+    std::string text = Text(store.saveTrouble());
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    engine::Log::Error("Progress is not being saved; the player is told: " + text);
   }
   const Trouble trouble = store.saveTrouble();
   if (trouble == Trouble::None) {

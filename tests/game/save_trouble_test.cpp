@@ -96,7 +96,7 @@ TEST_F(SaveTroubleTest, SavesThatFailInPlayAreToldOnceAndWrittenWhenTheyCanBe) {
          auto lock = std::make_shared<StoreLock>(store_);
          return [lock] { lock->Release(); };
        },
-       "another program is using the save file"},
+       "another program is using"},
       {"the disk filled after the start",
        [&] {
          disk_.full = true;
