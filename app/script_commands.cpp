@@ -28,7 +28,7 @@ constexpr VerbInfo kVerbs[] = {
     {"until", Verb::Until, "until STATE SECONDS"},
     {"press", Verb::Press, "press NAME[/NAME...]"},
     {"swap", Verb::Swap, "swap COL,ROW>COL,ROW or swap hint"},
-    {"back", Verb::Back, "back"},
+    {"back", Verb::Back, "back (the back key: closes the window in front, pauses play, quits the start screen)"},
     {"pause", Verb::Pause, "pause"},
     {"resume", Verb::Resume, "resume"},
     {"quit", Verb::Quit, "quit"},

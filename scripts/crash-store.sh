@@ -5,7 +5,8 @@
 # integrity check and holds exactly the last acknowledged flush or the one
 # after it. Then: a store another program holds locked, a read-only file and
 # folder, and a full disk (writes failing with ENOSPC through an LD_PRELOAD
-# shim). Builds its helpers in build/dev, with AddressSanitizer and UBSan.
+# shim), and a store that opens read-only rebuilt at the start, killed at
+# random moments of it (N/10 times). Builds its helpers in build/dev, with AddressSanitizer and UBSan.
 # Usage: scripts/crash-store.sh [N]     (CRASH_STORE_SEED=S replays a run)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -46,6 +47,7 @@ run() {
 }
 echo "crash-store: $kills kills, seed $seed"
 run kills "$helper" kills "$kills" "$work/kills" "$seed"
+run rebuilds "$helper" rebuilds "$(( (kills + 9) / 10 ))" "$work/rebuilds" "$seed"
 run locked "$helper" locked "$work/locked"
 run readonly "$helper" readonly "$work/readonly"
 run fulldisk env LD_PRELOAD="$shim" ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" \

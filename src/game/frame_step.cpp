@@ -1,5 +1,6 @@
 // The controller's per-frame input while playing: a press starts a drag of
 // the piece under it (or hands the tap to an armed booster); a release ends it.
+// While a window is shown over the board, a press reaches no piece.
 #include "board/square.h"
 #include "game/level_manager.h"
 #include "pieces/item.h"
@@ -20,7 +21,8 @@ Item* LevelManager::PieceUnderPointer() const {
 void LevelManager::Update() {
   if (GameStatus != GameState::Playing) return;
   const auto& input = gameObject()->engine().input;
-  if (input.GetMouseButtonDown()) FrameStepPointerDown();
+  // A window over the board (a shop opened from play) takes every press meant for it.
+  if (input.GetMouseButtonDown() && !WindowOverBoard()) FrameStepPointerDown();
   else if (input.GetMouseButtonUp()) FrameStepPointerUp();
 }
 

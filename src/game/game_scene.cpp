@@ -16,11 +16,13 @@
 #include "meta/help_pages.h"
 #include "meta/init_script.h"
 #include "meta/levels_map.h"
+#include "meta/save_warning.h"
 #include "meta/start_screen.h"
 #include "meta/map_camera.h"
 #include "meta/profile_bar.h"
 #include "meta/toast.h"
 #include "meta/windows/animation_manager.h"
+#include "meta/windows/back_key.h"
 #include "meta/windows/service_overlays.h"
 #include "meta/windows/window_builders.h"
 #include "pieces/effects/effect_templates.h"
@@ -106,6 +108,7 @@ void BuildGameScene(engine::Engine& e) {
   RegisterPieceTemplates(e);
   RegisterEffectTemplates(e);
   RegisterBoostEffectTemplates(e);
+  RegisterRateWindow(e);
 
   auto* cameraObject = e.CreateObject("Main Camera");
   cameraObject->tag = "MainCamera";
@@ -116,6 +119,7 @@ void BuildGameScene(engine::Engine& e) {
   // The global menu canvas and its windows, all closed at start-up.
   auto* canvas = e.CreateObject("CanvasGlobal");
   canvas->AddComponent<engine::Canvas>()->sortingOrder = 10;
+  canvas->AddComponent<BackKey>();
   // The profile, created inactive so its start-up sees its windows set.
   auto* profileObject = e.CreateObject("InitScript", nullptr, false);
   auto* profile = profileObject->AddComponent<InitScript>();
@@ -134,13 +138,14 @@ void BuildGameScene(engine::Engine& e) {
   BuildSettings(e, canvas, *profile);
   BuildSpinWheel(e, canvas, *profile);
   BuildRewardWindow(e, canvas, *profile);
-  BuildBoostInfo(e, canvas, *profile);
   BuildLiveShop(e, canvas, *profile);
   BuildBoostShop(e, canvas, *profile);
+  BuildBoostInfo(e, canvas, *profile);  // over the booster shop, whose Info opens it
   BuildGemsShop(e, canvas, *profile);
   BuildHelpWindow(e, canvas, *profile);
   Toast* toast = BuildToast(e, canvas);  // last, so it shows over every window
   profile->toast = toast;
+  BuildSaveWarning(e, message, toast);  // saves that fail later are told too
   BuildServiceOverlays(e, canvas);  // the offline ad, store and achievements, over everything
   profileObject->SetActive(true);
 

@@ -1,4 +1,6 @@
 // The state machine: every change runs the entry action of the new state.
+#include <algorithm>
+
 #include "game/level_manager.h"
 #include "meta/init_script.h"
 #include "meta/stored_keys.h"
@@ -88,7 +90,10 @@ void LevelManager::SetGameStatus(GameState value) {
 void LevelManager::SaveLevelRecords() {
   auto& settings = gameObject()->engine().settings();
   const std::string starsKey = StoredKeys::LevelStars(currentLevel), scoreKey = StoredKeys::LevelScore(currentLevel);
-  if (settings.GetInt(starsKey, 0) < stars) settings.SetInt(starsKey, stars);
+  // A level won below the first star's score (its limit ran out with the goal met) still
+  // keeps one star: the map opens the next level on it.
+  const int kept = std::max(stars, 1);
+  if (settings.GetInt(starsKey, 0) < kept) settings.SetInt(starsKey, kept);
   if (settings.GetInt(scoreKey, 0) < Score) settings.SetInt(scoreKey, Score);
   settings.Save();
 }

@@ -176,6 +176,7 @@ class LevelManager : public engine::Component, public LevelRules, public RulesCo
   void SpendBoost(BoostType type) override;
   void OpenBoostShop(BoostType type) override;
   bool InAppsEnabled() const override { return enableInApps; }
+  bool WindowOverBoard() const override;
 
  protected:
 

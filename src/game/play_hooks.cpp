@@ -4,6 +4,7 @@
 #include "game/level_manager.h"
 #include "meta/init_script.h"
 #include "meta/windows/boost_shop.h"
+#include "meta/windows/window_stack.h"
 #include "platform/game_object.h"
 #include "rules/ai.h"
 #include "services/sound_base.h"
@@ -31,4 +32,9 @@ void LevelManager::OpenBoostShop(BoostType type) {
   InitScript* profile = InitScript::Instance;
   BoostShop* shop = profile && profile->boostShop ? profile->boostShop->GetComponent<BoostShop>() : nullptr;
   if (shop) shop->SetBoost(type);
+}
+
+bool LevelManager::WindowOverBoard() const {
+  InitScript* profile = InitScript::Instance;
+  return profile && profile->menuCanvas && TopmostWindow(profile->menuCanvas.get());
 }

@@ -135,7 +135,9 @@ void InitScript::Awake() {
   if (!settings.movedAsideTo().empty() && messageWindow) {
     if (auto* text = messageWindow->transform().Find("Text"))
       if (auto* label = text->GetComponent<engine::TextLabel>())
-        label->text = "Your saved progress could not be read.\nIt was kept aside and the game starts afresh.";
+        label->text = settings.carriedOver()
+                          ? "Your save file was damaged.\nEverything in it was copied to a new one: nothing was lost."
+                          : "Your saved progress could not be read.\nIt was kept aside and the game starts afresh.";
     messageWindow->SetActive(true);
   }
   // The save was held by another program: nothing of it was read, and
@@ -388,11 +390,14 @@ void InitScript::OnLevelClicked(const LevelReachedEventArgs& args) {
   auto& settings = e.settings();
   settings.SetInt(StoredKeys::OpenLevel, args.Number);
   settings.Save();
+  openLevel = args.Number;
   if (LevelFlow* flow = LevelFlow::Current()) {
     flow->MenuPlayEvent();
-    flow->LoadLevel();
+    if (!flow->LoadLevel()) {  // the level-start window would show a goal read from a bad file
+      ShowLevelError(args.Number);
+      return;
+    }
   }
-  openLevel = args.Number;
   if (menuPlay) menuPlay->SetActive(true);
 }
 

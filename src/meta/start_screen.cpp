@@ -9,6 +9,7 @@
 #include "meta/level_flow.h"
 #include "meta/stored_keys.h"
 #include "meta/windows/animation_manager.h"
+#include "meta/windows/back_key.h"
 #include "meta/windows/service_overlays.h"
 #include "meta/windows/window_kit.h"
 #include "platform/camera.h"
@@ -43,11 +44,6 @@ std::string LoadingText(float progress) {
 }  // namespace
 
 void GUIEvents::Start() { gameObject()->engine().app.keepScreenAwake = true; }
-
-void GUIEvents::Update() {
-  auto& e = gameObject()->engine();
-  if (e.input.backKeyDown() && e.activeScene() == "main") e.app.Quit();
-}
 
 bool GUIEvents::OnMessage(std::string_view message) {
   if (message == "Settings") Settings();
@@ -222,6 +218,7 @@ void BuildStartScreen(engine::Engine& e) {
   // Windows live on a canvas of their own over the screen, as in the game scene.
   auto* windows = e.CreateObject("CanvasGlobal");
   windows->AddComponent<engine::Canvas>()->sortingOrder = 10;
+  windows->AddComponent<BackKey>();  // closes a window in front, or quits
   engine::GameObject* settings = window_kit::Window(e, windows, "Settings", "Settings", kSettingsHeight);
   window_kit::CloseButton(e, settings, kSettingsHeight);
   for (auto [name, sprite, marker, caption, x] :

@@ -1,7 +1,7 @@
 #pragma once
 // The start screen ("main"): the title, Play and Settings, the loading bar
-// shown while the game scene loads, the back key that leaves the app, and
-// the opening cover that hides itself.
+// shown while the game scene loads, and the opening cover that hides itself.
+// The back key, which leaves the app from here, is BackKey's (back_key.h).
 #include <memory>
 
 #include "platform/component.h"
@@ -23,7 +23,6 @@ class GUIEvents : public engine::Component {
   engine::Ref<engine::TextLabel> progress;  // "Loading... N%"
 
   void Start() override;
-  void Update() override;
   /// The buttons, also reachable as messages of the same names.
   bool OnMessage(std::string_view message) override;
 

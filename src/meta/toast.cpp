@@ -37,13 +37,14 @@ Toast* BuildToast(engine::Engine& e, engine::GameObject* canvas) {
   auto* object = e.CreateObject("Toast", canvas, false);
   object->transform().localPosition = {0, -420, 0};
   auto* back = object->AddComponent<engine::Image>();
-  back->size = {600, 96};
+  back->size = {536, 96};  // inside the narrowest screen (9:21) with a margin
   back->color = {0.08f, 0.05f, 0.16f, 0.94f};
   back->raycastTarget = false;
   auto* text = e.CreateObject("Text", object);
   auto* label = text->AddComponent<engine::TextLabel>();
-  label->size = {580, 90};
+  label->size = {516, 90};
   label->fontSize = 32;
+  label->shrinkToFit = true;  // a long message stays on the toast
   label->outlineColor = {0.2f, 0.1f, 0.3f, 1};
   auto* toast = object->AddComponent<Toast>();
   toast->text = label;

@@ -1,6 +1,8 @@
 #include "platform/settings.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -90,6 +92,40 @@ bool IsLocked(int rc) {
 // A busy or locked file, or no memory, says nothing about the file's bytes.
 bool IsTransient(int rc) { return IsLocked(rc) || (rc & 0xff) == SQLITE_NOMEM; }
 
+Settings::SaveTrouble TroubleOf(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Settings::SaveTrouble::Locked;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_CANTOPEN:
+      return Settings::SaveTrouble::ReadOnly;
+    case SQLITE_FULL:
+      return Settings::SaveTrouble::DiskFull;
+    default:
+      return Settings::SaveTrouble::Failing;
+  }
+}
+
+// The SQLite code that stands for a failure to make the store's folder.
+int CodeOf(const std::error_code& ec) {
+  if (ec == std::errc::no_space_on_device) return SQLITE_FULL;
+  if (ec == std::errc::permission_denied || ec == std::errc::read_only_file_system ||
+      ec == std::errc::operation_not_permitted)
+    return SQLITE_READONLY;
+  return SQLITE_CANTOPEN;
+}
+
+// Makes a rename in `folder` last through a power cut, as a commit does.
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 // A regular file with no bytes in it: a store that was never written.
 bool IsEmptyFile(const fs::path& path) {
   std::error_code ec;
@@ -130,8 +166,10 @@ Check SetDurability(sqlite3* db) {
 }
 
 // Lays out a new, empty file; accepts an existing one only when it is
-// exactly our store.
-Check PrepareLayout(sqlite3* db) {
+// exactly our store. `bare`: an empty file that SQLite will not write, left
+// for the store that takes its place to lay out.
+Check PrepareLayout(sqlite3* db, bool& bare) {
+  bare = false;
   int applicationId = 0, version = 0;
   if (!QueryInt(db, "PRAGMA application_id", applicationId) || !QueryInt(db, "PRAGMA user_version", version))
     return SqliteProblem(db);
@@ -154,6 +192,10 @@ Check PrepareLayout(sqlite3* db) {
   }
 
   if (objects.empty() && applicationId == 0 && version == 0) {
+    if (sqlite3_db_readonly(db, "main") == 1) {
+      bare = true;
+      return std::nullopt;
+    }
     const std::string create = std::string("BEGIN IMMEDIATE; ") + kCreateTable +
                                "; PRAGMA application_id=" + std::to_string(kApplicationId) +
                                "; PRAGMA user_version=" + std::to_string(kSchemaVersion) + "; COMMIT;";
@@ -184,6 +226,29 @@ Check PrepareLayout(sqlite3* db) {
   if (ColumnText(schema.get(), 0) != kCreateTable) return Problem{"an unexpected settings table", SQLITE_NOTADB};
   return std::nullopt;
 }
+
+// Writes one row through `upsert` (INSERT OR REPLACE of key, type, value).
+bool WriteRow(Statement& upsert, const std::string& key, const Settings::Value& value) {
+  upsert.BindText(1, key);
+  sqlite3_stmt* s = upsert.get();
+  if (const int* i = std::get_if<int>(&value)) {
+    sqlite3_bind_text(s, 2, "int", -1, SQLITE_STATIC);
+    sqlite3_bind_int(s, 3, *i);
+  } else if (const float* f = std::get_if<float>(&value)) {
+    sqlite3_bind_text(s, 2, "float", -1, SQLITE_STATIC);
+    if (std::isnan(*f))
+      sqlite3_bind_null(s, 3);
+    else
+      sqlite3_bind_double(s, 3, *f);
+  } else {
+    sqlite3_bind_text(s, 2, "string", -1, SQLITE_STATIC);
+    const auto& text = std::get<std::string>(value);
+    sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  }
+  return upsert.Run();
+}
+
+constexpr const char* kUpsert = "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)";
 
 // Every row, checked against its type: a row we could not have written
 // means the file is not what we flushed.
@@ -232,6 +297,12 @@ Settings::Settings(std::string path, int busyTimeoutMs) : path_(std::move(path))
       // The file holds progress we could not read: writing to it could only
       // put this run's defaults over it.
       savingDisabled_ = true;
+      trouble_ = SaveTrouble::Locked;
+      break;
+    case OpenResult::ReadOnly:
+      // Its rows were read; the first save that can write writes them all.
+      rewriteAll_ = true;
+      trouble_ = SaveTrouble::ReadOnly;
       break;
     case OpenResult::Damaged:
     case OpenResult::Failed:
@@ -297,8 +368,9 @@ Settings::OpenResult Settings::Open(bool load) {
   if (!parent.empty() && !fs::is_directory(parent, ec)) {
     fs::create_directories(parent, ec);
     if (ec) {
-      Log::Error("settings: cannot create the folder " + parent.string() + " for " + path_ + ": " +
-                 ec.message() + "; settings are kept in memory until a save succeeds");
+      lastCode_ = CodeOf(ec);
+      Note("settings: cannot create the folder " + parent.string() + " for " + path_ + ": " + ec.message() +
+           "; settings are kept in memory until a save succeeds");
       return OpenResult::Failed;
     }
   }
@@ -307,8 +379,9 @@ Settings::OpenResult Settings::Open(bool load) {
   if (result == OpenResult::Damaged) {
     const std::string aside = MoveAside();
     if (aside.empty()) {
-      Log::Error("settings: " + path_ + " is damaged or unreadable (" + why +
-                 ") and cannot be moved aside; settings are kept in memory until a save succeeds");
+      lastCode_ = SQLITE_CANTOPEN;
+      Note("settings: " + path_ + " is damaged or unreadable (" + why +
+           ") and cannot be moved aside; settings are kept in memory until a save succeeds");
       return OpenResult::Failed;
     }
     movedAsideTo_ = aside;
@@ -316,16 +389,31 @@ Settings::OpenResult Settings::Open(bool load) {
                (load ? " and starting from defaults" : ""));
     result = TryOpen(load, why);
   }
+  if (result == OpenResult::ReadOnly) {
+    // values_ holds what the file held (just read) or what the store holds
+    // now (a save reopening it): either way, what the new file must hold.
+    std::string rebuildWhy;
+    if (!Rebuild(values_, rebuildWhy)) {
+      lastCode_ = SQLITE_READONLY;
+      Note("settings: " + path_ + " reads but cannot be written (" + why +
+           ") and no new store can be made beside it (" + rebuildWhy +
+           "); its settings are kept in memory, and saves fail until the folder can be written");
+      return OpenResult::ReadOnly;
+    }
+    Log::Error("settings: " + path_ + " reads but cannot be written (" + why + "); its " +
+               std::to_string(values_.size()) + " settings were carried into a new store in its place, and the " +
+               "old file was kept as " + movedAsideTo_);
+    result = TryOpen(/*load=*/false, why);
+  }
   if (result == OpenResult::Ok) return result;
   if (result == OpenResult::Busy) {
-    Log::Error("settings: " + path_ + " stayed locked by another program (" + why + ")" +
-               (load ? "; its saved progress was not read, so this run keeps its settings in memory and "
-                       "saves nothing"
-                     : "; the changes are kept for the next save"));
+    Note("settings: " + path_ + " stayed locked by another program (" + why + ")" +
+         (load ? "; its saved progress was not read, so this run keeps its settings in memory and "
+                 "saves nothing"
+               : "; the changes are kept for the next save"));
     return result;
   }
-  Log::Error("settings: cannot open " + path_ + ": " + why +
-             "; settings are kept in memory until a save succeeds");
+  Note("settings: cannot open " + path_ + ": " + why + "; settings are kept in memory until a save succeeds");
   return OpenResult::Failed;
 }
 
@@ -354,11 +442,13 @@ Settings::OpenResult Settings::TryOpen(bool load, std::string& why) {
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     problem = CheckIntegrity(db.get());
     if (!problem) problem = SetDurability(db.get());
-    if (!problem) problem = PrepareLayout(db.get());
-    if (!problem && load) problem = LoadRows(db.get(), loaded);
+    bool bare = false;
+    if (!problem) problem = PrepareLayout(db.get(), bare);
+    if (!problem && load && !bare) problem = LoadRows(db.get(), loaded);
   }
   if (problem) {
     why = problem->why;
+    lastCode_ = problem->code;
     // Only a lock means the progress is there but out of reach. SQLite also
     // answers "out of memory" when a damaged schema asks for absurd sizes;
     // that file would never open, so it is damage like any other (and a copy
@@ -377,8 +467,77 @@ Settings::OpenResult Settings::TryOpen(bool load, std::string& why) {
     values_ = std::move(loaded);
     changes_ = NextStamp();
   }
+  // SQLite reads a file it will not write (a header byte that asks for a
+  // later SQLite, a read-only file) and says so only at the first write.
+  if (sqlite3_db_readonly(db.get(), "main") == 1) {
+    why = access(path_.c_str(), W_OK) == 0 ? "SQLite opens it read-only: a damaged header" : "a read-only file";
+    lastCode_ = SQLITE_READONLY;
+    return OpenResult::ReadOnly;
+  }
   db_ = db.release();
   return OpenResult::Ok;
+}
+
+// Puts a new store holding `rows` in the place of a file that reads but that
+// SQLite will not write. The new file is made whole beside it first, the old
+// one is kept as a damaged copy, and one rename swaps them: a kill at any
+// moment leaves at `path_` either the old file (rebuilt again at the next
+// start) or the new one, never neither.
+bool Settings::Rebuild(const ValueMap& rows, std::string& why) {
+  const std::string fresh = path_ + ".new";
+  auto removeFresh = [&] {
+    std::error_code ignored;
+    fs::remove(fresh, ignored);
+    fs::remove(fresh + "-journal", ignored);
+  };
+  removeFresh();  // what a kill left of an earlier try
+  {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(fresh.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
+    Check problem;
+    if (rc != SQLITE_OK) {
+      problem = Problem{raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc), rc};
+    } else {
+      sqlite3_extended_result_codes(raw, 1);
+      problem = SetDurability(raw);
+      bool bare = false;
+      if (!problem) problem = PrepareLayout(raw, bare);
+      if (!problem) {
+        bool ok = Exec(raw, "BEGIN IMMEDIATE");
+        {
+          Statement upsert(raw, kUpsert);
+          ok = ok && upsert.ok();
+          for (auto it = rows.begin(); ok && it != rows.end(); ++it) ok = WriteRow(upsert, it->first, it->second);
+        }
+        if (ok) ok = Exec(raw, "COMMIT");
+        if (!ok) problem = SqliteProblem(raw);
+      }
+    }
+    if (problem) {
+      why = problem->why;
+      db.reset();
+      removeFresh();
+      return false;
+    }
+  }
+  const std::string aside = MoveAside(/*keepFile=*/true);
+  if (aside.empty()) {
+    why = "the old file cannot be kept aside";
+    removeFresh();
+    return false;
+  }
+  std::error_code ec;
+  fs::rename(fresh, path_, ec);
+  if (ec) {
+    why = "the new file cannot take its place: " + ec.message();
+    removeFresh();
+    return false;
+  }
+  SyncFolder(fs::path(path_).parent_path());
+  movedAsideTo_ = aside;
+  carriedOver_ = true;
+  return true;
 }
 
 // A journal left beside the damaged file needs nothing from us: SQLite has
@@ -387,7 +546,9 @@ Settings::OpenResult Settings::TryOpen(bool load, std::string& why) {
 // The copy gets the number after the highest one there, and only the newest
 // kDamagedCopiesKept copies stay, so damage that keeps coming back cannot
 // fill the folder.
-std::string Settings::MoveAside() {
+// With `keepFile` the file stays where it is and the copy is a second name
+// for it (or, where the disk has no such names, a copy of its bytes).
+std::string Settings::MoveAside(bool keepFile) {
   const fs::path file(path_);
   const std::string prefix = file.filename().string() + ".damaged-";
   std::vector<long long> numbers;
@@ -405,7 +566,15 @@ std::string Settings::MoveAside() {
   long long next = numbers.empty() ? 1 : numbers.back() + 1;
   while (Exists(copy(next))) ++next;
   const std::string aside = copy(next);
-  fs::rename(path_, aside, ec);
+  if (keepFile) {
+    fs::create_hard_link(path_, aside, ec);
+    if (ec) {
+      ec.clear();
+      fs::copy_file(path_, aside, ec);
+    }
+  } else {
+    fs::rename(path_, aside, ec);
+  }
   if (ec) return "";
   numbers.push_back(next);
   for (size_t i = 0; i + kDamagedCopiesKept < numbers.size(); ++i) {
@@ -423,29 +592,11 @@ bool Settings::WriteChanges(std::string& error, int& code) {
     code = sqlite3_extended_errcode(db_);
     return false;
   }
-  Statement upsert(db_, "INSERT OR REPLACE INTO settings (key, type, value) VALUES (?1, ?2, ?3)");
+  Statement upsert(db_, kUpsert);
   Statement erase(db_, "DELETE FROM settings WHERE key = ?1");
   bool ok = upsert.ok() && erase.ok();
 
-  auto write = [&](const std::string& key, const Value& value) {
-    upsert.BindText(1, key);
-    sqlite3_stmt* s = upsert.get();
-    if (const int* i = std::get_if<int>(&value)) {
-      sqlite3_bind_text(s, 2, "int", -1, SQLITE_STATIC);
-      sqlite3_bind_int(s, 3, *i);
-    } else if (const float* f = std::get_if<float>(&value)) {
-      sqlite3_bind_text(s, 2, "float", -1, SQLITE_STATIC);
-      if (std::isnan(*f))
-        sqlite3_bind_null(s, 3);
-      else
-        sqlite3_bind_double(s, 3, *f);
-    } else {
-      sqlite3_bind_text(s, 2, "string", -1, SQLITE_STATIC);
-      const auto& text = std::get<std::string>(value);
-      sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    }
-    return upsert.Run();
-  };
+  auto write = [&](const std::string& key, const Value& value) { return WriteRow(upsert, key, value); };
 
   if (ok && rewriteAll_) {
     ok = Exec(db_, "DELETE FROM settings");
@@ -484,15 +635,25 @@ bool Settings::Save() {
     return false;
   }
   if (!rewriteAll_ && changed_.empty()) return true;
-  if (!db_ && Open(/*load=*/false) != OpenResult::Ok) return false;  // Open logged why
+  if (!db_ && Open(/*load=*/false) != OpenResult::Ok) {
+    Fail(lastCode_, "");  // Open logged why
+    return false;
+  }
   std::string error;
   int code = SQLITE_ERROR;
   if (WriteChanges(error, code)) {
     changed_.clear();
     rewriteAll_ = false;
+    if (trouble_ != SaveTrouble::None)
+      Log::Info("settings: saved " + path_ + " again, with every change kept since the first of " +
+                std::to_string(failedSaves_) + " failed saves");
+    trouble_ = SaveTrouble::None;
+    troubleTaken_ = false;
+    failedSaves_ = 0;
+    lastLogged_.clear();
     return true;
   }
-  Log::Error("settings: could not save " + path_ + ": " + error + "; the changes are kept for the next save");
+  Fail(code, "settings: could not save " + path_ + ": " + error + "; the changes are kept for the next save");
   // Locked: the file is still the one we read, and others may have written
   // to it since; the next try writes just these changes again.
   if (IsTransient(code)) return false;
@@ -501,6 +662,38 @@ bool Settings::Save() {
   Close();
   rewriteAll_ = true;
   return false;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool Settings::RetrySave() {
+  const int wait = busyTimeoutMs_;
+  busyTimeoutMs_ = 0;
+  if (db_) sqlite3_busy_timeout(db_, 0);
+  const bool saved = Save();
+  busyTimeoutMs_ = wait;
+  if (db_) sqlite3_busy_timeout(db_, wait);
+  return saved;
+}
+
+bool Settings::TakeNewTrouble() {
+  if (trouble_ == SaveTrouble::None || troubleTaken_) return false;
+  troubleTaken_ = true;
+  return true;
+}
+
+void Settings::Fail(int code, const std::string& line) {
+  trouble_ = TroubleOf(code);
+  ++failedSaves_;
+  if (!line.empty()) Note(line);
+}
+
+void Settings::Note(const std::string& line) {
+  if (line == lastLogged_) return;
+  lastLogged_ = line;
+  Log::Error(line);
 }
 
 }  // namespace engine

@@ -6,7 +6,10 @@
 // the unflushed writes and never damages what was flushed. Nothing is
 // flushed on destruction: the game saves on pause and on quit itself.
 // Not thread-safe. Another program holding the file locked is waited for,
-// and a store it kept locked through the open is never written over.
+// and a store it kept locked through the open is never written over. A file
+// that reads but that SQLite will not write (a damaged header byte, a
+// read-only file) is rebuilt: what it held goes into a new file put in its
+// place, and the old one is kept aside.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -31,7 +34,10 @@ class Settings {
   /// cannot use) is moved aside to `<path>.damaged-<N>` and logged, and the
   /// store starts empty, so the game starts from its defaults instead of
   /// failing; a missing or empty file is simply a new store. A file that
-  /// stays locked for `busyTimeoutMs` is not read, and then not written
+  /// reads but opens read-only is rebuilt with all it held (see
+  /// carriedOver()); where no new file can be made beside it (a read-only
+  /// folder) its rows are read and saves fail (see saveTrouble()). A file
+  /// that stays locked for `busyTimeoutMs` is not read, and then not written
   /// either: see savingDisabled().
   explicit Settings(std::string path, int busyTimeoutMs = kBusyTimeoutMs);
   ~Settings();
@@ -62,16 +68,42 @@ class Settings {
   /// message, returns false and keeps the changes pending, so a later Save()
   /// can retry. With saving disabled it writes nothing and returns false.
   bool Save();
+  /// A Save() that does not wait for a lock another program holds: for
+  /// retrying in the background without stalling the game.
+  bool RetrySave();
 
   /// True when the store's file was there but could not be read when the
   /// store opened (it stayed locked): this run holds only what it set itself
   /// and never writes to the file, whose rows it has not read.
   bool savingDisabled() const { return savingDisabled_; }
 
+  /// Why saves do not reach the file: what the player is told.
+  enum class SaveTrouble {
+    None,      // saves go through
+    Locked,    // another program holds the file
+    ReadOnly,  // the file or its folder cannot be written
+    DiskFull,  // no room left on the disk
+    Failing,   // any other failure (the file gone, an I/O error...)
+  };
+  /// None while saves go through; otherwise why the last one failed, or why
+  /// none can (a store locked through the start, a file that opened
+  /// read-only where it cannot be rebuilt). The next save that goes through
+  /// clears it.
+  SaveTrouble saveTrouble() const { return trouble_; }
+  /// True at the first call in each stretch of failing saves, false after it
+  /// until a save goes through and a later one fails: whoever tells the
+  /// player that progress is not being saved tells them once.
+  bool TakeNewTrouble();
+  /// Changes made since the last flush that went through, which a Save() would write.
+  bool hasUnsavedChanges() const { return rewriteAll_ || !changed_.empty(); }
+
   /// The store's file; empty when it lives in memory only.
   const std::string& path() const { return path_; }
   /// Where a damaged store file was moved when this store opened; empty when none was.
   const std::string& movedAsideTo() const { return movedAsideTo_; }
+  /// The file moved aside was readable, and every row it held is in the new
+  /// file that took its place: nothing was lost.
+  bool carriedOver() const { return carriedOver_; }
 
   /// One stored value; its alternative is the key's type.
   using Value = std::variant<int, float, std::string>;
@@ -80,21 +112,34 @@ class Settings {
  private:
   // Busy: the file is there but stayed locked (or could not be read for
   // another passing reason); it says nothing about the file's bytes.
-  enum class OpenResult { Ok, Damaged, Busy, Failed };
+  // ReadOnly: the rows were read, but SQLite will not write the file.
+  enum class OpenResult { Ok, Damaged, Busy, ReadOnly, Failed };
 
   void Set(const std::string& key, Value value);
   // Opens the file, moving it aside when damaged; `load` fills values_ from it.
   OpenResult Open(bool load);
   OpenResult TryOpen(bool load, std::string& why);
-  std::string MoveAside();
+  std::string MoveAside(bool keepFile = false);
+  bool Rebuild(const ValueMap& rows, std::string& why);
   bool WriteChanges(std::string& error, int& code);
   void Close();
+  // Notes a failure: its trouble for the player, and the log line unless it
+  // repeats the last one of this stretch of failures.
+  void Fail(int code, const std::string& line);
+  // Logs `line` as an error unless it is the last line logged since saves failed.
+  void Note(const std::string& line);
 
   std::string path_;
   int busyTimeoutMs_;
   std::string movedAsideTo_;
   bool savingDisabled_ = false;
   bool refusalLogged_ = false;
+  bool carriedOver_ = false;
+  SaveTrouble trouble_ = SaveTrouble::None;
+  bool troubleTaken_ = false;
+  int failedSaves_ = 0;  // in this stretch of failures
+  int lastCode_ = 0;     // SQLite's code behind the last failure to open
+  std::string lastLogged_;
   sqlite3* db_ = nullptr;
   ValueMap values_;
   uint64_t changes_ = NextStamp();

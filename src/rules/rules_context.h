@@ -10,7 +10,8 @@ class GameObject;
 
 class RulesContext : public PlayContext {
  public:
-  /// The won level's best stars and score, stored (the records only ever grow).
+  /// The won level's best stars (at least one: a win opens the next level) and score,
+  /// stored (the records only ever grow).
   virtual void SaveLevelRecords() = 0;
   /// Winning gives back the life spent to start the level, unless the profile keeps it spent.
   virtual void GiveBackLifeOnWin() = 0;
@@ -21,6 +22,9 @@ class RulesContext : public PlayContext {
   virtual void SpendBoost(BoostType type) = 0;
   virtual void OpenBoostShop(BoostType type) = 0;
   virtual bool InAppsEnabled() const = 0;
+  /// A window stands over the board (a shop opened from play): the board takes no
+  /// input and a time level's clock stands still until it closes.
+  virtual bool WindowOverBoard() const = 0;
 
  protected:
   ~RulesContext() = default;

@@ -8,7 +8,8 @@
 // program left alone, and every change the program made. Opening must never
 // crash, hang or leak, whatever the bytes; a file it keeps must read the same
 // to SQLite as to the store; and a flush to a file the store has accepted (or
-// moved aside and started afresh) must succeed.
+// moved aside and started afresh, or carried into a new file when it read
+// but would not take writes) must succeed.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -162,6 +163,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CHECK(!store.savingDisabled(), "nothing holds the file locked");
     if (!store.movedAsideTo().empty()) {
       CHECK(fs::exists(store.movedAsideTo()), "the copy of a damaged file is where the store says");
+      // A file that read but would not take writes: all it held came along.
+      if (store.carriedOver()) {
+        CHECK(ReadRows(store.movedAsideTo(), model), "SQLite cannot read a file the store carried over");
+        for (const auto& [key, value] : model) ExpectKey(store, key, value, "after carrying a file over");
+        ExpectRows(path, model, "the new file after carrying one over");
+      }
     } else if (fileSize > 0 && fs::exists(path)) {
       // A file the store kept: what it read is what SQLite reads there.
       if (ReadRows(path, model))

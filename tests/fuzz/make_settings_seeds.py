@@ -74,6 +74,11 @@ def main():
     for name in ("game-keys", "odd-values"):
         with open(os.path.join(OUT, name + "-no-changes"), "wb") as f:
             f.write(SEEDS[name] + b"\x00")
+    # A header byte (the write version) that makes SQLite open the file read-only.
+    image = bytearray(SEEDS["game-keys"])
+    image[18] = 3
+    with open(os.path.join(OUT, "read-only-header"), "wb") as f:
+        f.write(bytes(image) + b"\x00")
 
 
 if __name__ == "__main__":

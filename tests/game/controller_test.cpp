@@ -144,7 +144,6 @@ TEST_F(ControllerTest, ABrokenLevelThroughTheShortcutDoesNotLoop) {
 }
 
 TEST_F(ControllerTest, RatePromptEveryThirdPreparedLevel) {
-  E().resources.RegisterTemplate("Prefabs/Rate", [](engine::Engine& e) { return e.CreateObject("Rate"); });
   LoadGame();
   InitScript::Instance->ShowRateEvery = 3;
   ASSERT_TRUE(InitScript::Instance->rate);
@@ -169,7 +168,6 @@ TEST_F(ControllerTest, RatePromptEveryThirdPreparedLevel) {
 }
 
 TEST_F(ControllerTest, ALevelThatFailsToLoadIsNotCountedForTheRatePrompt) {
-  E().resources.RegisterTemplate("Prefabs/Rate", [](engine::Engine& e) { return e.CreateObject("Rate"); });
   LoadGame();
   InitScript::Instance->ShowRateEvery = 3;
   for (int i = 0; i < 2; ++i) {

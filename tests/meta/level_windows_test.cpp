@@ -424,6 +424,49 @@ TEST_F(LevelWindowsTest, NextOpensTheFollowingLevelExceptAtTheLast) {
   }
 }
 
+TEST_F(LevelWindowsTest, NextToALevelWhoseFileCannotBeReadOpensOnlyTheMessage) {
+  PutLevel(3, "SIZE 2/2\nzz\n");
+  E().settings().SetInt(StoredKeys::OpenLevel, 2);
+  ASSERT_TRUE(LM().LoadLevel());
+  LM().SetGameStatus(GameState::Win);
+  RunFor(0.5);
+  Tap("MenuComplete", "Next");
+  EXPECT_EQ(LM().gameStatus(), GameState::Map);
+  EXPECT_FALSE(Shown("MenuPlay"));
+  EXPECT_TRUE(Shown("Message"));
+  EXPECT_EQ(Text("Message", "Text"), "Level 3 could not be opened.\nIts file is missing or damaged.");
+}
+
+// Replay offers the ended level again; closing that offer, by its Close or the back key,
+// leaves the ended level for the map, where levels can be chosen again.
+TEST_F(LevelWindowsTest, ClosingTheLevelOfferedByReplayReturnsToTheMap) {
+  InitScript::Instance->canShowAds = false;
+  struct Case {
+    GameState ended;
+    const char* window;
+    bool backKey;
+  } cases[] = {{GameState::Win, "MenuComplete", false}, {GameState::GameOver, "MenuFailed", false},
+               {GameState::Win, "MenuComplete", true}, {GameState::GameOver, "MenuFailed", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + (c.backKey ? " closed by the back key" : " closed by Close"));
+    OpenLevel(2);
+    Window("MenuPlay")->SetActive(false);
+    LM().SetGameStatus(c.ended);
+    RunFor(0.5);
+    Tap(c.window, "Replay");
+    ASSERT_TRUE(Shown("MenuPlay"));
+    RunFor(0.5);
+    if (c.backKey) {
+      E().input.QueueBackKey();
+      RunFrames(1);
+    } else {
+      Tap("MenuPlay", "Close");
+    }
+    EXPECT_FALSE(Shown("MenuPlay"));
+    EXPECT_EQ(LM().gameStatus(), GameState::Map);
+  }
+}
+
 TEST_F(LevelWindowsTest, HomeAfterAWinGoesToTheStartScreen) {
   LM().SetGameStatus(GameState::Win);
   RunFor(0.5);

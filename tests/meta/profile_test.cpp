@@ -179,6 +179,21 @@ TEST_F(LevelSelection, OpensTheLevelStartWindowUnlessAShopOrItIsOpen) {
   }
 }
 
+// A level whose file cannot be read opens no level-start window (it would show a goal
+// read from the bad file): the message says so, and the next good level opens as before.
+TEST_F(LevelSelection, ALevelWhoseFileCannotBeReadOpensOnlyTheMessage) {
+  PutLevel(4, "SIZE 2/2\nzz\n");
+  Tap(4);
+  EXPECT_FALSE(P().menuPlay->activeSelf());
+  ASSERT_TRUE(P().messageWindow->activeSelf());
+  EXPECT_EQ(P().messageWindow->transform().Find("Text")->GetComponent<engine::TextLabel>()->text,
+            "Level 4 could not be opened.\nIts file is missing or damaged.");
+  P().messageWindow->SetActive(false);
+  Tap(2);
+  EXPECT_TRUE(P().menuPlay->activeSelf());
+  EXPECT_FALSE(P().messageWindow->activeSelf());
+}
+
 TEST_F(LevelSelection, ATapOnAWindowDoesNotAlsoPickTheLevelUnderIt) {
   P().messageWindow->SetActive(true);
   auto* close = P().messageWindow->transform().Find("Close")->GetComponent<engine::Button>();

@@ -8,7 +8,9 @@
 
 #include "game/level_manager.h"
 #include "meta/init_script.h"
+#include "meta/start_screen.h"
 #include "meta/stored_keys.h"
+#include "meta/toast.h"
 #include "meta/windows/boost_shop.h"
 #include "meta/windows/life_shop.h"
 #include "meta/windows/offlineleadboard.h"
@@ -45,7 +47,7 @@ const std::vector<WindowCase>& Windows() {
        &InitScript::boostShop,
        {{"description", Part::Label}, {"Offer1/Icon", Part::Image}, {"Offer1/Count", Part::Label},
         {"Offer1/Buy", Part::Button}, {"Offer1/Buy/Price", Part::Label}, {"Offer3/Count", Part::Label},
-        {"Offer3/Buy/Price", Part::Label}, {"Close", Part::Button}}},
+        {"Offer3/Buy/Price", Part::Label}, {"Info", Part::Button}, {"Close", Part::Button}}},
       {"Settings",
        &InitScript::settingObject,
        {{"SoundOff", Part::Button}, {"SoundOff/soundOff_Setting", Part::Image}, {"MusicOff", Part::Button},
@@ -54,7 +56,8 @@ const std::vector<WindowCase>& Windows() {
        &InitScript::rewardObject,
        {{"Icon", Part::Image}, {"Title", Part::Label}, {"Count", Part::Label}, {"PrizeTitle", Part::Label},
         {"Close", Part::Button}}},
-      {"BoostInfo", &InitScript::boostInfo, {{"Close", Part::Button}}},
+      {"BoostInfo", &InitScript::boostInfo, {{"Ok", Part::Button}, {"Close", Part::Button}}},
+      {"Rate", &InitScript::rate, {{"Text", Part::Label}, {"Rate", Part::Button}, {"Later", Part::Button}}},
       {"SpinWheel",
        &InitScript::spinWheel,
        {{"Circle", Part::Image}, {"Pointer", Part::Image}, {"Turn", Part::Button}, {"Spin", Part::Button},
@@ -233,6 +236,108 @@ TEST_F(ShopWindowsTest, TappedButtonsReachTheirOperations) {
     tap((Profile().*ref).get(), "Ok");
     EXPECT_FALSE((Profile().*ref)->activeSelf()) << (Profile().*ref)->name;
   }
+}
+
+// The life shop's line tells the lives the player has, and follows them while it is open.
+TEST_F(ShopWindowsTest, TheLifeShopSaysHowManyLivesThePlayerHas) {
+  LoadGame();
+  engine::GameObject* shop = Profile().liveShop.get();
+  struct Case {
+    int lives;
+    const char* line;
+  } cases[] = {{0, "Out of lives?\nGet one now!"},
+               {1, "You have 1 life left.\nGet one more now!"},
+               {4, "You have 4 lives left.\nGet one more now!"},
+               {5, "Your lives are full.\nEnjoy your game!"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lives);
+    InitScript::Lifes = c.lives;
+    shop->SetActive(true);
+    EXPECT_EQ(LabelAt(shop, "Text")->text, c.line);
+    shop->SetActive(false);
+  }
+  InitScript::Lifes = 4;
+  shop->SetActive(true);
+  InitScript::Lifes = 5;  // the refill timer fills the last life while the shop is open
+  RunFrames(1);
+  EXPECT_EQ(LabelAt(shop, "Text")->text, "Your lives are full.\nEnjoy your game!");
+}
+
+// At the cap neither the life for gems nor the free-life video can be had: the shop says
+// why, and nothing is spent or shown.
+TEST_F(ShopWindowsTest, AtTheCapTheLifeShopSellsNothingAndSaysWhy) {
+  LoadGame();
+  engine::GameObject* shop = Profile().liveShop.get();
+  InitScript::Lifes = 4;
+  InitScript::Gems = 20;
+  Open({"LiveShop", &InitScript::liveShop, {}});
+  InitScript::Lifes = Profile().CapOfLife;  // filled by the timer while the shop is open
+  engine::GameObject* toast = Profile().toast->gameObject();
+  engine::GameObject* ad = E().Find("CanvasGlobal")->transform().Find("Ad");
+  ASSERT_NE(ad, nullptr);
+  for (const char* path : {"Image/BuyLife", "Image/Video"}) {
+    SCOPED_TRACE(path);
+    toast->SetActive(false);
+    const engine::Rect r = shop->transform().Find(path)->GetComponent<engine::Button>()->ScreenRect(E().screenSize());
+    const engine::Vector2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    E().input.QueuePointerDown(centre);
+    RunFrames(1);
+    E().input.QueuePointerUp(centre);
+    RunFrames(1);
+    EXPECT_EQ(InitScript::Gems, 20);
+    EXPECT_EQ(InitScript::Lifes, Profile().CapOfLife);
+    EXPECT_TRUE(toast->activeSelf());
+    EXPECT_EQ(Profile().toast->text->text, kLivesFullToast);
+    EXPECT_FALSE(ad->activeSelf()) << "no video for a life that cannot be given";
+    EXPECT_FALSE(Profile().shouldGiveReward);
+    EXPECT_FALSE(Profile().gemsShop->activeSelf());
+  }
+}
+
+// The booster shop's Info opens what every booster does, over the shop.
+TEST_F(ShopWindowsTest, TheBoosterShopsInfoOpensTheBoosterInformation) {
+  LoadGame();
+  engine::GameObject* shop = Open(Windows()[2]);
+  ASSERT_EQ(shop->name, "BoostShop");
+  engine::GameObject* info = Profile().boostInfo.get();
+  auto tap = [&](engine::GameObject* window, const char* path) {
+    const engine::Rect r = window->transform().Find(path)->GetComponent<engine::Button>()->ScreenRect(E().screenSize());
+    const engine::Vector2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    E().input.QueuePointerDown(centre);
+    RunFrames(1);
+    E().input.QueuePointerUp(centre);
+    RunFrames(1);
+  };
+  tap(shop, "Info");
+  ASSERT_TRUE(info->activeSelf());
+  RunFor(0.5);
+  tap(info, "Ok");  // in front of the shop, so its button takes the tap
+  EXPECT_FALSE(info->activeSelf());
+  EXPECT_TRUE(shop->activeSelf());
+}
+
+// The rate prompt made at start-up: Rate opens the store's page, remembers it and closes;
+// Later only closes.
+TEST_F(ShopWindowsTest, TheRatePromptOpensTheStorePageOrWaitsForLater) {
+  LoadGame();
+  engine::GameObject* rate = Profile().rate.get();
+  ASSERT_NE(rate, nullptr);
+  EXPECT_EQ(rate->parent(), Profile().menuCanvas.get());
+  for (bool rated : {false, true}) {
+    SCOPED_TRACE(rated ? "Rate" : "Later");
+    Open({"Rate", &InitScript::rate, {}});
+    const engine::Rect r =
+        rate->transform().Find(rated ? "Rate" : "Later")->GetComponent<engine::Button>()->ScreenRect(E().screenSize());
+    const engine::Vector2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    E().input.QueuePointerDown(centre);
+    RunFrames(1);
+    E().input.QueuePointerUp(centre);
+    RunFrames(1);
+    EXPECT_FALSE(rate->activeSelf());
+    EXPECT_EQ(E().settings().GetInt(StoredKeys::Rated, 0), rated ? 1 : 0);
+    EXPECT_EQ(E().app.openedLinks().size(), rated ? 1u : 0u);
+  }
+  EXPECT_EQ(E().app.openedLinks().back(), GUIEvents::kStorePage);
 }
 
 TEST_F(ShopWindowsTest, LifeShopShowsItsPriceAndHidesTheOfferWithoutPurchases) {

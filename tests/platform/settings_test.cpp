@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "support/full_disk_vfs.h"
 
 namespace {
 
@@ -118,82 +121,6 @@ class StoreLock {
 
  private:
   sqlite3* db_ = nullptr;
-};
-
-// A full disk, as SQLite meets it: files can still be created and read, but
-// every write fails with SQLITE_FULL while `full` is set. It wraps SQLite's
-// default file system and takes its place while it lives.
-class FullDisk {
- public:
-  FullDisk() {
-    base_ = sqlite3_vfs_find(nullptr);
-    vfs_ = *base_;
-    vfs_.zName = "plumtuck-full-disk";
-    vfs_.szOsFile = static_cast<int>(sizeof(File)) + base_->szOsFile;
-    vfs_.pAppData = this;
-    vfs_.xOpen = &FullDisk::Open;
-    vfs_.pNext = nullptr;
-    sqlite3_vfs_register(&vfs_, /*makeDflt=*/1);
-  }
-  ~FullDisk() {
-    sqlite3_vfs_unregister(&vfs_);
-    sqlite3_vfs_register(base_, /*makeDflt=*/1);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-
-  bool full = true;
-
- private:
-  // Our file handle, followed in memory by the real one.
-  struct File {
-    sqlite3_file header;
-    FullDisk* disk;
-    sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
-  };
-  static File* Of(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
-  static sqlite3_file* Real(sqlite3_file* f) { return Of(f)->Real(); }
-
-  static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-    auto* disk = static_cast<FullDisk*>(vfs->pAppData);
-    File* ours = Of(file);
-    ours->disk = disk;
-    const int rc = disk->base_->xOpen(disk->base_, name, ours->Real(), flags, outFlags);
-    ours->header.pMethods = ours->Real()->pMethods ? &kMethods : nullptr;
-    return rc;
-  }
-  static int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
-  static int Read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
-    return Real(f)->pMethods->xRead(Real(f), buffer, amount, offset);
-  }
-  static int Write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
-    if (Of(f)->disk->full) return SQLITE_FULL;
-    return Real(f)->pMethods->xWrite(Real(f), buffer, amount, offset);
-  }
-  static int Truncate(sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); }
-  static int Sync(sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); }
-  static int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); }
-  static int Lock(sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); }
-  static int Unlock(sqlite3_file* f, int level) { return Real(f)->pMethods->xUnlock(Real(f), level); }
-  static int CheckReservedLock(sqlite3_file* f, int* out) {
-    return Real(f)->pMethods->xCheckReservedLock(Real(f), out);
-  }
-  static int FileControl(sqlite3_file* f, int op, void* arg) {
-    return Real(f)->pMethods->xFileControl(Real(f), op, arg);
-  }
-  static int SectorSize(sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); }
-  static int DeviceCharacteristics(sqlite3_file* f) {
-    return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
-  }
-  // Version 1: no shared memory and no memory mapping, which the store's
-  // rollback journal never needs.
-  static constexpr sqlite3_io_methods kMethods = {
-      1,     &Close,       &Read,       &Write,       &Truncate,         &Sync,
-      &FileSize, &Lock,    &Unlock,     &CheckReservedLock, &FileControl, &SectorSize,
-      &DeviceCharacteristics, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
-
-  sqlite3_vfs* base_ = nullptr;
-  sqlite3_vfs vfs_{};
 };
 
 // The copies of damaged stores beside `path`, by name.
@@ -857,6 +784,212 @@ TEST_F(SettingsTest, TheChangeStampMovesOnEveryChangeAndOnlyThen) {
   moved();
   s.DeleteAll();
   EXPECT_TRUE(moved()) << "delete all";
+}
+
+// Puts `value` at byte `at` of the file.
+void PokeByte(const std::string& path, size_t at, unsigned char value) {
+  std::string bytes = ReadFile(path);
+  ASSERT_GT(bytes.size(), at);
+  bytes[at] = static_cast<char>(value);
+  WriteFile(path, bytes);
+}
+
+// Runs `body` in a child process as an unprivileged user when we are root
+// (root writes where permissions forbid it); true when it returned true.
+bool AsPlayer(const std::function<bool()>& body) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    _exit(body() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A check inside AsPlayer's child: prints what failed and returns false.
+#define CHILD_EXPECT(cond)                                              \
+  do {                                                                  \
+    if (!(cond)) {                                                      \
+      std::fprintf(stderr, "%s:%d: failed: %s\n", __FILE__, __LINE__, #cond); \
+      return false;                                                     \
+    }                                                                   \
+  } while (0)
+
+// The header's write version (byte 18) above 2 asks for a later SQLite: the
+// file reads, and every write to it fails. It is taken as damage, but its
+// rows are kept: they go into a new store in its place.
+TEST_F(SettingsTest, AFileThatOpensReadOnlyIsRebuiltWithAllItHeld) {
+  struct Case {
+    const char* name;
+    bool withRows;
+    unsigned char writeVersion;
+  };
+  const Case cases[] = {{"a store, byte 18 at 3", true, 3}, {"a store, byte 18 at 255", true, 255},
+                        {"an empty database, byte 18 at 3", false, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ec;
+    fs::remove_all(data_, ec);
+    fs::create_directories(data_);
+    if (c.withRows)
+      MakeStore();
+    else
+      RunSql(path_, "CREATE TABLE x (y); DROP TABLE x");  // a database file with no table left
+    PokeByte(path_, 18, c.writeVersion);
+    const std::string damaged = ReadFile(path_);
+    Log::Clear();
+    {
+      Settings s(path_);
+      EXPECT_EQ(s.GetInt("Gems", -1), c.withRows ? 100 : -1) << "what the file held is read";
+      EXPECT_EQ(s.GetString("Level299"), c.withRows ? std::string(200, 'a' + 299 % 26) : "");
+      EXPECT_EQ(s.movedAsideTo(), path_ + ".damaged-1");
+      EXPECT_TRUE(s.carriedOver());
+      EXPECT_EQ(ReadFile(path_ + ".damaged-1"), damaged) << "the file is kept as it was";
+      EXPECT_TRUE(Log::Contains("cannot be written")) << "the log says why";
+      EXPECT_EQ(s.saveTrouble(), Settings::SaveTrouble::None);
+      EXPECT_FALSE(s.hasUnsavedChanges()) << "the new file already holds it all";
+      s.SetInt("Gems", 200);
+      EXPECT_TRUE(s.Save());
+    }
+    Log::Clear();
+    Settings reopened(path_);
+    EXPECT_EQ(reopened.GetInt("Gems"), 200);
+    EXPECT_EQ(reopened.GetInt("Lifes", -1), c.withRows ? 5 : -1);
+    EXPECT_EQ(reopened.GetString("Level7"), c.withRows ? std::string(200, 'a' + 7) : "");
+    EXPECT_TRUE(Log::Lines().empty()) << Log::Lines().front();
+    EXPECT_EQ(DamagedCopies(path_).size(), 1u);
+    EXPECT_FALSE(fs::exists(path_ + ".new"));
+  }
+}
+
+// Where no new file can be made beside it (a read-only folder), the store
+// keeps what it read and says saves fail, until the folder can be written.
+TEST_F(SettingsTest, AFileThatOpensReadOnlyInAReadOnlyFolderKeepsWhatItHeld) {
+  MakeStore();
+  PokeByte(path_, 18, 3);
+  fs::permissions(root_, fs::perms::all);
+  fs::permissions(path_, fs::perms::all);
+  ASSERT_EQ(chown(data_.c_str(), 65534, 65534), 0);
+  fs::permissions(data_, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_TRUE(AsPlayer([&] {
+    Settings s(path_);
+    CHILD_EXPECT(s.GetInt("Gems") == 100);
+    CHILD_EXPECT(s.GetString("Level3") == std::string(200, 'd'));
+    CHILD_EXPECT(s.movedAsideTo().empty());
+    CHILD_EXPECT(s.saveTrouble() == Settings::SaveTrouble::ReadOnly);
+    CHILD_EXPECT(Log::Contains("no new store can be made beside it"));
+    s.SetInt("Gems", 250);
+    CHILD_EXPECT(!s.Save());
+    CHILD_EXPECT(s.saveTrouble() == Settings::SaveTrouble::ReadOnly);
+    fs::permissions(data_, fs::perms::owner_all);  // the player mends the folder
+    CHILD_EXPECT(s.Save());
+    CHILD_EXPECT(s.saveTrouble() == Settings::SaveTrouble::None);
+    CHILD_EXPECT(s.carriedOver());
+    return true;
+  }));
+  Settings reopened(path_);
+  EXPECT_EQ(reopened.GetInt("Gems"), 250);
+  EXPECT_EQ(reopened.GetInt("Lifes"), 5);
+  EXPECT_EQ(reopened.GetString("Level3"), std::string(200, 'd'));
+}
+
+// Saves that fail after the start say why, once for the stretch of failures
+// (for whoever tells the player), log once, keep every change, and the first
+// save that goes through writes them all and clears the trouble.
+TEST_F(SettingsTest, SavesFailingAfterTheStartSayWhyUntilOneGoesThrough) {
+  using Trouble = Settings::SaveTrouble;
+  struct Case {
+    const char* name;
+    Trouble trouble;
+    std::function<std::function<void()>()> fail;  // makes saves fail; returns what mends it
+  };
+  FullDisk disk;  // every case runs through it; one fills it
+  disk.full = false;
+  const Case cases[] = {
+      {"another program locks the file", Trouble::Locked,
+       [&] {
+         auto lock = std::make_shared<StoreLock>(path_);
+         return [lock] { lock->Release(); };
+       }},
+      {"the disk is full", Trouble::DiskFull,
+       [&] {
+         disk.full = true;
+         return [&] { disk.full = false; };
+       }},
+      {"the folder is swapped for a file", Trouble::ReadOnly,
+       [&] {
+         fs::rename(data_, root_ / "away");
+         WriteFile(data_, "not a folder");
+         return [&] {
+           fs::remove(data_);
+           fs::rename(root_ / "away", data_);
+         };
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ec;
+    fs::remove_all(data_, ec);
+    Settings s(path_, /*busyTimeoutMs=*/50);
+    s.SetInt("Gems", 20);
+    ASSERT_TRUE(s.Save());
+    EXPECT_FALSE(s.TakeNewTrouble());
+    std::function<void()> mend = c.fail();
+    Log::Clear();
+    s.SetInt("Gems", 120);  // a purchase
+    EXPECT_FALSE(s.Save());
+    EXPECT_EQ(s.saveTrouble(), c.trouble);
+    EXPECT_TRUE(s.TakeNewTrouble());
+    s.SetInt("Lifes", 4);
+    EXPECT_FALSE(s.Save());
+    const size_t logged = Log::Lines().size();
+    EXPECT_GE(logged, 1u);
+    EXPECT_FALSE(s.RetrySave());
+    EXPECT_FALSE(s.Save());
+    EXPECT_FALSE(s.TakeNewTrouble()) << "one stretch of failures is news once";
+    EXPECT_TRUE(s.hasUnsavedChanges());
+    EXPECT_EQ(Log::Lines().size(), logged) << "a failure that repeats is not logged again";
+    mend();
+    EXPECT_TRUE(s.RetrySave());
+    EXPECT_EQ(s.saveTrouble(), Trouble::None);
+    EXPECT_FALSE(s.hasUnsavedChanges());
+    {
+      Settings reopened(path_);
+      EXPECT_EQ(reopened.GetInt("Gems"), 120);
+      EXPECT_EQ(reopened.GetInt("Lifes"), 4);
+    }
+    // A later stretch of failures is news again.
+    mend = c.fail();
+    s.SetInt("Gems", 130);
+    EXPECT_FALSE(s.Save());
+    EXPECT_TRUE(s.TakeNewTrouble());
+    mend();
+  }
+}
+
+// A reader holding the file makes COMMIT wait and give up with SQLITE_BUSY,
+// which leaves the transaction open unless the failed flush rolls it back:
+// the next flush must go through as soon as the reader is gone.
+TEST_F(SettingsTest, AFlushWhoseCommitFindsAReaderLeavesNoTransactionOpen) {
+  Settings s(path_, /*busyTimeoutMs=*/50);
+  s.SetInt("Gems", 1);
+  ASSERT_TRUE(s.Save());
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &reader), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM settings", nullptr, nullptr, nullptr), SQLITE_OK);
+  s.SetInt("Gems", 2);
+  s.SetInt("Lifes", 5);
+  EXPECT_FALSE(s.Save()) << "the reader keeps COMMIT from writing the file";
+  EXPECT_EQ(s.saveTrouble(), Settings::SaveTrouble::Locked);
+  sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(reader);
+  EXPECT_TRUE(s.Save()) << "the first flush once the reader is gone";
+  s.SetInt("Gems", 3);
+  EXPECT_TRUE(s.Save());
+  Settings reopened(path_);
+  EXPECT_EQ(reopened.GetInt("Gems"), 3);
+  EXPECT_EQ(reopened.GetInt("Lifes"), 5);
 }
 
 }  // namespace

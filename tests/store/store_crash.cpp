@@ -1,11 +1,13 @@
 // Puts the settings store through what a phone does to it: the game killed
 // at any moment while it flushes, another program holding the file locked,
-// a read-only file or folder, and a full disk. Run by scripts/crash-store.sh.
+// a read-only file or folder, a full disk, and a file that opens read-only
+// rebuilt at the start. Run by scripts/crash-store.sh and by ctest.
 //
 //   store_crash kills N DIR [SEED]   fork a writer N times, kill it at a random moment, check the file
 //   store_crash locked DIR           another program holds the store locked
 //   store_crash readonly DIR         a read-only file, a read-only folder (drops root for it)
 //   store_crash fulldisk DIR         writes fail with ENOSPC (needs LD_PRELOAD=libplumtuck_full_disk.so)
+//   store_crash rebuilds N DIR [SEED]  a file that opens read-only is rebuilt; kill the start N times
 //
 // Every check that fails prints what it found and the exit status is 1.
 #include <dlfcn.h>
@@ -438,14 +440,15 @@ int ReadOnly(const fs::path& dir) {
     const char* name;
     fs::perms file, folder;
     bool withStore;
+    bool rebuilt;  // a new file can take the read-only one's place, with all it held
   };
   const fs::perms r = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   const fs::perms rx = r | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
   const Case cases[] = {
-      {"a read-only file", r, fs::perms::all, true},
-      {"a read-only folder", fs::perms::all, rx, true},
-      {"a read-only file in a read-only folder", r, rx, true},
-      {"no store yet in a read-only folder", fs::perms::none, rx, false},
+      {"a read-only file", r, fs::perms::all, true, true},
+      {"a read-only folder", fs::perms::all, rx, true, false},
+      {"a read-only file in a read-only folder", r, rx, true, false},
+      {"no store yet in a read-only folder", fs::perms::none, rx, false, false},
   };
   for (const Case& c : cases) {
     const fs::path folder = dir / c.name;
@@ -454,23 +457,34 @@ int ReadOnly(const fs::path& dir) {
     const Rows stored = c.withStore ? MakeStore(path) : Rows{};
     if (c.withStore) fs::permissions(path, c.file);
     fs::permissions(folder, c.folder);
+    Rows want = stored;
+    if (c.rebuilt) want["Gems"] = 1;
     const bool passed = AsPlayer([&] {
       Settings s(path, /*busyTimeoutMs=*/200);
-      EXPECT(s.movedAsideTo().empty(), std::string(c.name) + ": a store we cannot write is not damaged");
       ExpectStoreHolds(s, stored, std::string(c.name) + ": its progress is read");
       s.SetInt("Gems", 1);
+      if (c.rebuilt) {
+        EXPECT(s.carriedOver(), std::string(c.name) + ": carried into a new file");
+        EXPECT(s.Save(), std::string(c.name) + ": the new file takes the flush");
+        return;
+      }
+      EXPECT(s.movedAsideTo().empty(), std::string(c.name) + ": a store we cannot write is not damaged");
       EXPECT(!s.Save(), std::string(c.name) + ": a flush reports failure");
       EXPECT(!s.Save(), std::string(c.name) + ": and so does the next");
+      EXPECT(s.saveTrouble() == Settings::SaveTrouble::ReadOnly, std::string(c.name) + ": and says why");
     });
     if (!passed) Failure(std::string(c.name) + ": see above");
     fs::permissions(folder, fs::perms::all);
     if (c.withStore) {
       fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-      ExpectFileHolds(path, stored, std::string(c.name) + ": the file is as it was");
+      ExpectFileHolds(path, want, std::string(c.name) + (c.rebuilt ? ": the new file holds it all" : ": the file is as it was"));
     } else {
       EXPECT(!fs::exists(path), std::string(c.name) + ": no file was left");
     }
-    EXPECT(!fs::exists(path + ".damaged-1"), std::string(c.name) + ": nothing was moved aside");
+    if (c.rebuilt)
+      ExpectFileHolds(path + ".damaged-1", stored, std::string(c.name) + ": the old file is kept aside");
+    else
+      EXPECT(!fs::exists(path + ".damaged-1"), std::string(c.name) + ": nothing was moved aside");
   }
   std::printf("readonly: %s\n", g_failures ? "FAILED" : "ok");
   return g_failures ? 1 : 0;
@@ -537,11 +551,107 @@ int FullDisk(const fs::path& dir) {
     }
     EXPECT(!fs::exists(path + ".damaged-1"), when + ": a full disk is not damage");
   }
+  // A flush larger than SQLite's page cache writes pages before its COMMIT,
+  // so the disk fills in the middle of one of its statements rather than in
+  // the COMMIT: nothing of it may reach the file, and the next flush, with
+  // room, goes through.
+  for (long long room : {64LL * 1024, 1024LL * 1024, 2560LL * 1024}) {
+    setFull(folder.c_str(), -1);
+    Rows before;
+    std::string why;
+    if (!ReadFile(path, before, why)) Die("a disk with room: " + why);
+    Settings s(path);
+    Rows after = before;
+    for (int i = 0; i < 4000; ++i) {
+      const std::string key = "huge" + std::to_string(i);
+      std::string text(900, static_cast<char>('a' + (i + room / 1024) % 26));
+      s.SetString(key, text);
+      after[key] = std::move(text);
+    }
+    const std::string when = "a flush of 3.6 MB on a disk with " + std::to_string(room / 1024) + " KiB free";
+    setFull(folder.c_str(), room);
+    EXPECT(!s.Save(), when + ": fails");
+    setFull(folder.c_str(), -1);
+    ExpectFileHolds(path, before, when + ", after it failed");
+    EXPECT(s.Save(), when + ": the next flush, with room, goes through");
+    ExpectFileHolds(path, after, when + ", once there was room");
+    ++points;
+    ++failedFlushes;
+  }
   EXPECT(failedFlushes > 0, "the full disk never made a flush fail: is the shim loaded?");
   EXPECT(failedFlushes < points, "no flush went through however much room there was");
   std::printf("fulldisk: %s (%d points of filling up, %d flushes failed and were kept)\n",
               g_failures ? "FAILED" : "ok", points, failedFlushes);
   (void)stored;
+  return g_failures ? 1 : 0;
+}
+
+
+// A store whose header makes SQLite open it read-only, rebuilt by the game's
+// start, killed at a random moment of it N times: the file always holds all
+// it held, whether the kill came before the new file took its place or after,
+// and the start after the kill reads it all and saves.
+int Rebuilds(int n, const fs::path& dir, uint64_t seed) {
+  Log::SetEcho(false);
+  std::mt19937_64 draw(seed);
+  const std::string path = (dir / "settings.db").string();
+  auto damagedStore = [&] {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Rows rows = MakeStore(path);
+    {
+      Settings s(path);
+      for (int i = 0; i < 300; ++i) {
+        const std::string key = "Level" + std::to_string(i);
+        s.SetString(key, std::string(150, static_cast<char>('a' + i % 26)));
+        rows[key] = std::string(150, static_cast<char>('a' + i % 26));
+      }
+      if (!s.Save()) Die("cannot make a store at " + path);
+    }
+    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    if (!f || std::fseek(f, 18, SEEK_SET) != 0 || std::fputc(3, f) == EOF) Die("cannot damage " + path);
+    std::fclose(f);
+    return rows;
+  };
+  // How long a rebuild takes here, so that kills land all through it.
+  damagedStore();
+  const auto start = std::chrono::steady_clock::now();
+  {
+    Settings s(path);
+    if (!s.carriedOver()) Die("the store did not rebuild " + path);
+  }
+  const auto span = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  int oldFile = 0, newFile = 0;
+  for (int kill = 1; kill <= n && g_failures == 0; ++kill) {
+    const Rows rows = damagedStore();
+    const pid_t pid = fork();
+    if (pid < 0) Die("fork");
+    if (pid == 0) {
+      Log::SetEcho(false);
+      Settings s(path);
+      _exit(s.carriedOver() ? 0 : 3);
+    }
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(static_cast<int64_t>(draw() % static_cast<uint64_t>(span.count() * 3 / 2 + 1))));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const std::string when = "kill " + std::to_string(kill);
+    if (WIFEXITED(status) && WEXITSTATUS(status) != 0) Failure(when + ": the start did not rebuild the store");
+    ExpectFileHolds(path, rows, when + ", as SQLite reads the file");
+    {
+      Settings s(path);
+      (s.carriedOver() ? oldFile : newFile)++;
+      ExpectStoreHolds(s, rows, when + ", read by the next start");
+      s.SetInt("After", kill);
+      EXPECT(s.Save(), when + ": the next start saves");
+    }
+    Settings reopened(path);
+    EXPECT(reopened.GetInt("After") == kill && reopened.movedAsideTo().empty(), when + ": and reopens clean");
+  }
+  std::printf("rebuilds: %s (%d kills: %d left the old file to rebuild again, %d the new one; a rebuild takes "
+              "about %lld us here)\n",
+              g_failures ? "FAILED" : "ok", n, oldFile, newFile, static_cast<long long>(span.count()));
   return g_failures ? 1 : 0;
 }
 
@@ -553,6 +663,9 @@ int main(int argc, char** argv) {
   if (mode == "locked" && argc == 3) return Locked(argv[2]);
   if (mode == "readonly" && argc == 3) return ReadOnly(argv[2]);
   if (mode == "fulldisk" && argc == 3) return FullDisk(argv[2]);
-  std::fprintf(stderr, "usage: store_crash kills N DIR [SEED] | locked DIR | readonly DIR | fulldisk DIR\n");
+  if (mode == "rebuilds" && argc >= 4)
+    return Rebuilds(std::atoi(argv[2]), argv[3], argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 1);
+  std::fprintf(stderr,
+               "usage: store_crash kills N DIR [SEED] | locked DIR | readonly DIR | fulldisk DIR | rebuilds N DIR [SEED]\n");
   return 2;
 }

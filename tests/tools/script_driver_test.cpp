@@ -155,7 +155,7 @@ TEST(ScriptDriver, TheStateLineFollowsTheGameFromTheStartScreenToTheMap) {
   EXPECT_EQ(Field(map, "boosters"),
             "{\"ExtraMoves\":0,\"Packages\":0,\"Stripes\":0,\"ExtraTime\":0,\"Bomb\":0,\"Colorful_bomb\":0,"
             "\"Hand\":0,\"Random_color\":0}");
-  EXPECT_EQ(run.lines[2], map) << "the back key does nothing in the game scene";
+  EXPECT_EQ(run.lines[2], map) << "the back key does nothing on the map with no window";
 }
 
 TEST(ScriptDriver, TheScriptCanComeFromStandardInput) {

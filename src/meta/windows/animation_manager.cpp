@@ -1,6 +1,7 @@
 #include "meta/windows/animation_manager.h"
 #include "meta/service_binding.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -10,6 +11,7 @@
 #include "meta/level_flow.h"
 #include "meta/stored_keys.h"
 #include "meta/windows/window_animation.h"
+#include "meta/windows/window_stack.h"
 #include "meta/windows/window_sounds.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -45,11 +47,6 @@ std::string PlainNumber(float value) {
   char buffer[32];
   auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
   return error == std::errc() ? std::string(buffer, end) : std::to_string(value);
-}
-
-bool IsBanner(const std::string& name) {
-  return name.find("gratzWord") != std::string::npos || name == "NoMoreMatches" || name == "CompleteLabel" ||
-         name == "RewardedMoves" || name == "RewardedSecs";
 }
 
 }  // namespace
@@ -158,7 +155,8 @@ void AnimationManager::OnFinished() {
   const std::string& name = gameObject()->name;
   LevelFlow* flow = LevelFlow::Current();
   if (name == "MenuComplete") {
-    StartRoutine(ShowStars(flow ? flow->stars() : 0));
+    // A won level shows at least the one star it keeps (see SaveLevelRecords).
+    StartRoutine(ShowStars(flow ? std::max(flow->stars(), 1) : 0));
     StartRoutine(CountScore(flow ? flow->Score() : 0));
   } else if (name == "MenuPause") {
     if (flow && flow->gameStatus() == GameState::Playing) flow->SetGameStatus(GameState::Pause);
@@ -170,7 +168,7 @@ void AnimationManager::OnFinished() {
     if (flow && flow->Limit() < 1) flow->SetGameStatus(GameState::GameOver);
     SetShown(Part("Image/Video"), false);
     CloseMenu();
-  } else if (IsBanner(name)) {
+  } else if (IsSelfHidingBanner(name)) {
     gameObject()->SetActive(false);
   }
   if (name == "MenuPlay") {
@@ -212,14 +210,19 @@ void AnimationManager::CloseMenu() {
     if (flow && flow->currentLevel() < maxLevels) {
       const int next = flow->currentLevel() + 1;
       gameObject()->engine().settings().SetInt(StoredKeys::OpenLevel, next);
-      // The level-start window shows the next level's goal, so its file is read as a map click would.
+      // The level-start window shows the next level's goal, so its file is read as a map click
+      // would; a file that cannot be read opens nothing but the message that says so.
       flow->MenuPlayEvent();
-      flow->LoadLevel();
       InitScript::openLevel = next;
-      ShowWindow("MenuPlay");
+      if (flow->LoadLevel()) ShowWindow("MenuPlay");
+      else if (profile) profile->ShowLevelError(next);
     }
   } else if (name == "MenuFailed") {
     if (flow) flow->SetGameStatus(GameState::Map);
+  } else if (name == "MenuPlay") {
+    // Offered again by Replay once the level had ended: not played, the ended level gives way to the map.
+    if (flow && (flow->gameStatus() == GameState::Win || flow->gameStatus() == GameState::GameOver))
+      flow->SetGameStatus(GameState::Map);
   }
   if (flow && gameObject()->engine().activeScene() == "game" && flow->gameStatus() == GameState::Pause)
     flow->SetGameStatus(GameState::WaitAfterClose);

@@ -16,6 +16,11 @@ engine::GameObject* BuildBoostShop(engine::Engine& e, engine::GameObject* canvas
   constexpr float kHeight = 740;
   auto* window = Window(e, canvas, "BoostShop", "Boosters", kHeight);
   CloseButton(e, window, kHeight);
+  // "Info", in the corner across from Close: what every booster does ("BoostInfo").
+  const float inset = kCloseButton / 2 + 6;
+  auto* info = IconButton(e, window, "Info", "ui_button_round", {-kPanelWidth / 2 + inset, PanelTop(kHeight) - inset},
+                          kCloseButton, "ShowInfo");
+  Label(e, info, "Text", "i", {0, 2}, 40, {kCloseButton, 56});
   auto* shop = window->AddComponent<BoostShop>();
   shop->description = Label(e, window, "description", "", {0, 245}, 30, {440, 90});
   engine::Ref<BoostShop> shopRef = shop;

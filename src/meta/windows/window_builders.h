@@ -32,7 +32,10 @@ engine::GameObject* BuildBoostShop(engine::Engine& e, engine::GameObject* canvas
 engine::GameObject* BuildSettings(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
 /// "Reward": the reward pop-up ("Icon", "Title", "Count").
 engine::GameObject* BuildRewardWindow(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
-/// "BoostInfo": what the boosters chosen before a level do.
+/// "Prefabs/Rate", the template of the rate prompt "Rate" ("Rate" and "Later"), which
+/// the profile makes when it starts.
+void RegisterRateWindow(engine::Engine& e);
+/// "BoostInfo": what the boosters do.
 engine::GameObject* BuildBoostInfo(engine::Engine& e, engine::GameObject* canvas, InitScript& profile);
 
 // The daily fortune wheel.

@@ -48,12 +48,19 @@ void AnimationManager::Replay() {
   const int level = settings.GetInt(StoredKeys::OpenLevel, 0);
   settings.SetInt(StoredKeys::OpenLevel, level);
   settings.Save();
+  InitScript::openLevel = level;
+  InitScript* profile = InitScript::Instance;
+  if (profile && profile->tutorial) profile->tutorial->SetActive(false);
   if (LevelFlow* flow = LevelFlow::Current()) {
     flow->MenuPlayEvent();
-    flow->LoadLevel();
+    if (!flow->LoadLevel()) {
+      // The file went bad since the level was played: the map, with the message, and no window.
+      gameObject()->SetActive(false);
+      flow->SetGameStatus(GameState::Map);
+      if (profile) profile->ShowLevelError(level == 0 ? 1 : level);
+      return;
+    }
   }
-  InitScript::openLevel = level;
-  if (InitScript* profile = InitScript::Instance; profile && profile->tutorial) profile->tutorial->SetActive(false);
   ShowWindow("MenuPlay");
   gameObject()->SetActive(false);
 }

@@ -6,6 +6,7 @@
 #include "meta/level_flow.h"
 #include "meta/service_binding.h"
 #include "meta/windows/animation_manager.h"
+#include "meta/windows/life_shop.h"
 #include "meta/windows/window_animation.h"
 #include "meta/windows/window_sounds.h"
 #include "platform/engine.h"
@@ -24,9 +25,21 @@ void AnimationManager::BuyLifeShop() {
   if (profile && profile->GetLife() < profile->CapOfLife) ShowWindow("LiveShop");
 }
 
+namespace {
+
+/// At the cap a life cannot be had: the player is told why, and nothing is spent.
+bool RefusedAtTheCap(InitScript& profile) {
+  if (profile.GetLife() < profile.CapOfLife) return false;
+  profile.ShowToast(kLivesFullToast);
+  return true;
+}
+
+}  // namespace
+
 void AnimationManager::BuyLife(engine::GameObject* button) {
   window_sounds::Click();
   InitScript* profile = InitScript::Instance;
+  if (profile && RefusedAtTheCap(*profile)) return;
   int price = 0;
   if (!profile || !button || !ReadWholeNumber(button->transform().Find("Price"), {}, price)) {
     engine::Log::Warning("No life bought: its price cannot be read");
@@ -130,8 +143,9 @@ void AnimationManager::GoOnFailed() {
 void AnimationManager::ShowAds() {
   InitScript* profile = InitScript::Instance;
   if (!profile) return;
-  profile->shouldGiveReward = true;
   const std::string& name = gameObject()->name;
+  if (name == "LiveShop" && RefusedAtTheCap(*profile)) return;  // a video for a life that could not be given
+  profile->shouldGiveReward = true;
   if (name == "GemsShop") profile->currentReward = RewardedAdsType::GetGems;
   else if (name == "LiveShop") profile->currentReward = RewardedAdsType::GetLifes;
   else if (name == "PreFailed") profile->currentReward = RewardedAdsType::GetGoOn;
