@@ -67,8 +67,9 @@ void GUIEvents::Settings() {
     for (auto [marker, key] : {std::pair{"SoundOff/soundOff_Setting", StoredKeys::Sound},
                                std::pair{"MusicOff/musicOff_Setting", StoredKeys::Music}})
       if (engine::GameObject* m = window->transform().Find(marker)) {
-        // Before the first launch's defaults are written, sound and music play.
-        const bool on = e.settings().GetInt(StoredKeys::Lauched, 0) == 0 || e.settings().GetInt(key, 0) == 1;
+        // Before the first launch's defaults are written, sound and music play, unless switched off.
+        const bool on = (e.settings().GetInt(StoredKeys::Lauched, 0) == 0 && !e.settings().HasKey(key)) ||
+                        e.settings().GetInt(key, 0) == 1;
         m->SetActive(!on);
       }
   }

@@ -18,7 +18,8 @@ void MusicBase::Awake() {
 void MusicBase::Start() {
   if (Instance != this || !audioSource || music.empty()) return;
   auto& settings = gameObject()->engine().settings();
-  const bool firstLaunch = settings.GetInt(launchedKey, 0) == 0;
+  // Before the first launch is done sound plays, unless its switch was turned off already.
+  const bool firstLaunch = settings.GetInt(launchedKey, 0) == 0 && !settings.HasKey(switchKey);
   audioSource->SetVolume(firstLaunch || settings.GetInt(switchKey, 0) != 0 ? 1.0f : 0.0f);
   audioSource->clip = music[0];
   audioSource->loop = true;

@@ -49,7 +49,8 @@ void SoundBase::Awake() {
   }
   Instance = this;
   if (audioSource) {
-    const bool firstLaunch = e.settings().GetInt(launchedKey, 0) == 0;
+    // Before the first launch is done sound plays, unless its switch was turned off already.
+    const bool firstLaunch = e.settings().GetInt(launchedKey, 0) == 0 && !e.settings().HasKey(switchKey);
     audioSource->SetVolume(firstLaunch || e.settings().GetInt(switchKey, 0) != 0 ? 1.0f : 0.0f);
   }
 }

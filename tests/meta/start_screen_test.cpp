@@ -2,7 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "game/scenes.h"
 #include "meta/start_screen.h"
+#include "services/music_base.h"
+#include "services/sound_base.h"
 #include "platform/ui.h"
 #include "support/test_support.h"
 
@@ -86,4 +89,22 @@ TEST_F(StartScreenTest, TheSettingsShowTheStoredSwitchesAndChangeThem) {
   window->SendMessage("SoundOff");
   EXPECT_EQ(E().settings().GetInt("Sound", 0), 1);
   EXPECT_FALSE(marker("Settings/SoundOff/soundOff_Setting"));
+}
+
+TEST_F(StartScreenTest, ASwitchTurnedOffBeforeTheFirstLaunchStaysOffAfterARestart) {
+  GUIEvents* events = E().FindObjectOfType<GUIEvents>();
+  ASSERT_NE(events, nullptr);
+  events->Settings();
+  engine::GameObject* window = E().Find("CanvasGlobal")->transform().Find("Settings");
+  window->SendMessage("MusicOff");  // on the very first start screen: the game scene never loaded
+  ASSERT_EQ(E().settings().GetInt("Lauched", 0), 0);
+  Restart();
+  RegisterScenes(E());
+  E().LoadScene("main");
+  RunFrames(2);
+  E().FindObjectOfType<GUIEvents>()->Settings();
+  engine::GameObject* off = E().Find("CanvasGlobal")->transform().Find("Settings/MusicOff/musicOff_Setting");
+  EXPECT_TRUE(off && off->activeSelf()) << "still off";
+  EXPECT_EQ(MusicBase::Instance->audioSource->volume(), 0.0f);
+  EXPECT_EQ(SoundBase::Instance->audioSource->volume(), 1.0f) << "the switch left alone plays";
 }

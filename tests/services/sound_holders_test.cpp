@@ -86,7 +86,7 @@ TEST_F(SoundHoldersTest, EachHolderTakesItsVolumeFromItsSwitchAndPlaysOnTheFirst
       {"switched off", 0, 1, 0},
       {"any non-zero value is on", 7, 1, 1},
       {"never stored after the first launch", std::nullopt, 1, 0},
-      {"off but the first launch is not done", 0, 0, 1},
+      {"switched off before the first launch was done", 0, 0, 0},  // the player's switch wins
       {"a first launch with nothing stored", std::nullopt, std::nullopt, 1},
   };
   for (const auto& c : cases) {

@@ -193,6 +193,24 @@ TEST(BotThroughWindows, StartsFromTheLevelStartWindowAndGivesUpOnTheContinueOffe
   }
 }
 
+// A kill is SIGKILL: the game stops dead (no quit save), after naming the line and the
+// wall clock to start again at; --script-from goes on after that line, on the start screen.
+TEST(ScriptDriver, AKillStopsTheGameDeadAndTheRunGoesOnAfterIt) {
+  TempDir dir;
+  const std::string script = kToTheMap + "kill 30\nstate\n";
+  const CommandRun killed = RunScript(script, dir, "--start-time '2026-03-02 10:00:00'");
+  EXPECT_NE(killed.status, 0);
+  ASSERT_FALSE(killed.lines.empty());
+  const std::string last = killed.lines.back();
+  EXPECT_EQ(last.rfind("killed at line 4, clock 2026-03-02 10:00:3", 0), 0u) << last << " (30 s on the time played)";
+  for (const std::string& line : killed.lines) EXPECT_EQ(line.find("\"scene\""), std::string::npos) << "nothing after the kill";
+  const CommandRun after =
+      RunScript(script, dir, "--start-time '" + last.substr(last.find("clock ") + 6) + "' --script-from 4");
+  EXPECT_EQ(after.status, 0) << after.err;
+  ASSERT_EQ(after.lines.size(), 1u);
+  EXPECT_EQ(Field(after.lines[0], "scene"), "\"main\"") << "started again, on the start screen";
+}
+
 TEST(ScriptDriver, ItsCommandLineIsChecked) {
   struct Case {
     std::string args;
@@ -205,6 +223,8 @@ TEST(ScriptDriver, ItsCommandLineIsChecked) {
       {"--headless --level 1 --bot --script -", 2, "--script plays on its own"},
       {"--headless --start-time '2026-03-02 10:00:00'", 2, "--start-time goes with --script"},
       {"--headless --level 1 --through-windows", 2, "--through-windows goes with --bot"},
+      {"--headless --script - --script-from 0", 2, "--script-from needs a script line number"},
+      {"--headless --script-from 3", 2, "--script-from goes with --script"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
