@@ -36,6 +36,19 @@ void PieceField::GenerateNewItems(bool falling) {
     }
 }
 
+void PieceField::RecolourReadyLines() {
+  for (int round = 0; round < kMostRecolourRounds; ++round) {
+    const auto lines = GetMatches(FindSeparating::NONE, 3);
+    if (lines.empty()) return;
+    for (const auto& line : lines) {
+      int k = 0;
+      for (Item* piece : line)
+        if (piece->currentType == ItemsTypes::NONE && piece->nextType == ItemsTypes::NONE && !piece->destroying)
+          piece->GenColor(piece->COLOR + k++, true);
+    }
+  }
+}
+
 engine::Routine PieceField::RegenMatches(bool onlyFallingPieces) {
   PlayContext& play = Play();
   if (play.gameStatus() == GameState::RegenLevel) co_await engine::Wait(0.5);

@@ -93,6 +93,9 @@ class PieceField : public Board {
   void ReGenLevel();
   /// Fills and recolours until no ready line remains; with onlyFalling only new pieces count.
   engine::Routine RegenMatches(bool onlyFalling);
+  /// Gives the plain pieces of every ready line other colours until no line is left (or the
+  /// rounds run out: the lines of special pieces stay), spawning no ingredient.
+  void RecolourReadyLines();
   /// A piece in every empty enterable cell; with `falling` only in cells open to the top, dropping in.
   void GenerateNewItems(bool falling);
   /// Removes every plain piece (a reshuffle; without effects it fades them out).

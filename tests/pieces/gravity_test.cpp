@@ -183,3 +183,22 @@ TEST_F(GravityTest, InputStaysBlockedUntilTheLastResolutionEnds) {
     ClearHandBoard(board_);
   }
 }
+
+// Thriving blocks that spread into the corner of a board wall in a pocket: (0,4) has a
+// thriving block above it and no cell above on its other side, so no piece can ever reach it,
+// and (0,5) below it is reached only by a slide from (1,4). Every piece that comes in comes
+// down column 2, whose top cell sits between a 2 and a 3: with four colours its new pieces can
+// only alternate 0 and 1. Fed so, each piece that slides into (0,5) lines up with the two
+// beside it and is cleared, and the next one comes in behind it: as played, the cascade went
+// on for good and the level never ended.
+TEST_F(GravityTest, ACascadeThatWouldFeedItselfForeverEndsWithEveryReachableCellFilled) {
+  LM().colorLimit = 4;
+  Board({"o...", "....", "T..o", "TT_o", "_..o", "...."},
+        {".203", "1312", ".20.", "....", ".11.", "0003"});
+  Resolve();
+  EXPECT_FALSE(board_.At(0, 4)->item) << "no piece can reach the walled-in cell";
+  EXPECT_TRUE(board_.At(0, 5)->item) << "the cell a slide can fill is filled";
+  EXPECT_TRUE(LM().GetMatches(FindSeparating::NONE, 3).empty());
+  const std::vector<std::string> faults = SettledFieldFaults(LM());
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}

@@ -148,8 +148,9 @@ TEST(LevelsSoak, OneRoundChecksEverySettledBoardAndReplays) {
   EXPECT_GE(std::stoi(m[4]), std::stoi(m[1])) << "the board is checked before each move";
 }
 
-// Plays in which the soak once found the board broken when it settled, each on a copy of the
-// level it was found on (tests/fixtures/soak_levels), at the seed that showed it.
+// Plays in which the soak once found the board broken when it settled, or the level never
+// ending, each on a copy of the level it was found on (tests/fixtures/soak_levels), at the
+// seed that showed it.
 TEST(LevelsSoak, PlaysThatOnceLeftTheBoardBrokenNowSettleCleanly) {
   struct Case {
     int level;
@@ -160,6 +161,7 @@ TEST(LevelsSoak, PlaysThatOnceLeftTheBoardBrokenNowSettleCleanly) {
       {127, 4926, "a thriving block broken after the falls left the piece above it hanging"},
       {159, 16358, "a resolution ended beside another still sliding pieces: a piece left hanging"},
       {81, 23280, "a resolution ended beside another and freed the input: a line left standing"},
+      {82, 507681, "thriving blocks walled in a pocket that a cascade fed for good: the level never ended"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
