@@ -48,6 +48,7 @@ void Item::Start() {
 
 void Item::SetColor(int col) {
   COLOR = col;
+  colorChosen = true;
   if (const std::string* s = At(items, col); s && sprRenderer) sprRenderer->sprite = *s;
 }
 
@@ -61,7 +62,9 @@ void Item::GenColor(int exceptColor, bool onlyNONEType) {
   for (int i = 0; i < limit; ++i) {
     bool free = true;
     if (sq && lm) {
-      auto takes = [&](Square* n) { return n && n->item && n->item->COLOR == i; };
+      // A neighbour that has not chosen its colour yet (the board fills column by column, so
+      // the one on the right) holds none.
+      auto takes = [&](Square* n) { return n && n->item && n->item->colorChosen && n->item->COLOR == i; };
       if (sq->col >= 2) {
         Square* left = lm->GetSquare(sq->col - 1, sq->row);
         if (left && left->CanGoInto() && takes(left)) free = false;
@@ -84,6 +87,8 @@ void Item::GenColor(int exceptColor, bool onlyNONEType) {
   auto setSprite = [this](const std::string* s) {
     if (s && sprRenderer) sprRenderer->sprite = *s;
   };
+  // A piece made to carry a special kind keeps the colour it was given.
+  if (nextType != ItemsTypes::NONE && nextType != ItemsTypes::INGREDIENT) colorChosen = true;
   switch (nextType) {
     case ItemsTypes::VERTICAL_STRIPPED:
       if (COLOR >= 0 && static_cast<size_t>(COLOR) < stripedItems.size()) setSprite(&stripedItems[static_cast<size_t>(COLOR)].vertical);
@@ -114,6 +119,7 @@ void Item::GenColor(int exceptColor, bool onlyNONEType) {
       BeginFall();
       currentType = ItemsTypes::INGREDIENT;
       COLOR = kind + kIngredientColorBase;
+      colorChosen = true;
       setSprite(At(ingredientItems, kind - 1));
       gameObject()->name = "ingredient_" + std::to_string(COLOR);
       if (anim) anim->SetBool("package_idle", true);
@@ -122,6 +128,7 @@ void Item::GenColor(int exceptColor, bool onlyNONEType) {
   }
   BeginFall();
   COLOR = drawn;
+  colorChosen = true;
 }
 
 void Item::ChangeType() {

@@ -82,6 +82,7 @@ class Item : public engine::Component {
   UpdateWatched<ItemsTypes> debugType{*this, ItemsTypes::NONE};
   int COLORView = 0;
   UpdateWatched<int> COLOR{*this, 0};
+  bool colorChosen = false;  // COLOR holds the piece's colour: drawn at its start or given to it
   engine::Animator* anim = nullptr;
   bool destroying = false;
   bool appeared = false;

@@ -2,7 +2,7 @@
 // drop new ones in, and repeat until the board is still; then let a thriving
 // block spread, ask for the win or loss decision and free the board.
 #include <cstdint>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 
 #include "board/square.h"
@@ -71,6 +71,10 @@ void PieceField::SpreadThriving() {
 
 namespace {
 
+/// The number of times one board begins a pass of a resolution before the cascade counts as
+/// going round in a circle for good.
+constexpr int kBoardReturnsForGood = 3;
+
 /// Waits 0.1 s at a time until `done` holds.
 engine::Routine PollEvery100ms(std::function<bool()> done) {
   while (!done()) co_await engine::Wait(0.1);
@@ -82,8 +86,8 @@ engine::Routine PieceField::FallingDown() {
   int combo = 0;
   bool nearEmptySquareDetected = false;
   PlayContext& play = Play();
-  std::unordered_set<uint64_t> boardsSeen;  // at the start of each pass
-  bool endless = false;                     // the cascade has gone round in a circle
+  std::unordered_map<uint64_t, int> boardsSeen;  // how often each board began a pass
+  bool endless = false;                          // the cascade goes round in a circle
   // Counted for as long as the sequence lives, also when it is dropped half-way with the board.
   struct Running {
     int& count;
@@ -96,13 +100,14 @@ engine::Routine PieceField::FallingDown() {
   co_await engine::Wait(0.1);
 
   while (true) {
-    // Clearing pass. A cascade that comes back to a board it had at the start of an earlier
-    // pass goes round in a circle for good: pieces are fed into a line that clears and forms
-    // again, every colour forced by the pieces around the cell it comes in by (a pocket that
-    // thriving blocks wall in, filled by one slide, under a column whose new pieces can only
-    // alternate two colours, does it). From then on ready lines are recoloured, as the refill
-    // recolours its own, instead of cleared, and the board comes to rest.
-    if (!endless) endless = !boardsSeen.insert(FieldHash(*this)).second;
+    // Clearing pass. A cascade that comes back a third time to a board it had at the start of
+    // an earlier pass goes round in a circle for good: pieces are fed into a line that clears
+    // and forms again, every colour forced by the pieces around the cell it comes in by (a
+    // pocket that thriving blocks wall in, filled by one slide, under a column whose new pieces
+    // can only alternate two colours, does it). Once is not enough: a free draw of the refill
+    // can still lead the cascade out of its circle. From then on ready lines are recoloured, as
+    // the refill recolours its own, instead of cleared, and the board comes to rest.
+    if (!endless) endless = ++boardsSeen[FieldHash(*this)] >= kBoardReturnsForGood;
     if (endless) RecolourReadyLines();
     std::vector<std::vector<Item*>> groups = combineManager ? combineManager->GetCombine() : decltype(groups){};
     if (!groups.empty()) ++combo;

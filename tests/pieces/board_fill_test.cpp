@@ -1,5 +1,7 @@
 // The piece fill at a level start: every cell that can hold a piece gets one,
 // and the board starts without a ready line.
+#include <array>
+
 #include "board/square.h"
 #include "game/level_manager.h"
 #include "game/scenes.h"
@@ -55,6 +57,29 @@ TEST_F(GameTest, TheSameSeedFillsTheSameBoard) {
   const std::string a = fill(9);
   EXPECT_EQ(a, fill(9));
   EXPECT_NE(a, fill(10));
+}
+
+// Each colour is drawn as often as the others on a starting board, colour 0 too: a piece's
+// right-hand neighbour chooses its colour after it and must not count as colour 0 meanwhile.
+TEST_F(GameTest, EveryColourHasItsShareOfTheStartingBoards) {
+  std::array<double, kPieceColours> counted{}, fair{};
+  for (int level = 1; level <= 5; ++level)
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+      Restart(seed);
+      RegisterScenes(E());
+      E().settings().SetInt("OpenLevel", level);
+      E().settings().SetInt("OpenLevelTest", level);
+      LoadGame();
+      ASSERT_TRUE(RunUntilPlayable(E(), 10));
+      for (const Item* i : LM().LivePieces())
+        if (i->currentType == ItemsTypes::NONE && i->COLOR >= 0 && i->COLOR < LM().colorLimit) {
+          counted[static_cast<size_t>(i->COLOR)] += 1;
+          for (int c = 0; c < LM().colorLimit; ++c) fair[static_cast<size_t>(c)] += 1.0 / LM().colorLimit;
+        }
+    }
+  for (size_t c = 0; c < kPieceColours; ++c)
+    EXPECT_NEAR(counted[c], fair[c], 0.2 * fair[c]) << "colour " << c << ": " << counted[c] << " pieces where "
+                                                    << fair[c] << " are fair";
 }
 
 // With one colour every recolouring gives the same line back. The fill must still

@@ -78,6 +78,28 @@ TEST_F(ItemTest, ColourAvoidsTheNeighboursThatCount) {
   EXPECT_EQ(seen, (std::set<int>{3}));
 }
 
+// The board fills column by column, so a new piece's right-hand neighbour is made with it but
+// chooses its colour after it: until then it holds no colour, not colour 0.
+TEST_F(ItemTest, ANeighbourThatHasNotChosenItsColourHoldsNone) {
+  board_ = BuildHandBoard(LM(), {"___"});
+  LM().colorLimit = 3;
+  std::set<int> seen;
+  for (int seed = 1; seed <= 40; ++seed) {
+    E().random.Seed(static_cast<uint64_t>(seed));
+    Item* first = board_.At(1, 0)->GenItem(false);
+    Item* second = board_.At(2, 0)->GenItem(false);
+    RunFrames(1);
+    seen.insert(first->COLOR);
+    EXPECT_NE(second->COLOR, first->COLOR) << "the one that chose second avoids the first";
+    for (Item* i : {first, second}) {
+      i->square->item.reset();
+      E().Destroy(i->gameObject());
+    }
+    RunFrames(1);
+  }
+  EXPECT_EQ(seen, (std::set<int>{0, 1, 2}));
+}
+
 TEST_F(ItemTest, NoFreeColourOrOneColourDrawsFromAll) {
   board_ = BuildHandBoard(LM(), {"_.", ".."});
   RunFrames(1);
