@@ -5,6 +5,7 @@
 #include "meta/init_script.h"
 #include "meta/stored_keys.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "rules/ai.h"
 #include "services/music_base.h"
 #include "services/sound_base.h"
@@ -30,6 +31,7 @@ void PlayMusic(size_t index, bool restart) {
 }  // namespace
 
 void LevelManager::SetGameStatus(GameState value) {
+  const GameState previous = GameStatus;
   GameStatus = value;
   InitScript* profile = InitScript::Instance;
   if (profile) profile->shouldGiveReward = false;
@@ -47,6 +49,8 @@ void LevelManager::SetGameStatus(GameState value) {
     case GameState::Playing:
       e.time.SetTimeScale(profile ? profile->timeScale : 0.9f);
       if (AI::THIS) StartRoutine(AI::THIS->CheckPossibleCombines());
+      // Said once a level, when its board first takes moves (what a tester driving the window waits for).
+      if (previous == GameState::WaitForPopup) engine::Log::Info("Level " + std::to_string(currentLevel) + " is in play");
       break;
     case GameState::GameOver:
       if (profile) Show(profile->menuGameOver);

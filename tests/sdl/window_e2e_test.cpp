@@ -85,9 +85,15 @@ TEST(WindowEndToEnd, LevelOneOpensTakesAClickAndSavesItsScreenshot) {
                         << "game=$!\n"
                         << "id=$(timeout 60 xdotool search --sync --name '^Plumtuck$' | head -n 1)\n"
                         << "if [ -z \"$id\" ]; then kill $game; echo 'no Plumtuck window'; exit 97; fi\n"
-                        // The level opens with its banners before play starts; a loaded machine under the sanitizers
-                        // can take several times as long, and a drag made before play starts is ignored.
-                        << "sleep 8\n"
+                        // The level opens with its banners before play starts, and a drag made before then is
+                        // ignored; a loaded machine under the sanitizers can take several times as long, so wait
+                        // for the game's own word that the board takes moves.
+                        << "log='" << dir.File("data") << "/plumtuck.log'\n"
+                        << "n=0; until grep -q 'Level 1 is in play' \"$log\" 2>/dev/null; do\n"
+                        << "  n=$((n + 1)); if [ $n -gt 600 ]; then kill $game; echo 'play never started'; exit 98; fi\n"
+                        << "  sleep 0.1\n"
+                        << "done\n"
+                        << "sleep 0.5\n"
                         << "xdotool mousemove --window \"$id\" " << x1 << " " << y1 << " mousedown 1\n"
                         << "sleep 0.2\n"
                         << "xdotool mousemove --window \"$id\" " << (x1 + x2) / 2 << " " << (y1 + y2) / 2 << "\n"
@@ -101,6 +107,7 @@ TEST(WindowEndToEnd, LevelOneOpensTakesAClickAndSavesItsScreenshot) {
   if (run.output.find("Xvfb failed to start") != std::string::npos)
     GTEST_SKIP() << "no X display could be made here:\n" << run.output;
   ASSERT_NE(run.status, 97) << "the window never appeared:\n" << run.output;
+  ASSERT_NE(run.status, 98) << "the level never came into play:\n" << run.output;
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("{\"state\":\"Playing\",\"level\":1,"), std::string::npos)
       << "level 1 is being played in the window:\n" << run.output;
