@@ -19,7 +19,7 @@ fi
 seed=${CRASH_STORE_SEED:-$(( (RANDOM << 15) | RANDOM ))}
 
 bash scripts/deps.sh build
-jobs=$(nproc 2>/dev/null || echo 2)
+source scripts/jobs.sh
 cmake --preset dev >/dev/null
 cmake --build --preset dev --target store_crash plumtuck_full_disk -j "$jobs"
 helper=build/dev/tests/store/store_crash

@@ -30,7 +30,8 @@ if ! command -v clang++-14 >/dev/null || ! command -v clang-14 >/dev/null; then
 fi
 
 build=${FUZZ_BUILD_DIR:-build/fuzz}
-jobs=$(nproc 2>/dev/null || echo 2)
+source scripts/jobs.sh
+mkdir -p "$(dirname "$build")"  # the configure log sits beside the build folder
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DPLUMTUCK_FUZZ=ON -DBUILD_TESTING=OFF >"$build.configure.log" 2>&1 ||
   { cat "$build.configure.log"; exit 1; }

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh build
-jobs=$(nproc 2>/dev/null || echo 2)
+source scripts/jobs.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs" --target plumtuck
 exec ./build/release/app/plumtuck "$@"

@@ -8,8 +8,13 @@ build=build/dev
 if [ $# -gt 0 ] && [ -d "$1" ]; then build=$1; shift; fi
 [ $# -gt 0 ] || set -- src/game/level_manager.h src/pieces/item.h src/board/square.h
 root=$(cd "$(dirname "$0")/.." && pwd)
+if [ -z "$(find "$build" -name '*.o.d' -print -quit 2>/dev/null)" ]; then
+  echo "rebuild-count: $build holds no compiled build (no .o.d files); build it first, e.g. cmake --preset dev && cmake --build --preset dev" >&2
+  exit 1
+fi
 for header in "$@"; do
   abs=$root/$header
+  [ -f "$abs" ] || { echo "rebuild-count: no header $header under $root" >&2; exit 1; }
   total=0; low=0
   while IFS= read -r d; do
     if grep -q -- "$abs" "$d"; then
