@@ -31,7 +31,8 @@ TEST(PlayScript, BuildsOnlyTheGameAndStartsItWithTheArguments) {
   const std::string root = dir.File("clone"), bin = dir.File("bin"), log = dir.File("cmake.log");
   std::filesystem::create_directories(root + "/scripts");
   std::filesystem::create_directories(bin);
-  std::filesystem::copy_file(std::string(PLUMTUCK_ASSETS_DIR) + "/../scripts/play.sh", root + "/scripts/play.sh");
+  for (const char* script : {"play.sh", "jobs.sh"})
+    std::filesystem::copy_file(std::string(PLUMTUCK_ASSETS_DIR) + "/../scripts/" + script, root + "/scripts/" + script);
   WriteScript(root + "/scripts/deps.sh", "exit 0\n");
   // The stand-in cmake logs its arguments; its build leaves a game that says how it was started.
   WriteScript(bin + "/cmake", "echo \"$*\" >> " + ShellQuote(log) +
@@ -41,7 +42,7 @@ TEST(PlayScript, BuildsOnlyTheGameAndStartsItWithTheArguments) {
                                   "  printf '#!/bin/sh\\necho \"game: $*\"\\n' > build/release/app/plumtuck\n"
                                   "  chmod +x build/release/app/plumtuck\n"
                                   "fi\n");
-  const CommandRun run = RunCommand("PATH=" + ShellQuote(bin) + ":\"$PATH\" bash " + ShellQuote(root + "/scripts/play.sh") +
+  const CommandRun run = RunCommand("JOBS=3 PATH=" + ShellQuote(bin) + ":\"$PATH\" bash " + ShellQuote(root + "/scripts/play.sh") +
                                         " --level 3 --seed 7",
                                     dir.File("stderr.txt"));
   EXPECT_EQ(run.status, 0) << run.err;
@@ -53,6 +54,7 @@ TEST(PlayScript, BuildsOnlyTheGameAndStartsItWithTheArguments) {
   std::getline(calls, build);
   EXPECT_EQ(configure, "--preset release");
   ASSERT_EQ(build.rfind("--build --preset release", 0), 0u) << build;
+  EXPECT_NE(build.find(" -j 3 "), std::string::npos) << "JOBS sets the build's job count: " << build;
   const size_t target = build.find(" --target ");
   ASSERT_NE(target, std::string::npos) << "the whole tree is built, tests and benchmarks included: " << build;
   EXPECT_EQ(build.substr(target), " --target plumtuck") << "the game target brings its sprites and sounds";
