@@ -14,33 +14,12 @@
 #include "platform/settings.h"
 #include "platform/ui.h"
 #include "support/full_disk_vfs.h"
+#include "support/store_lock.h"
 #include "support/test_support.h"
 
 namespace {
 
 using Trouble = engine::Settings::SaveTrouble;
-
-// An exclusive transaction on another connection, as a second copy of the
-// game or a backup tool would hold, until Release().
-class StoreLock {
- public:
-  explicit StoreLock(const std::string& path) {
-    EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
-  }
-  ~StoreLock() { Release(); }
-  StoreLock(const StoreLock&) = delete;
-  StoreLock& operator=(const StoreLock&) = delete;
-  void Release() {
-    if (!db_) return;
-    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db_);
-    db_ = nullptr;
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-};
 
 class SaveTroubleTest : public GameTest {
  protected:

@@ -21,14 +21,6 @@ TEST(ParseMoves, ReadsMovesAndRejectsWhatIsNotAMove) {
 
 class ScriptedPlayTest : public GameTest {
  protected:
-  void StartLevel(int level, uint64_t seed) {
-    Restart(seed);
-    RegisterScenes(E());
-    E().settings().SetInt("OpenLevel", level);
-    E().settings().SetInt("OpenLevelTest", level);
-    LoadGame();
-    ASSERT_TRUE(RunUntilPlayable(E(), 10));
-  }
   /// A swap of two neighbours that makes a line, found by trying each on the board's links.
   std::optional<ScriptedMove> FindMove() {
     for (int r = 0; r < LM().maxRows; ++r)
@@ -50,7 +42,7 @@ class ScriptedPlayTest : public GameTest {
 };
 
 TEST_F(ScriptedPlayTest, AScriptedSwapIsADragThatCountsAMove) {
-  StartLevel(1, 4);
+  StartLevelAtOnce(1, 4);
   auto move = FindMove();
   ASSERT_TRUE(move);
   const int limit = LM().Limit;
@@ -73,7 +65,7 @@ TEST_F(ScriptedPlayTest, AScriptedSwapIsADragThatCountsAMove) {
 }
 
 TEST_F(ScriptedPlayTest, ARejectedScriptedSwapCostsNothing) {
-  StartLevel(1, 4);
+  StartLevelAtOnce(1, 4);
   // Two neighbours whose swap makes no line.
   std::optional<ScriptedMove> none;
   for (int c = 0; c + 1 < LM().maxCols && !none; ++c) {
@@ -92,7 +84,7 @@ TEST_F(ScriptedPlayTest, ARejectedScriptedSwapCostsNothing) {
 
 TEST_F(ScriptedPlayTest, ARunReplaysExactlyForASeed) {
   auto run = [this] {
-    StartLevel(2, 11);
+    StartLevelAtOnce(2, 11);
     std::string log = BoardJson(LM());
     auto move = FindMove();
     EXPECT_TRUE(move);

@@ -6,30 +6,8 @@
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/ui.h"
+#include "support/store_lock.h"
 #include "support/test_support.h"
-
-namespace {
-
-// An exclusive transaction on another connection, as a second copy of the
-// game or a backup tool would hold: nobody else reads or writes the file.
-class StoreLock {
- public:
-  explicit StoreLock(const std::string& path) {
-    EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db_);
-  }
-  ~StoreLock() {
-    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db_);
-  }
-  StoreLock(const StoreLock&) = delete;
-  StoreLock& operator=(const StoreLock&) = delete;
-
- private:
-  sqlite3* db_ = nullptr;
-};
-
-}  // namespace
 
 // The lock is held through the whole start (the first-launch grants and their
 // flush included) and let go before the game's later saves: the player is

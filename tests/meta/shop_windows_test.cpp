@@ -104,6 +104,17 @@ class ShopWindowsTest : public GameTest {
     RunFor(0.5);  // past the opening pop
     return window;
   }
+  // A finger's tap on the centre of the button at `path` in `window`.
+  void Tap(engine::GameObject* window, const char* path) {
+    engine::GameObject* o = window->transform().Find(path);
+    ASSERT_NE(o, nullptr) << path;
+    const engine::Rect r = o->GetComponent<engine::Button>()->ScreenRect(E().screenSize());
+    const engine::Vector2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    E().input.QueuePointerDown(centre);
+    RunFrames(1);
+    E().input.QueuePointerUp(centre);
+    RunFrames(1);
+  }
 };
 
 TEST_F(ShopWindowsTest, EachWindowHoldsThePartsLookedUpByPath) {
@@ -181,12 +192,7 @@ TEST_F(ShopWindowsTest, AShopOpenedFromAnotherWindowTakesTheTaps) {
 TEST_F(ShopWindowsTest, TappingCloseClosesTheWindow) {
   LoadGame();
   engine::GameObject* window = Open(Windows().front());
-  const engine::Rect r = window->transform().Find("Close")->GetComponent<engine::Button>()->ScreenRect(E().screenSize());
-  const engine::Vector2 centre{r.x + r.w / 2, r.y + r.h / 2};
-  E().input.QueuePointerDown(centre);
-  RunFrames(1);
-  E().input.QueuePointerUp(centre);
-  RunFrames(1);
+  Tap(window, "Close");
   EXPECT_FALSE(window->activeSelf());
 }
 
@@ -196,14 +202,7 @@ TEST_F(ShopWindowsTest, TappedButtonsReachTheirOperations) {
   auto tap = [&](engine::GameObject* window, const char* path) {
     window->SetActive(true);
     RunFor(0.5);
-    engine::GameObject* o = window->transform().Find(path);
-    ASSERT_NE(o, nullptr) << path;
-    const engine::Rect r = o->GetComponent<engine::Button>()->ScreenRect(E().screenSize());
-    const engine::Vector2 centre{r.x + r.w / 2, r.y + r.h / 2};
-    E().input.QueuePointerDown(centre);
-    RunFrames(1);
-    E().input.QueuePointerUp(centre);
-    RunFrames(1);
+    Tap(window, path);
   };
   InitScript::Lifes = 1;
   InitScript::Gems = 20;
@@ -278,12 +277,7 @@ TEST_F(ShopWindowsTest, AtTheCapTheLifeShopSellsNothingAndSaysWhy) {
   for (const char* path : {"Image/BuyLife", "Image/Video"}) {
     SCOPED_TRACE(path);
     toast->SetActive(false);
-    const engine::Rect r = shop->transform().Find(path)->GetComponent<engine::Button>()->ScreenRect(E().screenSize());
-    const engine::Vector2 centre{r.x + r.w / 2, r.y + r.h / 2};
-    E().input.QueuePointerDown(centre);
-    RunFrames(1);
-    E().input.QueuePointerUp(centre);
-    RunFrames(1);
+    Tap(shop, path);
     EXPECT_EQ(InitScript::Gems, 20);
     EXPECT_EQ(InitScript::Lifes, Profile().CapOfLife);
     EXPECT_TRUE(toast->activeSelf());
@@ -300,18 +294,10 @@ TEST_F(ShopWindowsTest, TheBoosterShopsInfoOpensTheBoosterInformation) {
   engine::GameObject* shop = Open(Windows()[2]);
   ASSERT_EQ(shop->name, "BoostShop");
   engine::GameObject* info = Profile().boostInfo.get();
-  auto tap = [&](engine::GameObject* window, const char* path) {
-    const engine::Rect r = window->transform().Find(path)->GetComponent<engine::Button>()->ScreenRect(E().screenSize());
-    const engine::Vector2 centre{r.x + r.w / 2, r.y + r.h / 2};
-    E().input.QueuePointerDown(centre);
-    RunFrames(1);
-    E().input.QueuePointerUp(centre);
-    RunFrames(1);
-  };
-  tap(shop, "Info");
+  Tap(shop, "Info");
   ASSERT_TRUE(info->activeSelf());
   RunFor(0.5);
-  tap(info, "Ok");  // in front of the shop, so its button takes the tap
+  Tap(info, "Ok");  // in front of the shop, so its button takes the tap
   EXPECT_FALSE(info->activeSelf());
   EXPECT_TRUE(shop->activeSelf());
 }
@@ -326,13 +312,7 @@ TEST_F(ShopWindowsTest, TheRatePromptOpensTheStorePageOrWaitsForLater) {
   for (bool rated : {false, true}) {
     SCOPED_TRACE(rated ? "Rate" : "Later");
     Open({"Rate", &InitScript::rate, {}});
-    const engine::Rect r =
-        rate->transform().Find(rated ? "Rate" : "Later")->GetComponent<engine::Button>()->ScreenRect(E().screenSize());
-    const engine::Vector2 centre{r.x + r.w / 2, r.y + r.h / 2};
-    E().input.QueuePointerDown(centre);
-    RunFrames(1);
-    E().input.QueuePointerUp(centre);
-    RunFrames(1);
+    Tap(rate, rated ? "Rate" : "Later");
     EXPECT_FALSE(rate->activeSelf());
     EXPECT_EQ(E().settings().GetInt(StoredKeys::Rated, 0), rated ? 1 : 0);
     EXPECT_EQ(E().app.openedLinks().size(), rated ? 1u : 0u);

@@ -65,12 +65,8 @@ TEST_F(GameTest, EveryColourHasItsShareOfTheStartingBoards) {
   std::array<double, kPieceColours> counted{}, fair{};
   for (int level = 1; level <= 5; ++level)
     for (uint64_t seed = 1; seed <= 4; ++seed) {
-      Restart(seed);
-      RegisterScenes(E());
-      E().settings().SetInt("OpenLevel", level);
-      E().settings().SetInt("OpenLevelTest", level);
-      LoadGame();
-      ASSERT_TRUE(RunUntilPlayable(E(), 10));
+      StartLevelAtOnce(level, seed);
+      ASSERT_FALSE(HasFatalFailure());
       for (const Item* i : LM().LivePieces())
         if (i->currentType == ItemsTypes::NONE && i->COLOR >= 0 && i->COLOR < LM().colorLimit) {
           counted[static_cast<size_t>(i->COLOR)] += 1;

@@ -8,6 +8,7 @@
 #include "support/board_fixture.h"
 #include "game/level_manager.h"
 #include "game/scenes.h"
+#include "game/scripted_play.h"
 #include "meta/init_script.h"
 #include "platform/log.h"
 #include "rules/ai.h"
@@ -85,6 +86,15 @@ void GameTest::LoadGame() {
 LevelManager& GameTest::LM() { return *LevelManager::THIS; }
 
 void GameTest::PutLevel(int n, const std::string& text) { E().resources.PutText("Levels/" + std::to_string(n), text); }
+
+void GameTest::StartLevelAtOnce(int level, uint64_t seed) {
+  Restart(seed);
+  RegisterScenes(E());
+  E().settings().SetInt("OpenLevel", level);
+  E().settings().SetInt("OpenLevelTest", level);
+  LoadGame();
+  ASSERT_TRUE(RunUntilPlayable(E(), 10)) << "level " << level << " at seed " << seed << " never took moves";
+}
 
 void BoardTest::SetUp() {
   GameTest::SetUp();

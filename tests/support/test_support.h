@@ -58,6 +58,9 @@ class GameTest : public EngineTest {
   LevelManager& LM();
   /// Puts a level file in memory under "Levels/N".
   void PutLevel(int n, const std::string& text);
+  /// A fresh engine seeded with `seed` that goes straight into `level` (the level-testing
+  /// shortcut) and runs until the level takes moves.
+  void StartLevelAtOnce(int level, uint64_t seed);
 };
 
 struct HandBoard;
