@@ -1,17 +1,19 @@
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "meta/windows/window_builders.h"
+#include "meta/windows/window_kit.h"
 
 engine::GameObject* BuildMessageWindow(engine::Engine& e, engine::GameObject* canvas) {
   auto* window = e.CreateObject("Message", canvas, false);
   auto* panel = window->AddComponent<engine::Image>();
-  panel->size = {600, 360};
+  panel->size = {window_kit::kPanelWidth, 360};  // as wide as the other windows, so it fits the narrowest phone
   panel->color = {0.18f, 0.12f, 0.3f, 0.95f};
 
   auto* text = e.CreateObject("Text", window);
   text->transform().localPosition = {0, 50, 0};
   auto* label = text->AddComponent<engine::TextLabel>();
-  label->size = {540, 180};
+  label->size = {window_kit::kPanelWidth - 40, 180};
+  label->shrinkToFit = true;  // labels do not wrap: a long line is drawn smaller, inside the panel
   label->text = "This level could not be opened.";
   label->outlineColor = {0.1f, 0.05f, 0.2f, 1};
 
