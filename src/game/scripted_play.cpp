@@ -89,17 +89,17 @@ bool PlayScriptedMove(engine::Engine& e, const ScriptedMove& move, double timeou
   Square* to = lm->GetSquare(move.toCol, move.toRow);
   if (!from || !to) return false;
   const int movesBefore = lm->moveID;
-  engine::Ref<Item> dragged = from->item;
 
   e.input.QueuePointerDown(ScreenOf(*from));
   e.Frame();
-  const bool started = dragged && dragged->dragThis;
   e.input.QueuePointerMove(ScreenOf(*to));
   e.Frame();
   e.input.QueuePointerUp(ScreenOf(*to));
   e.Frame();
-  // The swap, and when it was taken its whole resolution: until the board has settled.
-  if (started) RunUntil(e, timeout, [] { return !LevelManager::THIS || Settled(*LevelManager::THIS); });
+  // The swap and its whole resolution, or what an armed booster did to the pressed piece (its
+  // effect plays before it acts): until the board has settled. A press that moved nothing is
+  // settled at once.
+  RunUntil(e, timeout, [] { return !LevelManager::THIS || Settled(*LevelManager::THIS); });
   return LevelManager::THIS && LevelManager::THIS->moveID > movesBefore;
 }
 
