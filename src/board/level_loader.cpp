@@ -104,6 +104,7 @@ class LevelText {
   LevelText(Board& lm, int level) : lm_(lm), level_(level) {}
 
   bool Load(std::string_view text) {
+    text = level_text::WithoutByteOrderMark(text);
     gridRow_ = 0;
     lineNumber_ = 0;
     lines_ = {};

@@ -10,6 +10,10 @@
 
 namespace level_text {
 
+/// The file's text without the UTF-8 byte-order mark some editors write at its start: the
+/// mark is invisible, and the first line must still read as what it shows.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 /// The text without white space at either end.
 std::string_view Trim(std::string_view s);
 

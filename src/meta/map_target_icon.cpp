@@ -12,6 +12,7 @@
 #include "platform/ui.h"
 
 void ReadLevelGoal(std::string_view text, Target& tar, LIMIT& limitType) {
+  text = level_text::WithoutByteOrderMark(text);
   while (!text.empty()) {
     const size_t end = text.find('\n');
     const std::string_view line = text.substr(0, end);

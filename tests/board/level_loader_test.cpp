@@ -472,7 +472,7 @@ TEST_F(LevelLoaderTest, GridLineWithoutAnyTableFails) {
   EXPECT_NE(LM().lastLoadError.reason.find("no cell table"), std::string::npos) << LM().lastLoadError.reason;
 }
 
-TEST_F(LevelLoaderTest, CrLfFileAndSecondLoadGiveTheSameValues) {
+TEST_F(LevelLoaderTest, CrLfFileByteOrderMarkAndSecondLoadGiveTheSameValues) {
   ASSERT_TRUE(Load(kExample));
   const Loaded lf = Snapshot(LM());
   ASSERT_TRUE(Load(kExample));
@@ -481,6 +481,13 @@ TEST_F(LevelLoaderTest, CrLfFileAndSecondLoadGiveTheSameValues) {
   lm_ = NewController();
   ASSERT_TRUE(Load(WithCrLf(kExample))) << LM().lastLoadError.reason;
   EXPECT_EQ(Snapshot(LM()), lf);
+
+  // Some editors start a file with a UTF-8 byte-order mark; the first line reads as it shows.
+  for (const std::string& text : {std::string(kExample), WithCrLf(kExample)}) {
+    lm_ = NewController();
+    ASSERT_TRUE(Load("\xEF\xBB\xBF" + text)) << LM().lastLoadError.reason;
+    EXPECT_EQ(Snapshot(LM()), lf);
+  }
 }
 
 TEST_F(LevelLoaderTest, LoadLevelReadsTheOpenLevel) {

@@ -19,6 +19,7 @@ TEST(MapTargetIconGoal, ReadsTheModeAndTheFirstLimitValueAsTheLoaderDoes) {
       {"LIMIT 1/60\nMODE 3\n", Target::BLOCKS, LIMIT::TIME},
       {"MODE0\nLIMIT1/60", Target::SCORE, LIMIT::TIME},              // no blank needed
       {"MODE 0\r\nLIMIT 1/90\r\n", Target::SCORE, LIMIT::TIME},      // CR-LF lines
+      {"\xEF\xBB\xBFMODE 3\nLIMIT 1/90", Target::BLOCKS, LIMIT::TIME},  // a byte-order mark first
       {"LIMIT //1/90", Target::COLLECT, LIMIT::TIME},                // empty pieces dropped
       {"COLOR LIMIT 1\nMODE 3", Target::BLOCKS, LIMIT::MOVES},       // the colour count is no limit
       {"SIZE 9/9\n 11 MODE 3\n", Target::COLLECT, LIMIT::MOVES},     // keywords only at a line's start
