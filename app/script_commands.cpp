@@ -1,7 +1,10 @@
 #include "script_commands.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <sstream>
 
@@ -39,12 +42,116 @@ constexpr VerbInfo kVerbs[] = {
     {"wheel", Verb::Wheel, "wheel NOTCHES (the mouse wheel: 3 rolls it up three notches, -3 down)"},
     {"state", Verb::State, "state"},
     {"board", Verb::Board, "board"},
+    {"names", Verb::Names, "names (the buttons that press can tap now)"},
     {"shot", Verb::Shot, "shot FILE.png"},
     {"call", Verb::Call, "call ShowNetworkRewardedAd, call ShowAds or call CacheInterestial"},
     {"expect", Verb::Expect, "expect FIELD VALUE (a field of the state line: expect Lifes 5, expect Gems >= 10)"},
 };
 
+// A UTF-8 byte-order mark: invisible in an editor, so a script's first word would look right
+// and still be unknown.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Reads at most kMaxScriptBytes + 1 bytes: one more than a script may hold says it is too long.
+bool ReadBounded(std::istream& in, std::string& text) {
+  char buffer[8192];
+  while (in && text.size() <= kMaxScriptBytes) {
+    in.read(buffer, sizeof buffer);
+    text.append(buffer, static_cast<size_t>(in.gcount()));
+  }
+  return text.size() <= kMaxScriptBytes;
+}
+
+std::string TooLong(const std::string& what) {
+  return what + " is longer than " + std::to_string(kMaxScriptBytes / 1024) + " KB, more than a script can be";
+}
+
 }  // namespace
+
+std::optional<std::string> ReadScriptText(const std::string& path, std::istream& standardInput, std::string& error) {
+  std::string text;
+  if (path == "-") {
+    if (!ReadBounded(standardInput, text)) {
+      error = TooLong("the script on standard input");
+      return std::nullopt;
+    }
+    return text;
+  }
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  const std::string named = "cannot read the script " + path + ": ";
+  if (status.type() == fs::file_type::not_found) {
+    error = named + "it does not exist";
+    return std::nullopt;
+  }
+  if (ec) {
+    error = named + ec.message();
+    return std::nullopt;
+  }
+  if (fs::is_directory(status)) {
+    error = named + "it is a folder, not a script file";
+    return std::nullopt;
+  }
+  if (!fs::is_regular_file(status)) {
+    error = named + "it is not a regular file (give - to read the script from standard input)";
+    return std::nullopt;
+  }
+  if (fs::file_size(path, ec) > kMaxScriptBytes && !ec) {
+    error = named + TooLong("it");
+    return std::nullopt;
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    error = named + "it cannot be opened";
+    return std::nullopt;
+  }
+  if (!ReadBounded(file, text)) {  // it grew since it was measured
+    error = named + TooLong("it");
+    return std::nullopt;
+  }
+  if (file.bad()) {
+    error = named + "reading it failed";
+    return std::nullopt;
+  }
+  return text;
+}
+
+std::optional<ScriptHeader> ReadScriptHeader(const std::string& text, std::string& error) {
+  ScriptHeader header;
+  std::istringstream in(text);
+  int n = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++n;
+    if (n == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    // The same lines tests/scripts/run.sh reads: "# levels:" and "# env:" at the start of a line.
+    auto value = [&line](std::string_view key) -> std::optional<std::string> {
+      if (!line.starts_with(key)) return std::nullopt;
+      const size_t from = line.find_first_not_of(' ', key.size());
+      return from == std::string::npos ? std::string() : line.substr(from);
+    };
+    if (auto levels = value("# levels:"); levels && header.levels.empty()) {
+      if (levels->empty() || levels->find('/') != std::string::npos || *levels == "." || *levels == "..") {
+        error = "line " + std::to_string(n) + " (" + line + "): \"# levels:\" needs the name of a folder of levels/";
+        return std::nullopt;
+      }
+      header.levels = *levels;
+    } else if (auto env = value("# env:")) {
+      const size_t eq = env->find('=');
+      const std::string name = eq == std::string::npos ? std::string() : env->substr(0, eq);
+      const bool named = !name.empty() && !std::isdigit(static_cast<unsigned char>(name[0])) &&
+                         name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") ==
+                             std::string::npos;
+      if (!named) {
+        error = "line " + std::to_string(n) + " (" + line + "): \"# env:\" needs NAME=VALUE";
+        return std::nullopt;
+      }
+      header.env.emplace_back(name, env->substr(eq + 1));
+    }
+  }
+  return header;
+}
 
 bool ScriptCallable(const std::string& operation) {
   return operation == "ShowNetworkRewardedAd" || operation == "ShowAds" || operation == "CacheInterestial";
@@ -76,6 +183,7 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, std::str
   int n = 0;
   for (std::string raw; std::getline(in, raw);) {
     ++n;
+    if (n == 1 && raw.starts_with(kByteOrderMark)) raw.erase(0, kByteOrderMark.size());
     std::string text = raw.substr(0, raw.find('#'));
     if (!text.empty() && text.back() == '\r') text.pop_back();
     const std::vector<std::string> w = Words(text);
@@ -93,7 +201,7 @@ std::optional<std::vector<ScriptCommand>> ParseScript(std::istream& in, std::str
       if (w[0] == v.name) info = &v;
     if (!info) {
       error = "line " + std::to_string(n) + ": unknown command \"" + w[0] +
-              "\" (commands: wait, until, press, swap, back, pause, resume, quit, kill, restart, clock, scroll, wheel, state, board, expect, shot, call)";
+              "\" (commands: wait, until, press, swap, back, pause, resume, quit, kill, restart, clock, scroll, wheel, state, board, names, expect, shot, call)";
       return std::nullopt;
     }
     ScriptCommand c;

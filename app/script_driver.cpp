@@ -12,6 +12,7 @@
 #include "meta/level_flow.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
+#include "services/analytics.h"
 
 using Verb = ScriptCommand::Verb;
 
@@ -205,6 +206,18 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::ostream& out, std::strin
       return true;
     case Verb::Expect:
       return NeedsRunning(why) && Expect(c.arg, c.value, why);
+    case Verb::Names: {
+      if (!NeedsRunning(why)) return false;
+      std::string line = "{\"names\":[";
+      bool first = true;
+      for (const PressableName& n : PressableNames(*engine_)) {
+        line += std::string(first ? "" : ",") + "{\"press\":" + JsonQuote(n.path) +
+                ",\"label\":" + (n.label ? JsonQuote(*n.label) : "null") + "}";
+        first = false;
+      }
+      out << line << "]}" << std::endl;
+      return true;
+    }
     case Verb::Board:
       if (!NeedsRunning(why)) return false;
       if (!LevelManager::THIS || LevelManager::THIS->maxCols <= 0 || !LevelManager::THIS->GetSquare(0, 0, true)) {
@@ -241,9 +254,9 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::ostream& out, std::strin
 
 int ScriptDriver::Run(const std::vector<ScriptCommand>& commands, std::ostream& out, std::ostream& err) {
   std::string why;
-  if (!Start(resumeAfter_ == 0, why)) {
+  if (!Start(resumeAfter_ == 0, why)) {  // no command has failed: the game could not start at all
     err << "plumtuck: the app did not start: " << why << "\n";
-    return 3;
+    return 1;
   }
   for (const ScriptCommand& c : commands) {
     if (c.line <= resumeAfter_) continue;

@@ -26,6 +26,14 @@ class GameObject;
 /// names several objects, or names only hidden ones.
 engine::GameObject* ResolvePath(engine::Engine& e, const std::string& path, std::string& why);
 
+/// A button a tap would reach now, by the shortest path press takes for it, and the words it shows.
+struct PressableName {
+  std::string path;
+  std::optional<std::string> label;
+};
+/// Every button on the screen that press could tap now, in the scene's order.
+std::vector<PressableName> PressableNames(engine::Engine& e);
+
 class ScriptDriver {
  public:
   using TimePoint = std::chrono::system_clock::time_point;
@@ -38,7 +46,8 @@ class ScriptDriver {
   ~ScriptDriver();
 
   /// Runs the commands in order: 0 at the end, 3 at the first that fails (the message, naming
-  /// its line and why, goes to `err`). `state` lines go to `out`.
+  /// its line and why, goes to `err`), 1 when the app cannot start at all (no display for the
+  /// window). `state` lines go to `out`.
   int Run(const std::vector<ScriptCommand>& commands, std::ostream& out, std::ostream& err);
   /// With a line above 0, the commands up to it ran in a game that `kill` ended: the
   /// app starts as after a restart and the run goes on after that line.

@@ -1,5 +1,6 @@
 // press: the object a path names, and a tap on it through the engine's input.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -43,7 +44,49 @@ std::optional<engine::Vector2> TapPoint(const engine::GameObject& o, engine::Vec
   return std::nullopt;
 }
 
+// Why a tap on the button would not land, or empty when it would: the same checks as press.
+std::string WhyNotTappable(engine::Engine& e, engine::Button& button) {
+  engine::Canvas* canvas = button.canvas();
+  if (!button.isActiveAndEnabled() || !button.raycastTarget || !canvas || !canvas->receivesInput ||
+      !canvas->isActiveAndEnabled())
+    return "it takes no input now";
+  if (!button.interactable) return "its button is switched off";
+  const engine::Vector2 screen = e.screenSize();
+  const engine::Rect r = button.ScreenRect(screen);
+  const engine::Vector2 at = {r.x + r.w / 2, r.y + r.h / 2};
+  if (!OnScreen(at, screen)) return "its centre is off the screen";
+  engine::UiElement* top = e.input.ElementAt(at);
+  if (top != &button) return "it is covered by " + (top ? PathOf(top->gameObject()) : std::string("nothing?"));
+  return {};
+}
+
+bool SameWords(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
 }  // namespace
+
+std::vector<PressableName> PressableNames(engine::Engine& e) {
+  std::vector<PressableName> names;
+  for (const auto& o : e.objects()) {
+    if (o->destroyed() || !o->activeInHierarchy()) continue;
+    engine::Button* button = o->GetComponent<engine::Button>();
+    if (!button || !WhyNotTappable(e, *button).empty()) continue;
+    // The shortest path press takes for it: its name, then an ancestor's name before it, then the whole path.
+    std::string path = o->name, why;
+    if (ResolvePath(e, path, why) != o.get()) {
+      path.clear();
+      for (const engine::GameObject* a = o->parent(); a && path.empty(); a = a->parent())
+        if (ResolvePath(e, a->name + "/" + o->name, why) == o.get()) path = a->name + "/" + o->name;
+      if (path.empty()) path = PathOf(o.get());
+    }
+    const engine::TextLabel* label = o->GetComponentInChildren<engine::TextLabel>();
+    names.push_back({path, label ? std::optional<std::string>(label->text) : std::nullopt});
+  }
+  return names;
+}
 
 engine::GameObject* ResolvePath(engine::Engine& e, const std::string& path, std::string& why) {
   std::vector<std::string> names;
@@ -81,6 +124,20 @@ bool ScriptDriver::Press(const std::string& path, std::string& why) {
   engine::GameObject* target = ResolvePath(*engine_, path, why);
   if (!target) {
     why = "cannot press " + path + ": " + why;
+    if (why.find(": there is no object \"") != std::string::npos) {
+      // Say what could have been meant: a button showing those words, and what can be pressed now.
+      const std::vector<PressableName> names = PressableNames(*engine_);
+      const std::string last = path.substr(path.rfind('/') + 1);
+      for (const PressableName& n : names)
+        if (n.label && SameWords(*n.label, last)) {
+          why += "; the button showing \"" + *n.label + "\" is " + n.path;
+          break;
+        }
+      constexpr size_t kListed = 24;
+      why += names.empty() ? "; nothing can be pressed now" : "; pressable now: ";
+      for (size_t i = 0; i < names.size() && i < kListed; ++i) why += (i ? ", " : "") + names[i].path;
+      if (names.size() > kListed) why += ", ... (names lists them all)";
+    }
     return false;
   }
   // A player taps what holds still: a window that is still popping open moves its buttons
@@ -109,27 +166,12 @@ bool ScriptDriver::Press(const std::string& path, std::string& why) {
   const engine::Vector2 screen = e.screenSize();
   engine::Vector2 at;
   if (auto* button = target->GetComponent<engine::Button>()) {
-    engine::Canvas* canvas = button->canvas();
-    if (!button->isActiveAndEnabled() || !button->raycastTarget || !canvas || !canvas->receivesInput ||
-        !canvas->isActiveAndEnabled()) {
-      why = "cannot press " + path + ": it takes no input now";
-      return false;
-    }
-    if (!button->interactable) {
-      why = "cannot press " + path + ": its button is switched off";
+    if (const std::string whyNot = WhyNotTappable(e, *button); !whyNot.empty()) {
+      why = "cannot press " + path + ": " + whyNot;
       return false;
     }
     const engine::Rect r = button->ScreenRect(screen);
     at = {r.x + r.w / 2, r.y + r.h / 2};
-    if (!OnScreen(at, screen)) {
-      why = "cannot press " + path + ": its centre is off the screen";
-      return false;
-    }
-    engine::UiElement* top = e.input.ElementAt(at);
-    if (top != button) {
-      why = "cannot press " + path + ": it is covered by " + (top ? PathOf(top->gameObject()) : "nothing?");
-      return false;
-    }
   } else if (auto* collider = target->GetComponent<engine::Collider2D>()) {
     engine::Camera* cam = engine::Camera::main();
     if (!cam || !collider->isActiveAndEnabled()) {

@@ -29,11 +29,11 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
   f.emplace_back("scene", JsonQuote(e.activeScene()));
   f.emplace_back("state", flow ? JsonQuote(GameStateName(flow->gameStatus())) : "null");
   f.emplace_back("level", orNull(flow ? flow->currentLevel() : 0));
-  // The profile's values while it lives; from the store on the start screen.
-  f.emplace_back("Lifes", std::to_string(profile ? InitScript::Lifes : store.GetInt(StoredKeys::Lifes, 0)));
-  f.emplace_back("Gems", std::to_string(profile ? InitScript::Gems : store.GetInt(StoredKeys::Gems, 0)));
-  f.emplace_back("RestLifeTimer",
-                 ScriptNumber(profile ? InitScript::RestLifeTimer : store.GetFloat(StoredKeys::RestLifeTimer, 0)));
+  // The profile's values while it lives; on the start screen there is none (what the store
+  // holds there is not yet counted on to now: time away gives lives back when it loads).
+  f.emplace_back("Lifes", profile ? std::to_string(InitScript::Lifes) : "null");
+  f.emplace_back("Gems", profile ? std::to_string(InitScript::Gems) : "null");
+  f.emplace_back("RestLifeTimer", profile ? ScriptNumber(InitScript::RestLifeTimer) : "null");
   const LIFESAddCounter* counter = e.FindObjectOfType<LIFESAddCounter>();
   f.emplace_back("lifeText", counter && counter->label ? JsonQuote(counter->label->text) : "null");
   // The windows: what is shown on the global menu canvas (the start screen has one too).
@@ -52,19 +52,27 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
       if (w->activeInHierarchy() && !w->destroyed())
         if (engine::GameObject* v = w->transform().Find("Image/Video")) video = v->activeInHierarchy() ? "true" : "false";
   f.emplace_back("video", video);
-  // The offline services' overlay in front, if any: "Ad", "NetworkAd", "Store" or "Achievements".
-  std::string overlay = "null";
+  // The offline services' overlay in front, if any: "Ad", "NetworkAd", "Store" or "Achievements"
+  // (the name its buttons' paths start with), and the title it shows: the achievements' window
+  // shows the best scores too, as "Leaderboard".
+  std::string overlay = "null", overlayTitle = "null";
   if (engine::GameObject* canvas = e.Find("CanvasGlobal"))
     for (const char* name : {"Ad", "NetworkAd", "Store", "Achievements"})
-      if (engine::GameObject* o = canvas->transform().Find(name); o && o->activeInHierarchy()) overlay = JsonQuote(name);
+      if (engine::GameObject* o = canvas->transform().Find(name); o && o->activeInHierarchy()) {
+        overlay = JsonQuote(name);
+        const engine::GameObject* title = o->transform().Find("Title");
+        const auto* label = title ? title->GetComponent<engine::TextLabel>() : nullptr;
+        overlayTitle = label ? JsonQuote(label->text) : "null";
+      }
   f.emplace_back("overlay", overlay);
+  f.emplace_back("overlayTitle", overlayTitle);
   const Toast* toast = e.FindObjectOfType<Toast>();
   f.emplace_back("toast", toast && toast->text ? JsonQuote(toast->text->text) : "null");
   f.emplace_back("Score", orNull(flow ? flow->Score() : 0));
   f.emplace_back("Limit", orNull(flow ? flow->Limit() : 0));
   f.emplace_back("stars", orNull(flow ? flow->stars() : 0));
   std::string boosters = "{";
-  for (int i = 0; i <= static_cast<int>(BoostType::Random_color); ++i) {
+  for (int i = 0; i <= static_cast<int>(BoostType::Lolli_Pop); ++i) {
     const auto type = static_cast<BoostType>(i);
     if (i) boosters += ',';
     boosters += JsonQuote(BoostTypeName(type)) + ":" + std::to_string(store.GetInt(StoredKeys::Booster(type), 0));

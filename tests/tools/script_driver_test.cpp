@@ -145,7 +145,8 @@ TEST(ScriptDriver, TheStateLineFollowsTheGameFromTheStartScreenToTheMap) {
   const std::string& start = run.lines[0];
   EXPECT_EQ(Field(start, "scene"), "\"main\"");
   EXPECT_EQ(Field(start, "state"), "null") << "no level controller on the start screen";
-  EXPECT_EQ(Field(start, "Lifes"), "0") << "nothing is stored before the first launch's grants";
+  for (const char* profile : {"Lifes", "Gems", "RestLifeTimer"})
+    EXPECT_EQ(Field(start, profile), "null") << profile << ": there is no profile on the start screen";
   const std::string& map = run.lines[1];
   EXPECT_EQ(Field(map, "scene"), "\"game\"");
   EXPECT_EQ(Field(map, "state"), "\"Map\"");
@@ -154,7 +155,7 @@ TEST(ScriptDriver, TheStateLineFollowsTheGameFromTheStartScreenToTheMap) {
   EXPECT_EQ(Field(map, "windows"), "[]");
   EXPECT_EQ(Field(map, "boosters"),
             "{\"ExtraMoves\":0,\"Packages\":0,\"Stripes\":0,\"ExtraTime\":0,\"Bomb\":0,\"Colorful_bomb\":0,"
-            "\"Hand\":0,\"Random_color\":0}");
+            "\"Hand\":0,\"Random_color\":0,\"Lolli_Pop\":0}");
   EXPECT_EQ(run.lines[2], map) << "the back key does nothing on the map with no window";
 }
 
@@ -167,6 +168,64 @@ TEST(ScriptDriver, TheScriptCanComeFromStandardInput) {
   EXPECT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.lines.size(), 1u);
   EXPECT_EQ(Field(run.lines[0], "scene"), "\"main\"");
+}
+
+TEST(ScriptDriver, AByteOrderMarkBeforeTheFirstCommandIsSkipped) {
+  TempDir dir;
+  const CommandRun run = RunScript("\xEF\xBB\xBFstate\n", dir);
+  EXPECT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 1u);
+  EXPECT_EQ(Field(run.lines[0], "scene"), "\"main\"");
+}
+
+TEST(ScriptDriver, TheOverlayInFrontSaysWhatItShows) {
+  TempDir dir;
+  const CommandRun run = RunScript(kPastCover + "press ShowAchievemnet\nstate\nback\npress showLeaderBoard\nstate\n", dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 2u);
+  EXPECT_EQ(Field(run.lines[0], "overlay"), "\"Achievements\"");
+  EXPECT_EQ(Field(run.lines[0], "overlayTitle"), "\"Achievements\"");
+  EXPECT_EQ(Field(run.lines[1], "overlay"), "\"Achievements\"") << "the window its buttons' paths start with";
+  EXPECT_EQ(Field(run.lines[1], "overlayTitle"), "\"Leaderboard\"");
+}
+
+// A script author finds the names to press by what the buttons show.
+TEST(ScriptDriver, NamesListsWhatPressCanTapAndAMissedNameSaysWhatWasMeant) {
+  TempDir dir;
+  const CommandRun run = RunScript(kPastCover + "names\npress Settings\nnames\n", dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 2u);
+  const std::string& start = run.lines[0];
+  EXPECT_EQ(start.rfind("{\"names\":[", 0), 0u) << start;
+  EXPECT_NE(start.find("{\"press\":\"ShowAchievemnet\",\"label\":\"Awards\"}"), std::string::npos) << start;
+  EXPECT_NE(start.find("{\"press\":\"Play\",\"label\":\"Play\"}"), std::string::npos) << start;
+  EXPECT_EQ(start.find("SoundOff"), std::string::npos) << "the hidden settings window's switches are not listed";
+  const std::string& settings = run.lines[1];
+  EXPECT_NE(settings.find("\"press\":\"SoundOff\""), std::string::npos) << settings;
+  EXPECT_EQ(settings.find("\"press\":\"Play\""), std::string::npos) << "Play is under the window: " << settings;
+
+  TempDir missed;
+  const CommandRun press = RunScript(kPastCover + "press Awards\n", missed);
+  EXPECT_EQ(press.status, 3);
+  EXPECT_NE(press.err.find("cannot press Awards: there is no object \"Awards\" in the scene; the button showing "
+                           "\"Awards\" is ShowAchievemnet; pressable now: "),
+            std::string::npos)
+      << press.err;
+  EXPECT_NE(press.err.find("showLeaderBoard"), std::string::npos) << press.err;
+}
+
+// Run as the README runs them, without tests/scripts/run.sh: the script's own "# levels:" and
+// "# env:" lines choose the levels and the environment.
+TEST(ScriptDriver, AFlowScriptPlaysWhenTheGameRunsItDirectly) {
+  for (const char* flow : {"ads_not_ready", "lost_level"}) {
+    SCOPED_TRACE(flow);
+    TempDir dir;
+    const CommandRun run = RunCommand(ShellQuote(kPlumtuck) + " --headless --seed 1 --data-dir " +
+                                          ShellQuote(dir.File("data")) + " --script " +
+                                          ShellQuote(PLUMTUCK_ASSETS_DIR "/../tests/scripts/" + std::string(flow) + ".script"),
+                                      dir.File("stderr.txt"));
+    EXPECT_EQ(run.status, 0) << run.err;
+  }
 }
 
 TEST(BotThroughWindows, StartsFromTheLevelStartWindowAndGivesUpOnTheContinueOffer) {
@@ -187,7 +246,7 @@ TEST(BotThroughWindows, StartsFromTheLevelStartWindowAndGivesUpOnTheContinueOffe
     ASSERT_FALSE(bot.lines.empty());
     EXPECT_NE(bot.lines.back().find(std::string("\"result\":\"") + c.result + "\""), std::string::npos)
         << bot.lines.back();
-    const CommandRun after = RunScript("state\n", dir);
+    const CommandRun after = RunScript(kToTheMap + "state\n", dir);  // the profile's lives, on the map
     ASSERT_EQ(after.lines.size(), 1u) << after.err;
     EXPECT_EQ(Field(after.lines[0], "Lifes"), c.lifes);
   }
@@ -216,9 +275,20 @@ TEST(ScriptDriver, ItsCommandLineIsChecked) {
     std::string args;
     int status;
     const char* message;
+    std::string before = "printf 'state\\n' | ";  // what comes before the game on the command line
   };
+  const std::string noDisplay = "printf 'state\\n' | env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                                "ASAN_OPTIONS=detect_leaks=0 ";
   const std::vector<Case> cases = {
-      {"--headless --script /no/such/script.txt", 1, "cannot read the script /no/such/script.txt"},
+      {"--headless --script /no/such/script.txt", 1, "cannot read the script /no/such/script.txt: it does not exist"},
+      {"--headless --script " + ShellQuote(PLUMTUCK_SAMPLE_LEVELS_DIR), 1, "it is a folder, not a script file"},
+      {"--headless --script /dev/zero", 1, "cannot read the script /dev/zero: it is not a regular file"},
+      {"--headless --script - < /dev/zero", 1, "the script on standard input is longer than 1024 KB", ""},
+      {"--script -", 1, "no display to open a window on", noDisplay},
+      {"--headless --script -", 3, "line 1 (# env: 1X=y): \"# env:\" needs NAME=VALUE", "printf '# env: 1X=y\\nstate\\n' | "},
+      {"--headless --script - --start-time '2999-06-01 10:00:00'", 2,
+       "--start-time needs a local time \"YYYY-MM-DD HH:MM:SS\" from 1970-01-01 00:00:00 to 2199-12-31 23:59:59, not "
+       "\"2999-06-01 10:00:00\""},
       {"--headless --script - --start-time 'tomorrow noon'", 2, "--start-time needs a local time"},
       {"--headless --level 1 --bot --script -", 2, "--script plays on its own"},
       {"--headless --start-time '2026-03-02 10:00:00'", 2, "--start-time goes with --script"},
@@ -229,7 +299,7 @@ TEST(ScriptDriver, ItsCommandLineIsChecked) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
     TempDir dir;
-    const CommandRun run = RunCommand("printf 'state\\n' | " + ShellQuote(kPlumtuck) + " --data-dir " +
+    const CommandRun run = RunCommand(c.before + ShellQuote(kPlumtuck) + " --data-dir " +
                                           ShellQuote(dir.File("data")) + " " + c.args,
                                       dir.File("stderr.txt"));
     EXPECT_EQ(run.status, c.status);
