@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "debug_hud.h"
 #include "demo_board.h"
@@ -95,6 +96,16 @@ int RunScriptedMoves(engine::Engine& e, const Options& opt) {
     PrintState(LevelManager::THIS);
     return 1;
   }
+  // A move from or onto a cell off the board could only be a mistake: refuse the list before playing any of it.
+  const LevelManager& board = *LevelManager::THIS;
+  for (const ScriptedMove& m : *moves)
+    if (!board.GetSquare(m.fromCol, m.fromRow) || !board.GetSquare(m.toCol, m.toRow)) {
+      std::cerr << "plumtuck: --moves: the move " << m.fromCol << "," << m.fromRow << ">" << m.toCol << "," << m.toRow
+                << " leaves the board of level " << board.currentLevel << " (" << board.maxCols << " columns, "
+                << board.maxRows << " rows: cells 0,0 to " << board.maxCols - 1 << "," << board.maxRows - 1
+                << "); no move was played\n";
+      return 2;
+    }
   if (opt.dump) std::cout << MoveJson(0, nullptr, false, *LevelManager::THIS) << "\n";
   int k = 0;
   for (const ScriptedMove& m : *moves) {
@@ -129,7 +140,7 @@ int RunHeadless(const Options& opt, engine::Engine::Config config) {
       StartGame(e, opt);
       result = PlayWithBot(e);
     }
-    std::cout << BotResultJson(opt.level, opt.seed, result) << "\n";
+    std::cout << BotResultJson(opt.level, e.config().seed, result) << "\n";
     e.Quit();
     e.settings().Save();
     return result.finished ? 0 : 1;
@@ -231,6 +242,7 @@ std::unique_ptr<engine::Engine> LaunchForScript(const Options& opt, const engine
     settings.width = opt.windowWidth;
     settings.height = opt.windowHeight;
     settings.spritesDir = GeneratedDir() + "/sprites";
+    settings.needsDisplay = true;  // a script in the window is meant to be seen (or SDL_VIDEODRIVER says otherwise)
     auto backend = engine::SdlBackend::Create(settings, error);
     if (!backend) {
       error = "no display to open a window on (" + error + "); use --headless to run without one";
@@ -245,17 +257,32 @@ std::unique_ptr<engine::Engine> LaunchForScript(const Options& opt, const engine
   return e;
 }
 
-int RunScript(const Options& opt, const engine::Engine::Config& config, const std::string& dataDir) {
-  std::ifstream file;
-  if (opt.script != "-") {
-    file.open(opt.script);
-    if (!file) {
-      std::cerr << "plumtuck: cannot read the script " << opt.script << "\n";
-      return 1;
-    }
-  }
+// The years --start-time takes: the game's clock counts in nanoseconds, which reach 2262, and a
+// script may still move it on by years.
+constexpr int kFirstStartYear = 1970, kLastStartYear = 2199;
+
+// The script's own "# levels:" and "# env:" lines, as tests/scripts/run.sh reads them, so a flow
+// script plays the same when run directly. A --levels on the command line comes first.
+bool ApplyScriptHeader(Options& opt, const std::string& text) {
   std::string error;
-  const auto commands = ParseScript(opt.script == "-" ? std::cin : file, error);
+  const auto header = ReadScriptHeader(text, error);
+  if (!header) {
+    std::cerr << "plumtuck: script " << error << "\n";
+    return false;
+  }
+  for (const auto& [name, value] : header->env) ::setenv(name.c_str(), value.c_str(), 1);
+  if (!header->levels.empty() && opt.levelsDir.empty()) {
+    const std::filesystem::path script = opt.script == "-" ? std::filesystem::path("-") : std::filesystem::path(opt.script);
+    opt.levelsDir = (script.parent_path() / "levels" / header->levels).string();
+  }
+  return true;
+}
+
+int RunScript(const Options& opt, const engine::Engine::Config& config, const std::string& dataDir,
+              const std::string& text) {
+  std::istringstream in(text);
+  std::string error;
+  const auto commands = ParseScript(in, error);
   if (!commands) {
     std::cerr << "plumtuck: script " << error << "\n";
     return 3;
@@ -263,9 +290,10 @@ int RunScript(const Options& opt, const engine::Engine::Config& config, const st
   ScriptDriver::TimePoint wall = std::chrono::system_clock::now();
   if (!opt.startTime.empty()) {
     const auto parsed = engine::Clock::Parse(opt.startTime);
-    if (!parsed) {
-      std::cerr << "plumtuck: --start-time needs a local time \"YYYY-MM-DD HH:MM:SS\", not \"" << opt.startTime
-                << "\"\n";
+    const int year = parsed ? std::stoi(opt.startTime.substr(0, 4)) : 0;
+    if (!parsed || year < kFirstStartYear || year > kLastStartYear) {
+      std::cerr << "plumtuck: --start-time needs a local time \"YYYY-MM-DD HH:MM:SS\" from " << kFirstStartYear
+                << "-01-01 00:00:00 to " << kLastStartYear << "-12-31 23:59:59, not \"" << opt.startTime << "\"\n";
       return 2;
     }
     wall = *parsed;
@@ -292,10 +320,22 @@ int main(int argc, char** argv) {
     std::cerr << "plumtuck: " << error << "\n" << UsageText();
     return 2;
   }
-  const Options opt = *parsed;
+  Options opt = *parsed;
   if (opt.help) {
     std::cout << UsageText();
     return 0;
+  }
+  // A script is read whole before anything starts: its header lines may name the levels and
+  // set the environment the game starts with.
+  std::string scriptText;
+  if (opt.scriptGiven) {
+    auto text = ReadScriptText(opt.script, std::cin, error);
+    if (!text) {
+      std::cerr << "plumtuck: " << error << "\n";
+      return 1;
+    }
+    scriptText = std::move(*text);
+    if (!ApplyScriptHeader(opt, scriptText)) return 3;
   }
 
   if (!opt.levelsDir.empty()) {
@@ -317,7 +357,11 @@ int main(int argc, char** argv) {
   const uint64_t seed = opt.seedGiven ? opt.seed
                                       : static_cast<uint64_t>(
                                             std::chrono::steady_clock::now().time_since_epoch().count());
+  // The seed in the log, so that any run, seeded or not, can be played again.
+  engine::Log::Info("Random seed " + std::to_string(seed) +
+                    (opt.seedGiven ? std::string(" (--seed)") : " (from the clock: --seed " + std::to_string(seed) +
+                                                                    " plays this run again)"));
   engine::Engine::Config config{dataDir, AssetsDir(), seed};
-  if (opt.scriptGiven) return RunScript(opt, config, dataDir);
+  if (opt.scriptGiven) return RunScript(opt, config, dataDir, scriptText);
   return opt.headless ? RunHeadless(opt, std::move(config)) : RunWindow(opt, std::move(config), started);
 }

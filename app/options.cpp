@@ -45,16 +45,19 @@ const char* UsageText() {
          "  --moves M        with --headless and --level: play the swaps M (\"c,r>c,r;c,r>c,r\")\n"
          "                   as pointer drags and print a JSON line after each\n"
          "  --dump           with --moves: print the board before the first move too\n"
+         "                   (--dump --moves '' prints the board alone)\n"
          "  --bot            with --headless and --level: the hint search plays the level to\n"
          "                   its end (declining the continue) and prints the result as JSON\n"
          "  --through-windows  with --bot: the level is started from the map with Play on\n"
          "                   \"MenuPlay\" (a life spent) and a loss ends with GiveUp on \"PreFailed\"\n"
          "  --script FILE    run the commands of FILE (\"-\": standard input), one a line,\n"
          "                   in the window or with --headless; exits 0 at the end, 3 at the\n"
-         "                   first command that fails (see the README)\n"
+         "                   first command that fails, 1 when the script cannot be read or\n"
+         "                   the game cannot start (see the README)\n"
          "  --start-time T   with --script: the wall clock starts at T (\"YYYY-MM-DD HH:MM:SS\",\n"
-         "                   local time) instead of now, and moves only when the script moves it\n"
-         "                   and, when the app closes, by the time the app ran\n"
+         "                   local time, years 1970 to 2199) instead of now, and moves only\n"
+         "                   when the script moves it and, when the app closes, by the time\n"
+         "                   the app ran\n"
          "  --script-from N  with --script: the commands up to line N ran in a game that a\n"
          "                   \"kill\" ended; start again as after a restart and go on after it\n"
          "  --help           this text\n";
@@ -201,11 +204,21 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     error = "--moves and --bot cannot be used together";
     return std::nullopt;
   }
+  if (o.dump && !o.movesGiven) {
+    error = "--dump goes with --moves (--dump --moves '' prints the board alone)";
+    return std::nullopt;
+  }
+  if (o.movesGiven && !o.dump && o.moves.find_first_not_of(" ;") == std::string::npos) {
+    error = "--moves has no move to play: give swaps \"c,r>c,r;c,r>c,r\" (or add --dump to print the board alone)";
+    return std::nullopt;
+  }
   return o;
 }
 
 std::string DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/plumtuck";
+  // A relative XDG_DATA_HOME is ignored, as the XDG rules ask: it would put the player's
+  // progress wherever the game happened to be started from.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return std::string(xdg) + "/plumtuck";
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/plumtuck";
   return ".plumtuck";
 }

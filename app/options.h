@@ -19,8 +19,8 @@ struct Options {
   std::string screenshot;   // PNG to write after `seconds` of play, then quit
   std::string moves;        // headless: swaps to play, "c,r>c,r;…"
   bool movesGiven = false;
-  bool dump = false;
-  bool bot = false;         // headless: the hint search plays the level to its end        // with --moves: print the board before the first move too
+  bool dump = false;        // with --moves: print the board before the first move too
+  bool bot = false;         // headless: the hint search plays the level to its end
   std::string script;       // commands to run, one a line; "-": standard input
   bool scriptGiven = false;
   std::string startTime;    // with --script: the wall clock's start, "YYYY-MM-DD HH:MM:SS" local time
@@ -34,5 +34,5 @@ struct Options {
 /// Parses argv; on a usage error returns nothing and fills `error`.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
 const char* UsageText();
-/// $XDG_DATA_HOME/plumtuck, or ~/.local/share/plumtuck.
+/// $XDG_DATA_HOME/plumtuck (when it is an absolute path), or ~/.local/share/plumtuck.
 std::string DefaultDataDir();

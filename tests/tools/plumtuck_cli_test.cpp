@@ -116,9 +116,17 @@ TEST(PlumtuckCli, BadCommandLinesAreRefusedWithAClearError) {
     std::string args;
     int status;
     std::string message;
+    bool printsNothing = false;  // refused before a board or a move is printed
   };
   const std::vector<Case> cases = {
       {"--level 1 --moves \"0,0>2,0\"", 2, "a move goes to a neighbouring cell"},
+      {"--level 1 --dump", 2, "--dump goes with --moves", true},
+      {"--level 1 --moves ''", 2, "--moves has no move to play", true},
+      {"--level 1 --moves ' ; '", 2, "--moves has no move to play", true},
+      {"--level 1 --dump --moves '0,0>1,0;40,3>41,3'", 2,
+       "--moves: the move 40,3>41,3 leaves the board of level 1 (8 columns, 8 rows: cells 0,0 to 7,7); no move was "
+       "played",
+       true},
       {"--moves \"0,0>1,0\"", 2, "go with --headless and --level N"},
       {"--data-dir ''", 2, "--data-dir needs a folder name"},
       {"--levels ''", 2, "--levels needs a folder name"},
@@ -132,5 +140,52 @@ TEST(PlumtuckCli, BadCommandLinesAreRefusedWithAClearError) {
     const CommandRun run = Plumtuck(c.args, dir);
     EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << "\n" << run.err;
+    if (c.printsNothing) {
+      EXPECT_TRUE(run.lines.empty()) << c.args << "\n" << run.lines[0];
+    }
+  }
+}
+
+TEST(PlumtuckCli, ABotPlayWithoutASeedSaysTheSeedItUsedAndReplaysFromIt) {
+  TempDir first, again;
+  const CommandRun run = Plumtuck("--level 1 --bot", first);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_FALSE(run.lines.empty());
+  const std::string& line = run.lines.back();
+  const size_t at = line.find("\"seed\":");
+  ASSERT_NE(at, std::string::npos) << line;
+  const std::string seed = line.substr(at + 7, line.find_first_not_of("0123456789", at + 7) - at - 7);
+  ASSERT_FALSE(seed.empty()) << line;
+  EXPECT_NE(seed, "0") << "the seed taken from the clock, not the option's default: " << line;
+  std::ifstream log(first.File("data/plumtuck.log"));
+  const std::string logText((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_NE(logText.find("Random seed " + seed + " (from the clock: --seed " + seed + " plays this run again)"),
+            std::string::npos)
+      << logText.substr(0, 2000);
+  const CommandRun replay = Plumtuck("--level 1 --bot --seed " + seed, again);
+  ASSERT_EQ(replay.status, 0) << replay.err;
+  ASSERT_FALSE(replay.lines.empty());
+  EXPECT_EQ(replay.lines.back(), line) << "the printed seed plays the same game";
+}
+
+// Without --data-dir the data goes to $XDG_DATA_HOME/plumtuck, but only when that is an absolute path.
+TEST(PlumtuckCli, TheDefaultDataFolderFollowsAnAbsoluteXdgDataHomeOnly) {
+  struct Case {
+    const char* xdg;
+    const char* folder;  // under the test's folder
+  };
+  for (const Case& c : {Case{"relative/data", "home/.local/share/plumtuck"}, Case{"", "home/.local/share/plumtuck"},
+                        Case{"ABSOLUTE", "xdg/plumtuck"}}) {
+    SCOPED_TRACE(c.xdg);
+    TempDir dir;
+    std::filesystem::create_directories(dir.File("cwd"));
+    const std::string xdg = std::string(c.xdg) == "ABSOLUTE" ? dir.File("xdg") : c.xdg;
+    const CommandRun run = RunCommand("cd " + ShellQuote(dir.File("cwd")) + " && XDG_DATA_HOME=" + ShellQuote(xdg) +
+                                          " HOME=" + ShellQuote(dir.File("home")) + " " + ShellQuote(kPlumtuck) +
+                                          " --headless --seconds 0 --levels " + ShellQuote(PLUMTUCK_SAMPLE_LEVELS_DIR),
+                                      dir.File("stderr.txt"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::filesystem::exists(dir.File(c.folder) + "/plumtuck.log")) << c.folder;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("cwd/relative"))) << "nothing is written where the game was started";
   }
 }
