@@ -7,6 +7,9 @@
 # so the installed tree runs wherever it is moved. `cpack` in the build folder
 # packs the same tree as a .tar.gz and a .deb.
 set(PLUMTUCK_DATA_DEST "${CMAKE_INSTALL_DATADIR}/plumtuck")
+# Installing and packing take what was built (`cmake --build --target plumtuck` is
+# enough) instead of building every test and tool first.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 install(TARGETS plumtuck RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(DIRECTORY "${PLUMTUCK_ASSETS_DIR}/Levels" DESTINATION "${PLUMTUCK_DATA_DEST}")
