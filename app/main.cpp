@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 
+#include "data_location.h"
 #include "debug_hud.h"
 #include "demo_board.h"
 #include "game/level_manager.h"
@@ -22,6 +23,7 @@
 #include "meta/stored_keys.h"
 #include "options.h"
 #include "script_driver.h"
+#include "version.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -34,16 +36,19 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-std::string AssetsDir() {
-  if (const char* env = std::getenv("PLUMTUCK_ASSETS"); env && *env) return env;
-  return PLUMTUCK_ASSETS_DIR;
+// What the game ships, found once: installed beside the executable, else in the build tree.
+const DataFolders& Data() {
+  static const DataFolders found = LocateData(ExecutablePath(), PLUMTUCK_DATA_FROM_BIN, PLUMTUCK_ASSETS_DIR,
+                                                PLUMTUCK_GENERATED_DIR);
+  return found;
 }
 
-// The sprites and sounds the build generated.
-std::string GeneratedDir() {
-  if (const char* env = std::getenv("PLUMTUCK_GENERATED"); env && *env) return env;
-  return PLUMTUCK_GENERATED_DIR;
-}
+std::string AssetsDir() { return Data().assets; }
+
+// The sprites, sounds and icons the build generated.
+std::string GeneratedDir() { return Data().generated; }
+
+std::string WindowIconFile() { return GeneratedDir() + "/icons/128x128/apps/plumtuck.png"; }
 
 void PrintState(const LevelManager* lm) {
   if (!lm) {
@@ -165,6 +170,7 @@ int RunWindow(const Options& opt, engine::Engine::Config config, SteadyClock::ti
   settings.width = opt.windowWidth;
   settings.height = opt.windowHeight;
   settings.spritesDir = GeneratedDir() + "/sprites";
+  settings.iconFile = WindowIconFile();
   settings.needsDisplay = opt.screenshot.empty();  // a screenshot needs no one to look at the window
   std::string error;
   auto backend = engine::SdlBackend::Create(settings, error);
@@ -243,6 +249,7 @@ std::unique_ptr<engine::Engine> LaunchForScript(const Options& opt, const engine
     settings.height = opt.windowHeight;
     settings.spritesDir = GeneratedDir() + "/sprites";
     settings.needsDisplay = true;  // a script in the window is meant to be seen (or SDL_VIDEODRIVER says otherwise)
+    settings.iconFile = WindowIconFile();
     auto backend = engine::SdlBackend::Create(settings, error);
     if (!backend) {
       error = "no display to open a window on (" + error + "); use --headless to run without one";
@@ -325,6 +332,10 @@ int main(int argc, char** argv) {
     std::cout << UsageText();
     return 0;
   }
+  if (opt.version) {
+    std::cout << VersionText();
+    return 0;
+  }
   // A script is read whole before anything starts: its header lines may name the levels and
   // set the environment the game starts with.
   std::string scriptText;
@@ -352,6 +363,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::Log::SetFile(dataDir + "/plumtuck.log");
+  engine::Log::Info("Game data from " + AssetsDir() + ", sprites and sounds from " + GeneratedDir());
   Services::Reset(dataDir + "/analytics.jsonl");
 
   const uint64_t seed = opt.seedGiven ? opt.seed

@@ -60,6 +60,7 @@ const char* UsageText() {
          "                   the app ran\n"
          "  --script-from N  with --script: the commands up to line N ran in a game that a\n"
          "                   \"kill\" ended; start again as after a restart and go on after it\n"
+         "  --version        the game's version and the commit it was built from\n"
          "  --help           this text\n";
 }
 
@@ -78,6 +79,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.headless = true;
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
     } else if (arg == "--level") {
       const char* v = value("--level");
       if (!v) return std::nullopt;

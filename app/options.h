@@ -29,6 +29,7 @@ struct Options {
   bool debugHud = false;    // the corner line of score, limit and state, for developers
   bool demoBoard = false;   // a still 9×9 board of plain sprites, for looking at the renderer
   bool help = false;
+  bool version = false;     // --version: the version and commit, then quit
 };
 
 /// Parses argv; on a usage error returns nothing and fills `error`.

@@ -35,6 +35,7 @@ constexpr float kTopMargin = 3;         // world units of picture above the last
 // Each region holds its 20 levels, from a little above its lower edge.
 engine::Vector2 LevelPlace(int n) {
   const float k = static_cast<float>(n - 1);
+  // NOLINTNEXTLINE(bugprone-integer-division): the whole number of regions below is meant
   const float region = static_cast<float>((n - 1) / 20), inRegion = static_cast<float>((n - 1) % 20);
   return {2.1f * std::sin(k * 0.55f), kRegionHeight * region + 1.2f + kLevelStep * inRegion};
 }

@@ -4,6 +4,7 @@
 //                   [--quantise PNGQUANT]  each written sprite then quantised in place by pngquant
 //   plumtuck-artgen --sheet FILE       every 1x sprite with its name on one PNG (for people, not the game)
 //   plumtuck-artgen --preview FILE     a mock 5 × 5 board, for checking placement by eye
+//   plumtuck-artgen --icons DIR        the game's icon at every size, as DIR/<N>x<N>/apps/plumtuck.png
 //                   [--board ROWS]     another mock board (see preview.h for the letters)
 #include <cairo.h>
 
@@ -19,6 +20,7 @@
 
 #include <sys/wait.h>
 
+#include "app_icon.h"
 #include "contact_sheet.h"
 #include "preview.h"
 #include "sprite.h"
@@ -28,17 +30,18 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Options {
-  std::string out, sheet, preview, board = artgen::kDefaultPreviewBoard, quantise;
+  std::string out, sheet, preview, board = artgen::kDefaultPreviewBoard, quantise, icons;
 };
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: plumtuck-artgen [--out DIR] [--sheet FILE] [--preview FILE [--board ROWS]]\n"
+               "usage: plumtuck-artgen [--out DIR] [--sheet FILE] [--preview FILE [--board ROWS]] [--icons DIR]\n"
                "  --out DIR       write DIR/1x/<name>.png and DIR/2x/<name>.png\n"
                "  --quantise PNGQUANT  quantise each sprite written by --out with this pngquant\n"
                "  --sheet FILE    write the contact sheet: every 1x sprite with its name\n"
                "  --preview FILE  write a mock board made with the game's placement rules\n"
-               "  --board ROWS    cells of the mock board, e.g. \"...../.#.../.....\"\n");
+               "  --board ROWS    cells of the mock board, e.g. \"...../.#.../.....\"\n"
+               "  --icons DIR     write the game's icon as DIR/<N>x<N>/apps/plumtuck.png\n");
 }
 
 bool ParseArgs(int argc, char** argv, Options& o) {
@@ -55,10 +58,12 @@ bool ParseArgs(int argc, char** argv, Options& o) {
       o.board = argv[++i];
     else if (a == "--quantise" && hasValue)
       o.quantise = argv[++i];
+    else if (a == "--icons" && hasValue)
+      o.icons = argv[++i];
     else
       return false;
   }
-  return !o.out.empty() || !o.sheet.empty() || !o.preview.empty();
+  return !o.out.empty() || !o.sheet.empty() || !o.preview.empty() || !o.icons.empty();
 }
 
 bool WritePng(cairo_surface_t* s, const fs::path& file) {
@@ -145,6 +150,11 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < sprites.size(); ++i) set[sprites[i].name] = surfaces[1][i];
     std::string error;
     ok = artgen::WritePreview(opt.preview, opt.board, set, error);
+    if (!ok) std::fprintf(stderr, "plumtuck-artgen: %s\n", error.c_str());
+  }
+  if (ok && !opt.icons.empty()) {
+    std::string error;
+    ok = artgen::WriteAppIcons(opt.icons, error);
     if (!ok) std::fprintf(stderr, "plumtuck-artgen: %s\n", error.c_str());
   }
   for (auto& density : surfaces)

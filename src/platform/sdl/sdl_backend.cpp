@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -80,6 +81,18 @@ bool DrawInSoftware() {
   return !GpuPresent();
 }
 
+// The title bar's and task switcher's picture; without it the desktop shows its default.
+void SetWindowIcon(SDL_Window* window, const std::string& file) {
+  if (file.empty()) return;
+  SDL_Surface* icon = IMG_Load(file.c_str());
+  if (!icon) {
+    Log::Info("No window icon (" + file + ": " + IMG_GetError() + ")");
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowSettings& settings, std::string& error) {
@@ -113,6 +126,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowSettings& settings, s
     error = SDL_GetError();
     return nullptr;
   }
+  SetWindowIcon(b->window_, settings.iconFile);
   const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   if (!software) {
     b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | vsync);

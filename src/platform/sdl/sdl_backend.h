@@ -31,6 +31,7 @@ struct WindowSettings {
   int height = 960;
   std::string title = "Plumtuck";
   std::string spritesDir;  // holds 1x/<name>.png and 2x/<name>.png
+  std::string iconFile;    // the window's icon (PNG); empty or unreadable: the desktop's default
   std::string fontPath;    // empty: PLUMTUCK_FONT, then the system's DejaVu Sans Bold
   bool vsync = true;       // benchmarks switch both off to time the drawing alone
   bool paceFrames = true;  // sleep to the engine's frame rate when vsync does not hold it
