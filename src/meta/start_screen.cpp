@@ -229,8 +229,9 @@ void BuildStartScreen(engine::Engine& e) {
     window_kit::Icon(e, button, marker, "ui_off", {0, 0}, {140, 140})->gameObject()->SetActive(false);
     window_kit::Label(e, settings, std::string(name) + "Caption", caption, {x, -60}, 34, {180, 50});
   }
-  window_kit::WideButton(e, settings, "RestorePurchases", "Restore purchases", {0, -200}, window_kit::Tint::Blue,
-                         {320, 80});
+  engine::GameObject* restore = window_kit::WideButton(e, settings, "RestorePurchases", "Restore purchases", {0, -200},
+                                                       window_kit::Tint::Blue, {340, 80});
+  restore->transform().Find("Text")->GetComponent<engine::TextLabel>()->shrinkToFit = true;  // a long caption
   settings->SetActive(false);
   BuildServiceOverlays(e, windows);
 

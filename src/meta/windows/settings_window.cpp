@@ -30,7 +30,8 @@ engine::GameObject* BuildSettings(engine::Engine& e, engine::GameObject* canvas,
     *s.ref = marker;
     Label(e, window, std::string(s.button) + "Caption", s.caption, {s.x, -60}, 34, {180, 50});
   }
-  WideButton(e, window, "RestorePurchases", "Restore purchases", {0, -200}, Tint::Blue, {320, 80});
+  auto* restore = WideButton(e, window, "RestorePurchases", "Restore purchases", {0, -200}, Tint::Blue, {340, 80});
+  restore->transform().Find("Text")->GetComponent<engine::TextLabel>()->shrinkToFit = true;  // a long caption
   profile.settingObject = window;
   return window;
 }
