@@ -222,7 +222,13 @@ void BuildGameScene(engine::Engine& e) {
   auto* reports = controllerObject->AddComponent<EventsListener>();
   reports->reports = {{&LevelManager::OnEnterGame, "OnEnterGame"}, {&LevelManager::OnWin, "OnWin"},
                       {&LevelManager::OnLose, "OnLose"}};
-  reports->levelNumber = [] { return LevelManager::THIS ? LevelManager::THIS->currentLevel : 0; };
+  reports->level = []() -> std::optional<AnalyticsEvent::Level> {
+    const LevelManager* lm = LevelManager::THIS;
+    if (!lm) return std::nullopt;
+    const bool won = lm->gameStatus() == GameState::Win;  // the moves left before the victory fired them
+    return AnalyticsEvent::Level{lm->currentLevel, lm->limitType == LIMIT::TIME, won ? lm->limitWhenWon : lm->Limit,
+                                 LevelManager::Score};
+  };
   controllerObject->SetActive(true);
   BuildFirstLevelTutorial(e);
 }

@@ -61,6 +61,7 @@ void LevelManager::SetGameStatus(GameState value) {
       e.time.SetTimeScale(0);
       break;
     case GameState::PreWinAnimations:
+      limitWhenWon = Limit;
       StartRoutine(PreWinAnimationsCor());
       break;
     case GameState::Win: {

@@ -77,6 +77,8 @@ class LevelManager : public engine::Component, public LevelRules, public RulesCo
   void SetGameStatus(GameState value) override;
 
   int passLevelCounter = 0;  // levels prepared since the controller started
+  /// The moves or seconds left when the goal was met, before the victory sequence fires the moves.
+  int limitWhenWon = 0;
   int adCounter = 0;         // level ends since the last interstitial
   bool dragBlocked = false;
   bool DragBlocked() const override { return dragBlocked; }

@@ -63,6 +63,7 @@ void LevelManager::PrepareGame() {
     if (InGameBoosts[0]) InGameBoosts[0]->gameObject()->SetActive(!time);
     if (InGameBoosts[1]) InGameBoosts[1]->gameObject()->SetActive(time);
   }
+  limitWhenWon = Limit;
   OnEnterGame.Raise();
 }
 

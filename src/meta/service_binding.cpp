@@ -25,6 +25,7 @@ PurchasePayments ProfilePayments() {
         if (InitScript::Instance) InitScript::Instance->RemoveAds();
         else lost("no ads");
       },
+      [](const std::string& title, const std::string& text) { Services::Get().TellPlayer(title, text); },
   };
 }
 }  // namespace

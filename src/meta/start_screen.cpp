@@ -214,8 +214,8 @@ void BuildStartScreen(engine::Engine& e) {
     });
   }
 
-  // The settings: the sound and music switches, each with its "off" marker.
-  constexpr float kSettingsHeight = 520;
+  // The settings: the sound and music switches, each with its "off" marker, and restoring purchases.
+  constexpr float kSettingsHeight = 620;
   // Windows live on a canvas of their own over the screen, as in the game scene.
   auto* windows = e.CreateObject("CanvasGlobal");
   windows->AddComponent<engine::Canvas>()->sortingOrder = 10;
@@ -225,10 +225,13 @@ void BuildStartScreen(engine::Engine& e) {
   for (auto [name, sprite, marker, caption, x] :
        {std::tuple{"SoundOff", "ui_sound", "soundOff_Setting", "Sound", -105.0f},
         std::tuple{"MusicOff", "ui_music", "musicOff_Setting", "Music", 105.0f}}) {
-    engine::GameObject* button = window_kit::IconButton(e, settings, name, sprite, {x, 20}, 140);
+    engine::GameObject* button = window_kit::IconButton(e, settings, name, sprite, {x, 50}, 140);
     window_kit::Icon(e, button, marker, "ui_off", {0, 0}, {140, 140})->gameObject()->SetActive(false);
-    window_kit::Label(e, settings, std::string(name) + "Caption", caption, {x, -90}, 34, {180, 50});
+    window_kit::Label(e, settings, std::string(name) + "Caption", caption, {x, -60}, 34, {180, 50});
   }
+  engine::GameObject* restore = window_kit::WideButton(e, settings, "RestorePurchases", "Restore purchases", {0, -200},
+                                                       window_kit::Tint::Blue, {340, 80});
+  restore->transform().Find("Text")->GetComponent<engine::TextLabel>()->shrinkToFit = true;  // a long caption
   settings->SetActive(false);
   BuildServiceOverlays(e, windows);
 

@@ -1,5 +1,6 @@
 #include "services/events_listener.h"
 
+#include "platform/engine.h"
 #include "services/services.h"
 
 void EventsListener::OnEnable() {
@@ -16,6 +17,10 @@ void EventsListener::OnDisable() {
 }
 
 void EventsListener::Send(const char* name) {
-  const int level = levelNumber ? levelNumber() : 0;
-  Services::Get().analytics->CustomEvent(name, {{name, level}});
+  AnalyticsEvent event;
+  event.name = name;
+  event.level = level ? level() : std::nullopt;
+  event.parameters = {{name, event.level ? event.level->number : 0}};
+  event.time = engine::Clock::FormatInstant(gameObject()->engine().clock.Now());
+  Services::Get().analytics->CustomEvent(event);
 }

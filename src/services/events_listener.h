@@ -1,11 +1,13 @@
 #pragma once
 // Sends the analytics events of a level: entering it, winning it, losing it.
-// The game tells it which events to report and how to read the level's number.
+// The game tells it which events to report and how to read the level's figures.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/component.h"
 #include "platform/event.h"
+#include "services/analytics.h"
 
 class EventsListener : public engine::Component {
  public:
@@ -16,8 +18,8 @@ class EventsListener : public engine::Component {
   };
   /// Listened to while the listener is enabled.
   std::vector<Report> reports;
-  /// The number of the level in play; 0 when there is none.
-  std::function<int()> levelNumber;
+  /// The level in play (its number, the moves or seconds left, the score); none when there is none.
+  std::function<std::optional<AnalyticsEvent::Level>()> level;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -43,9 +43,19 @@ class PurchaseStore {
 
 /// The offline store. Connecting succeeds at once (unless `failConnect`); a
 /// purchase waits for the player to confirm or cancel it (the game draws the
-/// question), and `failNext` makes the next confirmed purchase fail.
+/// question), and `failNext` makes the next confirmed purchase fail. `answer`
+/// makes every purchase fail the way a real store can, to try what the player
+/// is then told.
 class SandboxStore : public PurchaseStore {
  public:
+  /// Player: the player's Confirm or Cancel decides. Decline: a confirmed purchase is
+  /// declined ("PaymentDeclined"). Cancel: the store cancels each purchase before it asks
+  /// ("UserCancelled"), as when its sheet is dismissed.
+  enum class Answer { Player, Decline, Cancel };
+  /// PLUMTUCK_STORE_FAILS=connect, decline or cancel sets failConnect or answer.
+  SandboxStore();
+  /// "connect", "decline", "cancel" or "no" (the player decides) into the fields; false for other text.
+  bool SetFailure(const std::string& how);
   void Initialize(const std::vector<ProductDefinition>& catalogue, PurchaseListener* listener) override;
   bool HasProduct(const std::string& productId) const override;
   bool AvailableToPurchase(const std::string& productId) const override { return HasProduct(productId); }
@@ -64,6 +74,7 @@ class SandboxStore : public PurchaseStore {
   std::function<void(const std::string& productId)> onPurchaseAsked;
   bool failConnect = false;
   bool failNext = false;
+  Answer answer = Answer::Player;
   /// Restoring is offered on the Apple platforms only.
   std::string platform = "IPhonePlayer";
 
@@ -77,12 +88,20 @@ class SandboxStore : public PurchaseStore {
   std::string pending_;
 };
 
-/// What a purchase pays, bound to the player's profile.
+/// What a purchase pays, bound to the player's profile, and how the player is
+/// told of a purchase that did not go through or of a restore.
 struct PurchasePayments {
   std::function<void()> PurchaseSucceded;  // the gem pack in flight
   std::function<void(int)> AddGems;
   std::function<void()> RemoveAds;
+  std::function<void(const std::string& title, const std::string& text)> Tell;
 };
+
+/// What the player reads when a purchase fails for `reason` (the store's failure reason).
+struct PurchaseNotice {
+  std::string title, text;
+};
+PurchaseNotice FailedPurchaseNotice(const std::string& reason);
 
 /// The connection steps and restoring shared by both adapters.
 class PurchaseAdapter : public PurchaseListener {
@@ -91,16 +110,24 @@ class PurchaseAdapter : public PurchaseListener {
   bool IsInitialized() const { return connected_; }
   void OnInitialized() override;
   void OnInitializeFailed(const std::string& reason) override;
+  /// Asks the store to restore; the player is told the outcome.
   void RestorePurchases();
   /// The store and the payments; connects when not yet connected.
   void Connect(PurchaseStore* store, PurchasePayments payments);
 
  protected:
   virtual std::vector<ProductDefinition> Catalogue() const = 0;
+  /// Starts a purchase; one that cannot start is told to the player with why.
   void BuyProductID(const std::string& productId);
+  /// Logs the failure and tells the player why nothing was bought.
+  void ReportFailure(const std::string& productId, const std::string& reason);
+  void Tell(const PurchaseNotice& notice);
   PurchaseStore* store_ = nullptr;
   PurchasePayments pay_;
   bool connected_ = false;
+  std::string connectFailure_ = "not connected";  // why the last connection failed
+  bool restoring_ = false;
+  int restored_ = 0;  // purchases the store gave back during a restore
 };
 
 /// Gem packs: the products are the level controller's InAppIDs (at most four).

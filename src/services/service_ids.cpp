@@ -68,6 +68,11 @@ const std::map<std::string, Setter>& Setters() {
          if (auto* ads = s.offlineAds()) ads->notReady = v == "false";
          return true;
        }},
+      {"storeFails",
+       [](Services& s, const std::string& v) {
+         if (SandboxStore* store = s.sandbox()) return store->SetFailure(v);
+         return v == "no" || v == "connect" || v == "decline" || v == "cancel";
+       }},
   };
   return setters;
 }

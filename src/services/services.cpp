@@ -1,5 +1,7 @@
 #include "services/services.h"
 
+#include "platform/log.h"
+
 std::string GameServicesIds::AchievementForLevel(int level) const {
   switch (level) {
     case 10: return achievement_grassy_land;
@@ -30,8 +32,14 @@ Services& Services::Get() {
   return s;
 }
 
+void Services::TellPlayer(const std::string& title, const std::string& text) const {
+  engine::Log::Info("Told the player: " + title + ": " + text);
+  if (tellPlayer) tellPlayer(title, text);
+}
+
 void Services::Reset(const std::string& analyticsPath) {
   Services& s = Storage();
+  s.tellPlayer = nullptr;
   s.inApps.reset();
   s.purchaser = std::make_unique<Purchaser>();
   s.store = std::make_unique<SandboxStore>();

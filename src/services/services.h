@@ -1,6 +1,7 @@
 #pragma once
 // The outside services the game talks to, one instance each for the process.
 // The app (or a test) installs implementations; offline ones stand in otherwise.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ struct Services {
   OfflineVideoAds* offlineAds() const { return dynamic_cast<OfflineVideoAds*>(ads.get()); }
   /// The offline second network when it is the one in use, else null.
   OfflineAdNetwork* offlineNetwork() const { return dynamic_cast<OfflineAdNetwork*>(network.get()); }
+  /// Shows the player a short notice (a purchase that failed and why, a restore's outcome);
+  /// the window of the scene in play sets it. Unset, the notice is only logged.
+  std::function<void(const std::string& title, const std::string& text)> tellPlayer;
+  /// Tells the player through tellPlayer, and logs it.
+  void TellPlayer(const std::string& title, const std::string& text) const;
   GameServicesIds ids;
   /// The gem packs' product ids, "Pack1"…"Pack4" in order (the level controller's InAppIDs).
   std::vector<std::string> InAppIDs = {"gems_pack_1", "gems_pack_2", "gems_pack_3", "gems_pack_4"};

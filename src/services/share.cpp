@@ -27,6 +27,7 @@ void OfflineShareSheet::Share(const std::string& t, const std::string& body, con
   file = f;
   ++shares;
   engine::Log::Info("Shared \"" + title + "\" with " + (file.empty() ? "no picture" : file) + ":\n" + text);
+  if (presenter) presenter(text, file);
 }
 
 void ShareScreenShot::ShareScreen() {

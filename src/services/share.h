@@ -1,6 +1,7 @@
 #pragma once
 // Sharing a screenshot: the message, the picture's file name, the share sheet
 // and the component that captures the screen after a frame and shares it.
+#include <functional>
 #include <string>
 
 #include "platform/clock.h"
@@ -19,10 +20,13 @@ class ShareSheet {
   virtual void Share(const std::string& title, const std::string& text, const std::string& file) = 0;
 };
 
-/// Offline the "sheet" is the log; the last share is kept for a look.
+/// Offline the sheet is the game's own window (its `presenter`, set by the scene)
+/// and the log; the last share is kept for a look.
 class OfflineShareSheet : public ShareSheet {
  public:
   void Share(const std::string& title, const std::string& text, const std::string& file) override;
+  /// Shows the sheet: the text and the picture's file (empty: no picture).
+  std::function<void(const std::string& text, const std::string& file)> presenter;
   std::string title, text, file;
   int shares = 0;
 };

@@ -293,25 +293,44 @@ TEST(CameraSizes, ByAspectRatio) {
   }
 }
 
-TEST_F(ControllerTest, AnalyticsGetOneLinePerLevelEvent) {
+TEST_F(ControllerTest, AnalyticsLinesSayWhenWhoAndWhereTheLevelStood) {
   const std::string path = dir_.File("analytics.jsonl");
   Services::Reset(path);
+  // 2026-03-02 09:00:00.250 UTC on the engine's clock, whatever the real time.
+  E().clock.SetTestTime(std::chrono::system_clock::time_point(std::chrono::milliseconds(1772442000250)));
   LoadGame();
-  Play(3);
+  Play(3);  // 20 moves
+  E().clock.Advance(61.5);
+  LM().limitWhenWon = 6;  // the goal met with 6 moves left, which the victory then fired
+  LM().Limit = 0;
+  LevelManager::Score = 4321;
   LM().SetGameStatus(GameState::Win);
   LM().SetGameStatus(GameState::GameOver);
   std::ifstream in(path);
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
-  EXPECT_EQ(lines, (std::vector<std::string>{R"({"event":"OnEnterGame","parameters":{"OnEnterGame":3}})",
-                                             R"({"event":"OnWin","parameters":{"OnWin":3}})",
-                                             R"({"event":"OnLose","parameters":{"OnLose":3}})"}));
+  auto& analytics = dynamic_cast<FileAnalytics&>(*Services::Get().analytics);
+  const std::string who = R"({"time":"%s","install":")" + analytics.InstallId() + R"(","session":")" +
+                          analytics.sessionId() + R"(","version":")" + AppVersion() + "\",";
+  auto line = [&who](const char* time, const std::string& rest) {
+    std::string w = who;
+    return w.replace(w.find("%s"), 2, time) + rest;
+  };
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       line("2026-03-02T09:00:00.250Z",
+                            R"("event":"OnEnterGame","parameters":{"OnEnterGame":3},"level":3,"movesLeft":20,"score":0})"),
+                       line("2026-03-02T09:01:01.750Z",
+                            R"("event":"OnWin","parameters":{"OnWin":3},"level":3,"movesLeft":6,"score":4321})"),
+                       line("2026-03-02T09:01:01.750Z",
+                            R"("event":"OnLose","parameters":{"OnLose":3},"level":3,"movesLeft":0,"score":4321})"),
+                   }));
+  EXPECT_TRUE(IsRandomId(analytics.InstallId())) << analytics.InstallId();
   // A disabled listener sends nothing.
   E().FindObjectOfType<LevelManager>()->gameObject()->SetActive(false);
   LevelManager::OnWin.Raise();
   std::ifstream again(path);
   int n = 0;
-  for (std::string line; std::getline(again, line);) ++n;
+  for (std::string l; std::getline(again, l);) ++n;
   EXPECT_EQ(n, 3);
 }
 

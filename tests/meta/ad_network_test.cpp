@@ -67,6 +67,33 @@ TEST_F(NetworkAds, ACompletedVideoPaysOnlyWhileARewardIsOwed) {
   }
 }
 
+TEST_F(NetworkAds, TheVideoSaysWhatItPaysBeforeItPlays) {
+  struct Case {
+    const char* what;
+    bool owed;
+    RewardedAdsType reward;
+    bool gameOverVideo;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"gems owed", true, RewardedAdsType::GetGems, false, "Watch to the end for 10 gems"},
+      {"a life owed", true, RewardedAdsType::GetLifes, false, "Watch to the end for one life"},
+      {"the continue owed", true, RewardedAdsType::GetGoOn, false, "Watch to the end to play on"},
+      {"nothing owed", false, RewardedAdsType::GetGems, false, "This video pays no reward"},
+      {"the game-over video", true, RewardedAdsType::GetGems, true, "This video pays no reward"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    P().shouldGiveReward = c.owed;
+    P().currentReward = c.reward;
+    if (c.gameOverVideo) P().ShowAds(true);
+    else P().ShowNetworkRewardedAd();
+    ASSERT_TRUE(Showing());
+    EXPECT_EQ(Overlay().kind->text, c.says);
+    Press(Overlay().skipButton);
+  }
+}
+
 TEST_F(NetworkAds, AVideoFinishingAfterTheGameMovedOnPaysNothing) {
   P().shouldGiveReward = true;
   P().ShowNetworkRewardedAd();

@@ -8,6 +8,7 @@
 #include "meta/windows/service_overlays.h"
 #include "platform/ui.h"
 #include "services/services.h"
+#include "services/share.h"
 #include "support/test_support.h"
 
 class ServiceWindowsTest : public GameTest {};
@@ -48,4 +49,45 @@ TEST_F(ServiceWindowsTest, LevelAchievementsAreReportedKeptAndListed) {
   gs.ShowLeaderboardUI();
   EXPECT_EQ(window->title->text, "Leaderboard");
   EXPECT_NE(window->lines->text.find("You: 81"), std::string::npos) << window->lines->text;
+}
+
+TEST_F(ServiceWindowsTest, ShareOpensTheSheetWithThePictureTheMessageAndWhereItIs) {
+  LoadGame();
+  E().settings().SetInt("UnlockLevel", 9);
+  engine::GameObject* canvas = InitScript::Instance->menuCanvas.get();
+  engine::GameObject* sheet = canvas->transform().Find("ShareSheet");
+  ASSERT_NE(sheet, nullptr);
+  auto label = [sheet](const char* name) { return sheet->transform().Find(name)->GetComponent<engine::TextLabel>()->text; };
+  InitScript::Instance->menuComplete->SetActive(true);
+  InitScript::Instance->menuComplete->transform().Find("Share")->GetComponent<engine::Button>()->Click();
+  EXPECT_FALSE(sheet->activeSelf()) << "the screen is captured once the frame is drawn";
+  RunFrames(2);
+  ASSERT_TRUE(sheet->activeSelf());
+  EXPECT_EQ(label("Message"), ShareMessage(9, Services::Get().ids.storeLink));
+  // Headless there is no screen to capture, and the sheet says so instead of showing an empty frame.
+  EXPECT_FALSE(sheet->transform().Find("Picture")->activeSelf());
+  EXPECT_EQ(label("SavedTo"), "No picture: the screen could not be captured");
+  sheet->transform().Find("Done")->GetComponent<engine::Button>()->Click();
+  EXPECT_FALSE(sheet->activeSelf());
+  EXPECT_TRUE(InitScript::Instance->menuComplete->activeSelf()) << "the level-complete window stays";
+
+  // With a picture: shown, and its folder said.
+  sheet->GetComponent<ShareSheetOverlay>()->Show("text", dir_.File("2026-03-02-100000.png"));
+  auto* picture = sheet->transform().Find("Picture")->GetComponent<engine::Image>();
+  EXPECT_TRUE(picture->gameObject()->activeSelf());
+  EXPECT_EQ(picture->sprite, "file:" + dir_.File("2026-03-02-100000.png"));
+  EXPECT_EQ(label("SavedTo"), "Picture saved to\n" + dir_.File("2026-03-02-100000.png"));
+}
+
+TEST_F(ServiceWindowsTest, ANoticeTellsThePlayerAndTheBackKeyClosesIt) {
+  LoadGame();
+  engine::GameObject* notice = InitScript::Instance->menuCanvas->transform().Find("Notice");
+  ASSERT_NE(notice, nullptr);
+  Services::Get().TellPlayer("Payment declined", "The store declined the payment.");
+  ASSERT_TRUE(notice->activeSelf());
+  EXPECT_EQ(notice->transform().Find("Title")->GetComponent<engine::TextLabel>()->text, "Payment declined");
+  EXPECT_EQ(notice->transform().Find("Text")->GetComponent<engine::TextLabel>()->text, "The store declined the payment.");
+  E().input.QueueBackKey();
+  RunFrames(1);
+  EXPECT_FALSE(notice->activeSelf());
 }

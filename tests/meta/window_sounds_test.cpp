@@ -71,7 +71,7 @@ TEST_F(WindowSoundsTest, EachWindowMomentPlaysItsClipsInOrder) {
          Window("MenuComplete")->SetActive(true);
        },
        2, {"swish_0", "star_0", "star_1"}},
-      {"the share button", [this] { Tap("MenuComplete", "Share"); }, 0.1, {"click"}},
+      {"the share button, then its sheet", [this] { Tap("MenuComplete", "Share"); }, 0.1, {"click", "swish_0"}},
       {"gems spent", [] { InitScript::Instance->SpendGems(1); }, 0.1, {"cash"}},
       {"a booster not owned opens its shop", [this] { LM().OpenBoostShop(BoostType::Bomb); }, 0.1,
        {"click", "swish_0"}},

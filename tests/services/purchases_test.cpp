@@ -2,6 +2,7 @@
 // logs, the states that refuse a purchase, and restoring.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,10 @@ struct Paid {
   int packs = 0;
   std::vector<int> gems;
   int noAds = 0;
+  std::vector<std::string> told;  // "title: text" of each notice to the player
   PurchasePayments Payments() {
-    return {[this] { ++packs; }, [this](int g) { gems.push_back(g); }, [this] { ++noAds; }};
+    return {[this] { ++packs; }, [this](int g) { gems.push_back(g); }, [this] { ++noAds; },
+            [this](const std::string& title, const std::string& text) { told.push_back(title + ": " + text); }};
   }
 };
 
@@ -133,6 +136,78 @@ TEST_F(PurchasesTest, RestoringDependsOnConnectionAndPlatform) {
   store.platform = "Android";
   products.RestorePurchases();
   EXPECT_TRUE(engine::Log::Contains("RestorePurchases FAIL. Not supported on this platform. Current = Android"));
+}
+
+TEST_F(PurchasesTest, APurchaseThatDoesNotGoThroughIsToldWithWhy) {
+  struct Case {
+    const char* how;
+    std::function<void(SandboxStore&, InAppsIntegration&)> attempt;
+    const char* told;  // the notice's title; null: nothing is told
+    bool connects = true;
+  };
+  const Case cases[] = {
+      {"confirmed", [](SandboxStore& s, InAppsIntegration& p) { p.BuyProductID("pack_a"), s.Confirm(); }, nullptr},
+      {"cancelled by the player", [](SandboxStore& s, InAppsIntegration& p) { p.BuyProductID("pack_a"), s.Cancel(); },
+       "Purchase cancelled"},
+      {"declined by the store",
+       [](SandboxStore& s, InAppsIntegration& p) { s.answer = SandboxStore::Answer::Decline, p.BuyProductID("pack_a"), s.Confirm(); },
+       "Payment declined"},
+      {"cancelled by the store",
+       [](SandboxStore& s, InAppsIntegration& p) { s.answer = SandboxStore::Answer::Cancel, p.BuyProductID("pack_a"); },
+       "Purchase cancelled"},
+      {"store unreachable", [](SandboxStore&, InAppsIntegration& p) { p.BuyProductID("pack_a"); }, "Store unavailable",
+       false},
+      {"not on sale", [](SandboxStore&, InAppsIntegration& p) { p.BuyProductID("pack_z"); }, "Not for sale"},
+      {"another one waiting",
+       [](SandboxStore&, InAppsIntegration& p) { p.BuyProductID("pack_a"), p.BuyProductID("pack_b"); }, "Purchase waiting"},
+  };
+  for (const Case& c : cases) {
+    SandboxStore fresh;
+    Paid result;
+    InAppsIntegration packs({"pack_a", "pack_b"});
+    fresh.failConnect = !c.connects;
+    packs.Connect(&fresh, result.Payments());
+    c.attempt(fresh, packs);
+    if (!c.told) {
+      EXPECT_TRUE(result.told.empty()) << c.how;
+      EXPECT_EQ(result.packs, 1) << c.how;
+      continue;
+    }
+    ASSERT_EQ(result.told.size(), 1u) << c.how;
+    EXPECT_EQ(result.told[0].substr(0, result.told[0].find(':')), c.told) << c.how;
+    EXPECT_NE(result.told[0].find("Nothing was bought"), std::string::npos) << c.how << ": " << result.told[0];
+    EXPECT_EQ(result.packs, 0) << c.how;
+  }
+}
+
+TEST_F(PurchasesTest, TheStoreFailureIsChosenByName) {
+  EXPECT_TRUE(store.SetFailure("decline"));
+  EXPECT_EQ(store.answer, SandboxStore::Answer::Decline);
+  EXPECT_TRUE(store.SetFailure("connect"));
+  EXPECT_TRUE(store.failConnect);
+  EXPECT_TRUE(store.SetFailure("no"));
+  EXPECT_FALSE(store.failConnect);
+  EXPECT_EQ(store.answer, SandboxStore::Answer::Player);
+  EXPECT_TRUE(store.SetFailure("cancel"));
+  EXPECT_EQ(store.answer, SandboxStore::Answer::Cancel);
+  EXPECT_FALSE(store.SetFailure("maybe"));
+  EXPECT_EQ(store.answer, SandboxStore::Answer::Cancel) << "unchanged by a word it does not know";
+}
+
+TEST_F(PurchasesTest, ARestoreTellsThePlayerWhatCameOfIt) {
+  Purchaser products;
+  store.failConnect = true;
+  products.Connect(&store, paid.Payments());
+  products.RestorePurchases();
+  store.failConnect = false;
+  products.Connect(&store, paid.Payments());
+  products.RestorePurchases();
+  store.platform = "Android";
+  products.RestorePurchases();
+  ASSERT_EQ(paid.told.size(), 3u);
+  EXPECT_EQ(paid.told[0].rfind("Nothing restored: The store could not be reached", 0), 0u) << paid.told[0];
+  EXPECT_EQ(paid.told[1].rfind("Purchases restored: There was nothing to restore", 0), 0u) << paid.told[1];
+  EXPECT_EQ(paid.told[2].rfind("Nothing to restore here: Restoring is not offered on Android", 0), 0u) << paid.told[2];
 }
 
 }  // namespace

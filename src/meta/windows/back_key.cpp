@@ -11,7 +11,8 @@ void BackKey::Update() {
   auto& e = gameObject()->engine();
   if (!e.input.backKeyDown()) return;
   if (engine::GameObject* top = TopmostWindow(gameObject())) {
-    if (top->name == "Achievements") top->SendMessage("CloseMenu");  // also the best scores
+    // The game's own service windows close on the back key as on their buttons.
+    if (top->name == "Achievements" || top->name == "Notice" || top->name == "ShareSheet") top->SendMessage("CloseMenu");
     else if (auto* window = top->GetComponent<AnimationManager>()) window->BackButton();
     return;
   }

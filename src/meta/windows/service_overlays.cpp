@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "meta/init_script.h"
 #include "meta/service_binding.h"
 #include "meta/stored_keys.h"
 #include "meta/windows/window_kit.h"
@@ -51,12 +52,14 @@ void Click() {
 
 // The advertisement.
 
-void AdOverlay::Present(const std::string& placement, std::function<void(AdShowResult)> done) {
+void AdOverlay::Present(const std::string& placement, std::function<void(AdShowResult)> done,
+                        const std::string& offer) {
   if (done_) End(AdShowResult::Skipped);  // one advertisement at a time: the older one ends unwatched
   rewarded_ = allRewarded || placement == "rewardedVideo";
   done_ = std::move(done);
   remaining_ = length;
-  if (kind) kind->text = rewarded_ ? "Watch to the end for your reward" : "A word from our sponsors";
+  if (kind)
+    kind->text = !offer.empty() ? offer : rewarded_ ? "Watch to the end for your reward" : "A word from our sponsors";
   gameObject()->SetActive(true);
   ShowRemaining();
 }
@@ -94,6 +97,44 @@ void AdOverlay::OnDestroy() {
   } else if (auto* ads = Services::Get().offlineAds()) {
     ads->presenter = nullptr;
   }
+}
+
+// What the second network's video pays.
+
+std::string NetworkVideoOffer() {
+  const InitScript* profile = InitScript::Instance;
+  if (!profile || !profile->shouldGiveReward) return "This video pays no reward";
+  switch (profile->currentReward) {
+    case RewardedAdsType::GetLifes: return "Watch to the end for one life";
+    case RewardedAdsType::GetGems: return "Watch to the end for " + std::to_string(profile->rewardedGems) + " gems";
+    case RewardedAdsType::GetGoOn: return "Watch to the end to play on";
+  }
+  return "This video pays no reward";
+}
+
+// The notices.
+
+void NoticeOverlay::Show(const std::string& heading, const std::string& body) {
+  if (title) title->text = heading;
+  if (text) text->text = body;
+  gameObject()->SetActive(true);
+}
+
+// The share sheet.
+
+void ShareSheetOverlay::Show(const std::string& text, const std::string& file) {
+  if (message) message->text = text;
+  if (picture) {
+    picture->gameObject()->SetActive(!file.empty());
+    picture->sprite = file.empty() ? std::string() : "file:" + file;
+    const engine::Vector2 screen = gameObject()->engine().backend().ScreenSize();
+    const float aspect = screen.y > 0 ? screen.x / screen.y : 0.5625f;
+    picture->size = {pictureHeight * aspect, pictureHeight};
+  }
+  if (savedTo)
+    savedTo->text = file.empty() ? "No picture: the screen could not be captured"
+                                 : "Picture saved to\n" + file;
+  gameObject()->SetActive(true);
 }
 
 // The sandbox store's question.
@@ -176,7 +217,7 @@ void BuildServiceOverlays(engine::Engine& e, engine::GameObject* canvas) {
       auto done = [ended](AdShowResult result) {
         if (ended) ended(result == AdShowResult::Finished ? NetworkVideoEnd::Completed : NetworkVideoEnd::Closed);
       };
-      if (self) self->GetComponent<AdOverlay>()->Present(location, done);
+      if (self) self->GetComponent<AdOverlay>()->Present(location, done, NetworkVideoOffer());
       else done(AdShowResult::Failed);
     };
   }
@@ -202,6 +243,42 @@ void BuildServiceOverlays(engine::Engine& e, engine::GameObject* canvas) {
       store->onPurchaseAsked = [self](const std::string& productId) {
         if (self) self->GetComponent<StoreOverlay>()->Ask(productId);
       };
+  }
+
+  // The share sheet: the picture, the message and where the picture is.
+  {
+    constexpr float kHeight = 1040;
+    auto* window = Window(e, canvas, "ShareSheet", "Share", kHeight);
+    auto* sheet = window->AddComponent<ShareSheetOverlay>();
+    CloseButton(e, window, kHeight);
+    Icon(e, window, "Frame", "", {0, 190}, {300, 420})->color = {0.08f, 0.05f, 0.14f, 1};
+    sheet->picture = Icon(e, window, "Picture", "", {0, 190}, {225, 400});
+    sheet->message = Label(e, window, "Message", "", {0, -140}, 28, {460, 190});
+    sheet->message->shrinkToFit = true;
+    sheet->savedTo = Label(e, window, "SavedTo", "", {0, -300}, 22, {460, 70});
+    sheet->savedTo->shrinkToFit = true;  // a long folder is drawn smaller, inside the panel
+    sheet->savedTo->color = {0.85f, 0.82f, 0.95f, 1};
+    WideButton(e, window, "Done", "Done", {0, -415}, Tint::Green, kWideButton, "CloseMenu");
+    engine::ObjRef self = window;
+    if (auto* offline = dynamic_cast<OfflineShareSheet*>(services.share.get()))
+      offline->presenter = [self](const std::string& text, const std::string& file) {
+        if (self) self->GetComponent<ShareSheetOverlay>()->Show(text, file);
+      };
+  }
+
+  // A notice: a purchase that did not go through and why, or what a restore found.
+  {
+    constexpr float kHeight = 460;
+    auto* window = Window(e, canvas, "Notice", "", kHeight);
+    auto* notice = window->AddComponent<NoticeOverlay>();
+    notice->title = window->transform().Find("Title")->GetComponent<engine::TextLabel>();
+    notice->text = Label(e, window, "Text", "", {0, 40}, 30, {460, 150});
+    notice->text->shrinkToFit = true;
+    WideButton(e, window, "OK", "OK", {0, -130}, Tint::Green, kWideButton, "CloseMenu");
+    engine::ObjRef self = window;
+    services.tellPlayer = [self](const std::string& title, const std::string& text) {
+      if (self) self->GetComponent<NoticeOverlay>()->Show(title, text);
+    };
   }
 
   {

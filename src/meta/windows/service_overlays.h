@@ -1,8 +1,10 @@
 #pragma once
 // What the offline services show on screen: the advertisement ("Ad"), the
 // second network's video ("NetworkAd"), the
-// sandbox store's question ("Store") and the achievements and leaderboard
-// kept on this device ("Achievements"). Each lies over every window.
+// sandbox store's question ("Store"), the achievements and leaderboard
+// kept on this device ("Achievements"), the share sheet ("ShareSheet") and the
+// notices of purchases that failed or were restored ("Notice"). Each lies over
+// every window.
 #include <functional>
 #include <string>
 
@@ -12,6 +14,7 @@
 namespace engine {
 class Engine;
 class GameObject;
+class Image;
 class TextLabel;
 }  // namespace engine
 
@@ -29,7 +32,9 @@ class AdOverlay : public engine::Component {
   engine::GameObject* closeButton = nullptr;
   engine::GameObject* skipButton = nullptr;
 
-  void Present(const std::string& placement, std::function<void(AdShowResult)> done);
+  /// Shows the advertisement. `offer` says what watching it to the end pays (empty: the
+  /// first network's own words for its placement).
+  void Present(const std::string& placement, std::function<void(AdShowResult)> done, const std::string& offer = {});
   /// Ends the advertisement with `result` (the overlay closes).
   void End(AdShowResult result);
   /// The Close button: finished once the countdown is over, else skipped.
@@ -65,6 +70,30 @@ class AchievementsOverlay : public engine::Component {
   /// Fills the window from the store and opens it.
   void Open(bool leaderboard);
   void OnDestroy() override;
+};
+
+/// What a video of the second network pays if watched to the end, said before it plays:
+/// the reward the profile still owes, or that it pays nothing.
+std::string NetworkVideoOffer();
+
+/// A short notice to the player ("Notice"): a title, a few lines and OK.
+class NoticeOverlay : public engine::Component {
+ public:
+  engine::TextLabel* title = nullptr;
+  engine::TextLabel* text = nullptr;
+  void Show(const std::string& heading, const std::string& body);
+};
+
+/// The share sheet of the offline sharing ("ShareSheet"): the picture shared, the message
+/// and where the picture was saved.
+class ShareSheetOverlay : public engine::Component {
+ public:
+  engine::Image* picture = nullptr;
+  engine::TextLabel* message = nullptr;
+  engine::TextLabel* savedTo = nullptr;
+  /// The tallest the picture is drawn, in canvas units (its width follows the screen's shape).
+  float pictureHeight = 400;
+  void Show(const std::string& text, const std::string& file);
 };
 
 /// Builds the overlays under `canvas` (closed) and hands them to the offline

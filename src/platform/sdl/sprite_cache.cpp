@@ -9,8 +9,13 @@
 namespace engine {
 namespace {
 
+// "file:PATH" names a picture the game itself wrote (a shared screenshot), read from PATH at 1x.
+constexpr std::string_view kFilePrefix = "file:";
+bool IsFilePicture(const std::string& name) { return name.starts_with(kFilePrefix) && name.size() > kFilePrefix.size(); }
+
 // Sprite names come from game data; keep them inside the sprites folder.
 bool SafeName(const std::string& name) {
+  if (IsFilePicture(name)) return true;
   return !name.empty() && name.front() != '/' && name.find("..") == std::string::npos;
 }
 
@@ -56,6 +61,7 @@ SpriteCache::~SpriteCache() {
 }
 
 std::string SpriteCache::PathOf(const std::string& name, int index) const {
+  if (IsFilePicture(name)) return index == 0 ? name.substr(kFilePrefix.size()) : std::string();
   return dir_ + (index == 0 ? "/1x/" : "/2x/") + name + ".png";
 }
 

@@ -2,6 +2,7 @@
 // Sprite pictures by name, loaded on first use from the generated folder:
 // <dir>/1x/<name>.png at 100 pixels per world unit and <dir>/2x/<name>.png
 // at 200, so a sprite has the same size in the world at either density.
+// "file:PATH" is the picture at PATH, at 1x (a screenshot the game saved).
 // Pictures a scene will soon need can be decoded ahead on a worker thread.
 #include <cstdint>
 #include <future>

@@ -1,4 +1,4 @@
-#include "json_text.h"
+#include "platform/json.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ size_t Utf8Length(std::string_view s, size_t i) {
 
 }  // namespace
 
-std::string JsonString(std::string_view text) {
+std::string JsonQuote(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out = "\"";
   for (size_t i = 0; i < text.size();) {
