@@ -178,12 +178,36 @@ TEST(LevelsSoak, PlaysThatOnceLeftTheBoardBrokenNowSettleCleanly) {
   }
 }
 
-TEST(LevelsPlay, BadOptionsAreUsageErrors) {
+// A misspelt command or option, or a value out of its range, is a usage error
+// (status 2) whose first line names what was wrong.
+TEST(LevelsPlay, BadOptionsAreUsageErrorsNamingTheCulprit) {
   TempDir dir;
   const std::string levels = SampleFolder(dir, {1});
-  for (const std::string& args : {"play " + levels + " --plays 0", "play " + levels + " --jobs 0",
-                                  "play " + levels + " --plays 2 --plays 3", "play " + levels + " --plays 3x",
-                                  "curve " + levels, "curve " + levels + " --out", "soak " + levels + " --minutes x", "generate " + levels + " --levels 5-2",
-                                  "generate " + levels + " --seed -1"})
-    EXPECT_EQ(Shell(kTool + " " + args).status, 2) << args;
+  const struct {
+    std::string args;
+    std::string error;
+  } cases[] = {
+      {"chek " + levels, "unknown command \"chek\""},
+      {"play", "play needs a levels folder"},
+      {"check " + levels + " extra", "check takes one levels folder, not \"extra\""},
+      {"play " + levels + " --plys 3", "play: unknown option \"--plys\" (play takes --plays, --jobs, --json)"},
+      {"play " + levels + " --plays 0", "--plays needs a whole number from 1 to 10000, not \"0\""},
+      {"play " + levels + " --plays 3x", "--plays needs a whole number from 1 to 10000, not \"3x\""},
+      {"play " + levels + " --plays 2 --plays 3", "play: --plays is given twice"},
+      {"play " + levels + " --jobs 0", "--jobs needs a whole number from 1 to 1024, not \"0\""},
+      {"play " + levels + " --jobs", "play: --jobs needs a value"},
+      {"curve " + levels, "curve needs --out FILE.png"},
+      {"soak " + levels + " --minutes -1", "--minutes needs a whole number from 0 to 100000, not \"-1\""},
+      {"soak " + levels + " --minutes x", "--minutes needs a whole number"},
+      {"generate " + levels + " --levels 5-1", "--levels needs a level or a range A-B of levels"},
+      {"generate " + levels + " --seed -1", "--seed needs a whole number from 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ToolRun run = RunForText(kTool + " " + c.args + " 2>&1");
+    EXPECT_EQ(run.status, 2) << run.out;
+    const std::string first = run.out.substr(0, run.out.find('\n'));
+    EXPECT_EQ(first.rfind("plumtuck-levels: ", 0), 0u) << first;
+    EXPECT_NE(first.find(c.error), std::string::npos) << first;
+  }
 }
