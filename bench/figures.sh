@@ -29,6 +29,7 @@ cmake --build --preset release -j "$jobs" --target plumtuck art sound bot_bench 
 game="$build/app/plumtuck"
 bench="$build/bench"
 export SDL_AUDIODRIVER=dummy
+load_start=$(cut -d' ' -f1 /proc/loadavg 2>/dev/null || echo "?")
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -101,7 +102,9 @@ dirty=$(git status --porcelain 2>/dev/null | grep -q . && echo " with local chan
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)
 cat <<EOF
 Made $(date -u '+%Y-%m-%d %H:%M UTC') by \`bash bench/figures.sh $rounds\` (commit $commit$dirty) on
-$(nproc) cores of ${cpu:-an unknown processor}: each figure is the lowest–highest of $rounds round$( [ "$rounds" = 1 ] || echo s).
+$(nproc) cores of ${cpu:-an unknown processor} (load average $load_start at the start, \
+$(cut -d' ' -f1 /proc/loadavg 2>/dev/null || echo "?") at the end): each figure is the lowest–highest of $rounds \
+round$( [ "$rounds" = 1 ] || echo s).
 
 | figure | now | how to reproduce |
 |---|---|---|
