@@ -1,9 +1,12 @@
 // The CPU time of drawing one frame of a full 9×9 board (cells, block layers,
 // a piece on every cell, the frame: 235 sprites) and a few labels with
-// the SDL renderer, without a display (SDL_VIDEODRIVER offscreen: OpenGL
-// through llvmpipe, or dummy: the software renderer).
+// the SDL renderer, without a display (SDL_VIDEODRIVER offscreen unless set).
+// The renderer is the one the game takes: without a GPU that is SDL's software
+// renderer, whichever video driver; SDL_RENDER_DRIVER=opengl asks for OpenGL
+// (Mesa's llvmpipe without a GPU). The label names the renderer used.
 //
-//   SDL_VIDEODRIVER=dummy build/release/bench/render_bench
+//   build/release/bench/render_bench
+//   SDL_RENDER_DRIVER=opengl build/release/bench/render_bench
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -2,7 +2,8 @@
 # The folders of src/ are layers; an include may point down, never up:
 #   platform <- board <- pieces <- rules <- meta, services <- game
 # (meta may use services; services never includes meta). Only platform/sdl/
-# (and app/, outside src/) may include SDL.
+# (and app/, outside src/) may include SDL, and src/ includes no header from
+# outside it (tools/ sit above the game).
 #   scripts/check-layers.sh [repo-root]      fails on every include that points up
 #   scripts/check-layers.sh --counts [root]  include counts between folders
 set -uo pipefail
@@ -41,6 +42,13 @@ while IFS= read -r file; do
   while IFS=: read -r line text; do
     inc=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' <<<"$text")
     if [ -n "$inc" ]; then
+      # The game's libraries read only their own headers: none of tools/ or
+      # another tree, even through an include folder the build adds.
+      if [ $counts = 0 ] && [ ! -e "${file%/*}/$inc" ] && [ ! -e "src/$inc" ]; then
+        echo "$file:$line: includes \"$inc\", which is no header of src/"
+        status=1
+        continue
+      fi
       case "$inc" in */*) ;; *) continue ;; esac
       to=$(folder_of "src/$inc")
       [ "$from" != "$to" ] && echo "$from -> $to" >>"$pairs"

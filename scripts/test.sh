@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
 # Builds everything with the sanitizers on and runs the whole test suite. The
-# release build is made too: the tests of the shipped levels (label "slow") play
-# them with its level tool, where the bot is about twenty times faster.
+# dev build makes an optimised level tool of its own (build/dev/levels-tool): the
+# tests of the shipped levels (label "slow") play them with it, where the bot is
+# about twenty times faster.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh test
 source scripts/jobs.sh
 cmake --preset dev
 cmake --build --preset dev -j "$jobs"
-cmake --preset release
-cmake --build --preset release -j "$jobs" --target plumtuck-levels
 ctest --preset dev -j "$jobs"
 # Short runs of the reliability tools; the long runs and their last figures
 # are in the README's Reliability section.

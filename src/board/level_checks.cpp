@@ -84,8 +84,7 @@ class FileBoard {
 
   Holds At(int col, int row) const {
     if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return Holds::Nothing;
-    return CellHolds(lm_.levelSquaresFile[static_cast<size_t>(row) * static_cast<size_t>(cols_) +
-                                          static_cast<size_t>(col)]);
+    return CellHolds(Record(col, row));
   }
 
   // A move swaps two pieces that are free to move, cells t and m side by side,
@@ -105,6 +104,20 @@ class FileBoard {
     return false;
   }
 
+  // Ingredients leave the board from the lowest cell of each column (holes
+  // below it aside). Any such cell can come to hold one, once its blocks and
+  // wires are broken, except one filled by an undestroyable block.
+  bool ExitForIngredients() const {
+    for (int c = 0; c < cols_; ++c)
+      for (int r = rows_ - 1; r >= 0; --r) {
+        const SquareBlocks& cell = Record(c, r);
+        if (cell.block == SquareTypes::NONE) continue;
+        if (!FilledForGood(cell)) return true;
+        break;
+      }
+    return false;
+  }
+
   bool CellAboveTheBottomRow() const {
     for (int r = 0; r + 1 < rows_; ++r)
       for (int c = 0; c < cols_; ++c)
@@ -113,6 +126,17 @@ class FileBoard {
   }
 
  private:
+  const SquareBlocks& Record(int col, int row) const {
+    return lm_.levelSquaresFile[static_cast<size_t>(row) * static_cast<size_t>(cols_) + static_cast<size_t>(col)];
+  }
+
+  // Block digits 1, 2 and 5 carry the obstacle digit (see CellHolds).
+  static bool FilledForGood(const SquareBlocks& r) {
+    const bool carriesObstacle =
+        r.block == SquareTypes::EMPTY || r.block == SquareTypes::BLOCK || r.block == SquareTypes::DOUBLEBLOCK;
+    return carriesObstacle && r.obstacle == SquareTypes::UNDESTROYABLE;
+  }
+
   // Three cells holding pieces along (dc, dr) with (c, r) among them and (mc, mr) not.
   bool LineThrough(int c, int r, int dc, int dr, int mc, int mr) const {
     for (int first = -2; first <= 0; ++first) {
@@ -173,6 +197,10 @@ Fault CheckIngredients(const LevelData& lm, const LevelLines& lines) {
   if (!FileBoard(lm).CellAboveTheBottomRow())
     return LevelFault{lines.size, "no ingredient can appear: ingredients start above the bottom row, and no cell "
                                   "there holds a piece"};
+  if (!FileBoard(lm).ExitForIngredients())
+    return LevelFault{lines.size, "no ingredient can leave the board: ingredients leave from the lowest cell of a "
+                                  "column, and in every column that cell is an undestroyable block" +
+                                      Carried("SIZE", lines.size)};
   return std::nullopt;
 }
 

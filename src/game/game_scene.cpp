@@ -38,11 +38,10 @@
 #include "rules/boost_icon.h"
 #include "rules/goal_panel_builder.h"
 #include "services/events_listener.h"
+#include "board/regions.h"
 #include "meta/stored_keys.h"
 #include "services/music_base.h"
 #include "services/sound_base.h"
-
-#include "regions.h"  // tools/artgen: the ten regions
 
 namespace {
 

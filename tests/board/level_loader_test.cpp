@@ -357,6 +357,11 @@ struct PlayableCase {
   bool fresh = false;
 };
 
+// An ingredient level on a 3 x 3 board (its SIZE on line 2) with one ingredient to bring down.
+std::string Ingredients(const std::string& grid) {
+  return "MODE 2\nSIZE 3/3\n" + grid + "\nCOLLECT COUNT 1\nCOLLECT ITEMS 1";
+}
+
 TEST_F(LevelLoaderTest, ALevelThatCannotBePlayedFailsAtTheEndOfTheLoad) {
   const std::string carried = " (the file has no ";
   const std::vector<PlayableCase> cases = {
@@ -410,6 +415,14 @@ TEST_F(LevelLoaderTest, ALevelThatCannotBePlayedFailsAtTheEndOfTheLoad) {
       {"a kind that is no ingredient", "MODE 2\nCOLLECT COUNT 3\nCOLLECT ITEMS 3", 3, "its kind 3 is not"},
       {"no row above the bottom", "MODE 2\nSIZE 4/1\nCOLLECT COUNT 1\nCOLLECT ITEMS 1", 2,
        "no ingredient can appear"},
+      // Ingredients leave from each column's lowest cell, holes below it aside.
+      {"an undestroyable bottom row", Ingredients("10 10 10\n10 10 10\n16 16 16"), 2,
+       "no ingredient can leave the board"},
+      {"undestroyable blocks over holes", Ingredients("10 10 10\n10 10 16\n16 16 00"), 2,
+       "no ingredient can leave the board"},
+      {"one column open", Ingredients("10 10 10\n10 10 10\n16 10 16"), 0, ""},
+      {"an exit above a hole", Ingredients("10 10 10\n10 10 10\n16 00 16"), 0, ""},
+      {"solid blocks at the bottom break", Ingredients("10 10 10\n10 10 10\n14 14 14"), 0, ""},
       {"kinds in the other order", "MODE 2\nCOLLECT COUNT 1/1\nCOLLECT ITEMS 2/1", 0, ""},
       {"the second kind alone in slot 1", "MODE 2\nCOLLECT COUNT 1\nCOLLECT ITEMS 2/0", 0, ""},
       {"the first kind alone in slot 2", "MODE 2\nCOLLECT COUNT 0/1\nCOLLECT ITEMS 0/1", 0, ""},

@@ -68,19 +68,20 @@ TEST(LevelsPlay, TheWorkersPlayAsTheGameDoes) {
   for (const std::string& line : lines) {
     std::smatch m;
     ASSERT_TRUE(std::regex_match(line, m, row)) << line;
-    int wins = 0, stars = 0;
+    int wins = 0, stars = 0;  // stars of the won plays
     for (int seed = 1; seed <= 3; ++seed) {
       const ToolRun game = Shell(kGame + " --headless --bot --levels " + levels + " --level " + m[1].str() + " --seed " +
                              std::to_string(seed) + " --data-dir " + dir.File("data" + m[1].str() + std::to_string(seed)));
-      wins += game.out.find("\"result\":\"win\"") != std::string::npos;
+      const bool won = game.out.find("\"result\":\"win\"") != std::string::npos;
       std::smatch s;
       const std::string out = game.out;
       ASSERT_TRUE(std::regex_search(out, s, std::regex(R"("stars":(\d))"))) << game.out;
-      stars += std::stoi(s[1]);
+      wins += won;
+      if (won) stars += std::stoi(s[1]);
     }
     EXPECT_EQ(std::stoi(m[2]), wins) << line;
     char mean[16];
-    std::snprintf(mean, sizeof mean, "%.2f", stars / 3.0);
+    std::snprintf(mean, sizeof mean, "%.2f", wins ? static_cast<double>(stars) / wins : 0.0);
     EXPECT_EQ(m[3].str(), mean) << line;
   }
 }
@@ -101,6 +102,41 @@ TEST(LevelsPlay, TheTableShowsEachLevelsGoalLimitAndWins) {
   EXPECT_TRUE(std::regex_match(lines[2], std::regex(R"( +5  collect 25\+25 of colours 1, 6 +90 s +(0|100)% .*)")))
       << lines[2];
   EXPECT_TRUE(std::regex_match(lines[3], std::regex(R"( +7  \(does not load\) .*)"))) << lines[3];
+}
+
+// The stars column is the mean of the won plays, with their number beside it: a
+// lost play earns stars for its score but opens no level, so it counts for none.
+// Every play of these levels scores past the third star, so the mean is 3.00
+// whenever a play is won; level 2 is won by some plays and lost by others.
+TEST(LevelsPlay, StarsAreTheMeanOfTheWonPlays) {
+  TempDir dir;
+  const std::string levels = dir.File("levels");
+  std::filesystem::create_directories(levels);
+  auto level = [&](int n, int count) {
+    std::ofstream(levels + "/" + std::to_string(n) + ".txt")
+        << "MODE 1\nSIZE 5/5\nLIMIT 0/2\nCOLOR LIMIT 4\nSTARS 1/2/3\nCOLLECT ITEMS 1\nCOLLECT COUNT " << count
+        << "\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n";
+  };
+  level(1, 99);  // never won
+  level(2, 6);
+  const ToolRun game = Shell(kGame + " --headless --bot --levels " + levels + " --level 1 --seed 1 --data-dir " +
+                             dir.File("data"));
+  ASSERT_NE(game.out.find("\"result\":\"lose\""), std::string::npos) << game.out;
+  ASSERT_NE(game.out.find("\"stars\":3"), std::string::npos) << "the lost play earns stars: " << game.out;
+
+  const ToolRun run = Shell(kTool + " play " + levels + " --plays 6 --jobs 3");
+  ASSERT_EQ(run.status, 0) << run.out;
+  const std::vector<std::string> lines = Lines(run.out);
+  ASSERT_GE(lines.size(), 3u) << run.out;
+  EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"( +1  collect 99 of colour 1 +2 moves +0% +- +- \(0\))")))
+      << lines[1];
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(lines[2], m, std::regex(R"( +2  collect 6 of colour 1 +2 moves +(\d+)% +\S+ +(\S+) \((\d)\))")))
+      << lines[2];
+  const int wins = std::stoi(m[3]);
+  ASSERT_TRUE(wins > 0 && wins < 6) << "level 2 should be won by some plays and lost by others: " << lines[2];
+  EXPECT_EQ(std::stoi(m[1]), (100 * wins + 3) / 6) << lines[2];
+  EXPECT_EQ(m[2].str(), "3.00") << lines[2];
 }
 
 // The curve: a PNG of the plot, and the table written between the markers of
@@ -178,12 +214,36 @@ TEST(LevelsSoak, PlaysThatOnceLeftTheBoardBrokenNowSettleCleanly) {
   }
 }
 
-TEST(LevelsPlay, BadOptionsAreUsageErrors) {
+// A misspelt command or option, or a value out of its range, is a usage error
+// (status 2) whose first line names what was wrong.
+TEST(LevelsPlay, BadOptionsAreUsageErrorsNamingTheCulprit) {
   TempDir dir;
   const std::string levels = SampleFolder(dir, {1});
-  for (const std::string& args : {"play " + levels + " --plays 0", "play " + levels + " --jobs 0",
-                                  "play " + levels + " --plays 2 --plays 3", "play " + levels + " --plays 3x",
-                                  "curve " + levels, "curve " + levels + " --out", "soak " + levels + " --minutes x", "generate " + levels + " --levels 5-2",
-                                  "generate " + levels + " --seed -1"})
-    EXPECT_EQ(Shell(kTool + " " + args).status, 2) << args;
+  const struct {
+    std::string args;
+    std::string error;
+  } cases[] = {
+      {"chek " + levels, "unknown command \"chek\""},
+      {"play", "play needs a levels folder"},
+      {"check " + levels + " extra", "check takes one levels folder, not \"extra\""},
+      {"play " + levels + " --plys 3", "play: unknown option \"--plys\" (play takes --plays, --jobs, --json)"},
+      {"play " + levels + " --plays 0", "--plays needs a whole number from 1 to 10000, not \"0\""},
+      {"play " + levels + " --plays 3x", "--plays needs a whole number from 1 to 10000, not \"3x\""},
+      {"play " + levels + " --plays 2 --plays 3", "play: --plays is given twice"},
+      {"play " + levels + " --jobs 0", "--jobs needs a whole number from 1 to 1024, not \"0\""},
+      {"play " + levels + " --jobs", "play: --jobs needs a value"},
+      {"curve " + levels, "curve needs --out FILE.png"},
+      {"soak " + levels + " --minutes -1", "--minutes needs a whole number from 0 to 100000, not \"-1\""},
+      {"soak " + levels + " --minutes x", "--minutes needs a whole number"},
+      {"generate " + levels + " --levels 5-1", "--levels needs a level or a range A-B of levels"},
+      {"generate " + levels + " --seed -1", "--seed needs a whole number from 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ToolRun run = RunForText(kTool + " " + c.args + " 2>&1");
+    EXPECT_EQ(run.status, 2) << run.out;
+    const std::string first = run.out.substr(0, run.out.find('\n'));
+    EXPECT_EQ(first.rfind("plumtuck-levels: ", 0), 0u) << first;
+    EXPECT_NE(first.find(c.error), std::string::npos) << first;
+  }
 }

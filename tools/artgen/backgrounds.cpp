@@ -1,4 +1,4 @@
-// The level backgrounds, one per region (regions.h): soft scenery at the top and
+// The level backgrounds, one per region (board/regions.h): soft scenery at the top and
 // bottom of a tall picture, and a calm middle band where the board sits, so the
 // pieces read the same on every one of them.
 #include <cairo.h>
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "canvas.h"
-#include "regions.h"
+#include "board/regions.h"
 #include "shapes.h"
 #include "sprite.h"
 

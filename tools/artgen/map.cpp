@@ -7,7 +7,7 @@
 #include <string>
 
 #include "canvas.h"
-#include "regions.h"
+#include "board/regions.h"
 #include "sprite.h"
 
 namespace artgen {

@@ -40,25 +40,25 @@ std::vector<LevelFacts> ReadLevelFacts(const std::string& dir, const std::vector
 LevelRow Summarise(const LevelFacts& facts, const std::vector<PlayOutcome>& plays) {
   LevelRow row;
   row.facts = facts;
-  int stars = 0, moves = 0;
+  int stars = 0, moves = 0;  // stars over the won plays: a lost play opens nothing
   double left = 0;
   for (const PlayOutcome& p : plays) {
     ++row.plays;
     row.unfinished += !p.ok || !p.finished;
-    stars += p.stars;
     moves += p.moves;
     if (!p.won) continue;
     ++row.wins;
+    stars += p.stars;
     row.starlessWins += p.stars == 0;
     // The victory turns the moves left into special pieces and counts them down;
     // the seconds of a time level are left as they were.
     left += facts.limitKind == 0 ? facts.limit - p.moves : p.limit;
   }
-  if (row.plays > 0) {
-    row.meanStars = static_cast<double>(stars) / row.plays;
-    row.meanMoves = static_cast<double>(moves) / row.plays;
+  if (row.plays > 0) row.meanMoves = static_cast<double>(moves) / row.plays;
+  if (row.wins > 0) {
+    row.meanStars = static_cast<double>(stars) / row.wins;
+    row.meanLeft = left / row.wins;
   }
-  if (row.wins > 0) row.meanLeft = left / row.wins;
   return row;
 }
 
@@ -130,29 +130,35 @@ std::string Percent(const LevelRow& r) {
 
 std::string Left(const LevelRow& r) { return r.wins ? Format("%.1f", r.meanLeft) : "-"; }
 
+// "2.38 (8)": the mean stars of the won plays and how many they were.
+std::string Stars(const LevelRow& r) {
+  return (r.wins ? Format("%.2f", r.meanStars) : std::string("-")) + " (" + std::to_string(r.wins) + ")";
+}
+
 }  // namespace
 
 std::string TextTable(const std::vector<LevelRow>& rows) {
   std::string out;
   char line[256];
-  std::snprintf(line, sizeof line, "%5s  %-32s  %-9s  %5s  %6s  %5s\n", "level", "goal", "limit", "wins", "left",
+  std::snprintf(line, sizeof line, "%5s  %-32s  %-9s  %5s  %6s  %10s\n", "level", "goal", "limit", "wins", "left",
                 "stars");
   out += line;
   for (const LevelRow& r : rows) {
-    std::snprintf(line, sizeof line, "%5d  %-32s  %-9s  %5s  %6s  %5.2f%s\n", r.facts.level, GoalText(r.facts).c_str(),
-                  LimitText(r.facts).c_str(), Percent(r).c_str(), Left(r).c_str(), r.meanStars,
+    std::snprintf(line, sizeof line, "%5d  %-32s  %-9s  %5s  %6s  %10s%s\n", r.facts.level, GoalText(r.facts).c_str(),
+                  LimitText(r.facts).c_str(), Percent(r).c_str(), Left(r).c_str(), Stars(r).c_str(),
                   r.unfinished ? "  (some plays did not finish)" : r.starlessWins ? "  (some wins without a star)" : "");
     out += line;
   }
-  out += "left: moves (or seconds) left when won, over the won plays\n";
+  out += "left: moves (or seconds) left when won; stars: the mean of the won plays (their number in brackets)\n";
   return out;
 }
 
 std::string MarkdownTable(const std::vector<LevelRow>& rows) {
-  std::string out = "| level | goal | limit | won | left when won | stars |\n|---:|---|---|---:|---:|---:|\n";
+  std::string out =
+      "| level | goal | limit | won | left when won | stars when won (wins) |\n|---:|---|---|---:|---:|---:|\n";
   for (const LevelRow& r : rows)
     out += "| " + std::to_string(r.facts.level) + " | " + GoalText(r.facts) + " | " + LimitText(r.facts) + " | " +
-           Percent(r) + " | " + Left(r) + " | " + Format("%.2f", r.meanStars) + " |\n";
+           Percent(r) + " | " + Left(r) + " | " + Stars(r) + " |\n";
   return out;
 }
 

@@ -32,7 +32,7 @@ struct LevelRow {
   int wins = 0;
   int unfinished = 0;
   int starlessWins = 0;  // won below the first star: the next level does not open
-  double meanStars = 0;
+  double meanStars = 0;  // stars earned, over the won plays (0 without a win)
   double meanMoves = 0;  // moves made, over every play
   double meanLeft = 0;   // moves (or seconds) left when won, over the won plays
 };

@@ -35,6 +35,12 @@ int Usage() {
   return 2;
 }
 
+/// A usage error: what was wrong, then the usage.
+int Usage(const std::string& error) {
+  std::cerr << "plumtuck-levels: " << error << "\n";
+  return Usage();
+}
+
 // A levels folder that cannot be listed is said so, not mistaken for one without level files.
 bool ReadableFolder(const std::string& dir) {
   const std::string why = engine::FolderReadError(dir);
@@ -53,11 +59,15 @@ std::optional<int> ParsePlays(const std::string& text) {
   return plays;
 }
 
-bool Plays(const std::map<std::string, std::string>& o, int& plays) {
+std::string NotA(const std::string& option, const std::string& what, const std::string& value) {
+  return option + " needs " + what + ", not \"" + value + "\"";
+}
+
+bool Plays(const std::map<std::string, std::string>& o, int& plays, std::string& error) {
   if (!o.count("--plays")) return true;
   const auto n = ParsePlays(o.at("--plays"));
   if (!n) {
-    std::cerr << "plumtuck-levels: --plays needs a whole number from 1 to 10000, not \"" << o.at("--plays") << "\"\n";
+    error = NotA("--plays", "a whole number from 1 to 10000", o.at("--plays"));
     return false;
   }
   plays = *n;
@@ -76,89 +86,114 @@ std::optional<long long> Number(const std::string& s, long long lo, long long hi
 }
 
 /// The options after the verb's folder: each of `valued` takes a value, each of `flags` none.
+/// Empty, with `error` naming the culprit, on an unknown, repeated or valueless option.
 std::optional<std::map<std::string, std::string>> Options(const std::vector<std::string>& args, size_t from,
                                                           const std::vector<std::string>& valued,
-                                                          const std::vector<std::string>& flags) {
+                                                          const std::vector<std::string>& flags, std::string& error) {
   std::map<std::string, std::string> out;
+  const std::string& verb = args[0];
   for (size_t i = from; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (out.count(a)) return std::nullopt;
+    if (out.count(a)) {
+      error = verb + ": " + a + " is given twice";
+      return std::nullopt;
+    }
     if (std::find(flags.begin(), flags.end(), a) != flags.end()) {
       out[a] = "";
-    } else if (std::find(valued.begin(), valued.end(), a) != valued.end() && i + 1 < args.size()) {
+    } else if (std::find(valued.begin(), valued.end(), a) != valued.end()) {
+      if (i + 1 == args.size()) {
+        error = verb + ": " + a + " needs a value";
+        return std::nullopt;
+      }
       out[a] = args[++i];
     } else {
+      std::string known;
+      for (const auto* list : {&valued, &flags})
+        for (const std::string& name : *list) known += (known.empty() ? "" : ", ") + name;
+      error = verb + ": unknown option \"" + a + "\" (" + verb + " takes " + known + ")";
       return std::nullopt;
     }
   }
   return out;
 }
 
-bool Jobs(const std::map<std::string, std::string>& o, int& jobs) {
+bool Jobs(const std::map<std::string, std::string>& o, int& jobs, std::string& error) {
   jobs = DefaultJobs();
   if (!o.count("--jobs")) return true;
   const auto n = Number(o.at("--jobs"), 1, 1024);
-  if (n) jobs = static_cast<int>(*n);
-  return n.has_value();
+  if (!n) {
+    error = NotA("--jobs", "a whole number from 1 to 1024", o.at("--jobs"));
+    return false;
+  }
+  jobs = static_cast<int>(*n);
+  return true;
+}
+
+bool Seed(const std::map<std::string, std::string>& o, uint64_t& seed, std::string& error) {
+  if (!o.count("--seed")) return true;
+  const auto n = Number(o.at("--seed"), 0, 999999999999999999LL);
+  if (!n) {
+    error = NotA("--seed", "a whole number from 0 to 999999999999999999", o.at("--seed"));
+    return false;
+  }
+  seed = static_cast<uint64_t>(*n);
+  return true;
 }
 
 int Play(const std::vector<std::string>& args) {
-  const auto o = Options(args, 2, {"--plays", "--jobs"}, {"--json"});
-  if (!o) return Usage();
+  std::string error;
+  const auto o = Options(args, 2, {"--plays", "--jobs"}, {"--json"}, error);
+  if (!o) return Usage(error);
   PlayOptions options;
-  if (!Plays(*o, options.plays) || !Jobs(*o, options.jobs)) return Usage();
+  if (!Plays(*o, options.plays, error) || !Jobs(*o, options.jobs, error)) return Usage(error);
   options.json = o->count("--json") > 0;
   return ReadableFolder(args[1]) ? PlayVerb(args[1], options) : 1;
 }
 
 int Curve(const std::vector<std::string>& args) {
-  const auto o = Options(args, 2, {"--plays", "--jobs", "--out", "--table"}, {});
-  if (!o || !o->count("--out")) return Usage();
+  std::string error;
+  const auto o = Options(args, 2, {"--plays", "--jobs", "--out", "--table"}, {}, error);
+  if (!o) return Usage(error);
+  if (!o->count("--out")) return Usage("curve needs --out FILE.png, the plot to draw");
   CurveOptions options;
   options.out = o->at("--out");
   if (o->count("--table")) options.table = o->at("--table");
-  if (!Plays(*o, options.plays) || !Jobs(*o, options.jobs)) return Usage();
+  if (!Plays(*o, options.plays, error) || !Jobs(*o, options.jobs, error)) return Usage(error);
   return ReadableFolder(args[1]) ? CurveVerb(args[1], options) : 1;
 }
 
 int Generate(const std::vector<std::string>& args) {
-  const auto o = Options(args, 2, {"--seed", "--levels", "--jobs"}, {});
-  if (!o) return Usage();
+  std::string error;
+  const auto o = Options(args, 2, {"--seed", "--levels", "--jobs"}, {}, error);
+  if (!o) return Usage(error);
   GenerateOptions options;
   options.seed = kShippedSeed;
-  if (o->count("--seed")) {
-    const auto n = Number(o->at("--seed"), 0, 999999999999999999LL);
-    if (!n) return Usage();
-    options.seed = static_cast<uint64_t>(*n);
-  }
+  if (!Seed(*o, options.seed, error)) return Usage(error);
   if (o->count("--levels")) {
     const std::string& range = o->at("--levels");
     const size_t dash = range.find('-');
     const auto a = Number(range.substr(0, dash), 1, 9999);
     const auto b = dash == std::string::npos ? a : Number(range.substr(dash + 1), 1, 9999);
-    if (!a || !b || *b < *a) return Usage();
+    if (!a || !b || *b < *a)
+      return Usage(NotA("--levels", "a level or a range A-B of levels from 1 to 9999, A not above B", range));
     options.first = static_cast<int>(*a);
     options.last = static_cast<int>(*b);
   }
-  if (!Jobs(*o, options.jobs)) return Usage();
+  if (!Jobs(*o, options.jobs, error)) return Usage(error);
   return GenerateVerb(args[1], options);
 }
 
 int Soak(const std::vector<std::string>& args) {
-  const auto o = Options(args, 2, {"--minutes", "--jobs", "--seed"}, {});
-  if (!o) return Usage();
+  std::string error;
+  const auto o = Options(args, 2, {"--minutes", "--jobs", "--seed"}, {}, error);
+  if (!o) return Usage(error);
   SoakOptions options;
   if (o->count("--minutes")) {
     const auto n = Number(o->at("--minutes"), 0, 100000);
-    if (!n) return Usage();
+    if (!n) return Usage(NotA("--minutes", "a whole number from 0 to 100000", o->at("--minutes")));
     options.minutes = static_cast<double>(*n);
   }
-  if (o->count("--seed")) {
-    const auto n = Number(o->at("--seed"), 0, 999999999999999999LL);
-    if (!n) return Usage();
-    options.seed = static_cast<uint64_t>(*n);
-  }
-  if (!Jobs(*o, options.jobs)) return Usage();
+  if (!Seed(*o, options.seed, error) || !Jobs(*o, options.jobs, error)) return Usage(error);
   return ReadableFolder(args[1]) ? SoakVerb(args[1], options) : 1;
 }
 
@@ -172,11 +207,17 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  if (verb == "show" && args.size() >= 2) return ShowVerb({args.begin() + 1, args.end()});
-  if (verb == "check" && args.size() == 2) return ReadableFolder(args[1]) ? CheckVerb(args[1]) : 1;
-  if (verb == "play" && args.size() >= 2) return Play(args);
-  if (verb == "curve" && args.size() >= 2) return Curve(args);
-  if (verb == "generate" && args.size() >= 2) return Generate(args);
-  if (verb == "soak" && args.size() >= 2) return Soak(args);
-  return Usage();
+  const std::vector<std::string> verbs = {"show", "check", "play", "curve", "generate", "soak"};
+  if (std::find(verbs.begin(), verbs.end(), verb) == verbs.end())
+    return Usage("unknown command \"" + verb + "\" (the commands are show, check, play, curve, generate, soak)");
+  if (args.size() < 2) return Usage(verb + " needs " + (verb == "show" ? "a level file" : "a levels folder"));
+  if (verb == "show") return ShowVerb({args.begin() + 1, args.end()});
+  if (verb == "check") {
+    if (args.size() > 2) return Usage("check takes one levels folder, not \"" + args[2] + "\" after it");
+    return ReadableFolder(args[1]) ? CheckVerb(args[1]) : 1;
+  }
+  if (verb == "play") return Play(args);
+  if (verb == "curve") return Curve(args);
+  if (verb == "generate") return Generate(args);
+  return Soak(args);
 }

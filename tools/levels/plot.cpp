@@ -148,7 +148,7 @@ bool DrawCurve(const std::vector<CurvePoint>& points, int playsPerLevel, const s
   };
   key(kRate, 1.5, "win rate of each level (left axis)");
   key(mean, 3.5, "mean win rate of each group of 20");
-  key(kStars, 1.5, "mean stars (right axis)");
+  key(kStars, 1.5, "mean stars when won (right axis)");
 
   cairo_destroy(cr);
   const bool ok = cairo_surface_write_to_png(surface, pngPath.c_str()) == CAIRO_STATUS_SUCCESS;

@@ -1,5 +1,5 @@
 // The shipped map as the bot plays it, and as the generator makes it again,
-// with the release build's level tool.
+// with an optimised level tool (the release build's, or the one a debug build makes beside it).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kMapLevels = 200;  // the map's maxLevels
 constexpr int kPlays = 10;
-const std::string kTool = PLUMTUCK_RELEASE_LEVELS_TOOL;
+const std::string kTool = PLUMTUCK_OPTIMISED_LEVELS_TOOL;
 const std::string kLevels = PLUMTUCK_LEVELS_DIR;
 
 const char* const kRegenerate =
@@ -44,8 +44,9 @@ class ShippedMap : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(std::filesystem::exists(kTool))
-        << "the shipped map is checked with the release build's level tool: cmake --preset release && "
-           "cmake --build --preset release (scripts/test.sh does both); missing "
+        << "the shipped map is checked with an optimised level tool, which building this tree makes (or, with "
+           "PLUMTUCK_TESTS_OWN_LEVELS_TOOL=OFF, cmake --preset release && cmake --build --preset release "
+           "--target plumtuck-levels); missing "
         << kTool;
   }
 };

@@ -1,8 +1,8 @@
 #pragma once
 // The ten regions of the game, one per group of 20 levels: the scenery of the
 // level backgrounds and of the map's regions share these names and colours.
-// Header only and free of any other include, so the art generator and the game
-// can both use it.
+// Header only and free of any include of the game, so the art generator (which
+// links nothing of the game) and the game can both use it.
 #include <array>
 #include <cstdint>
 #include <string_view>
