@@ -82,7 +82,7 @@ bool RunUntilPlayable(engine::Engine& e, double timeout) {
   });
 }
 
-bool PlayScriptedMove(engine::Engine& e, const ScriptedMove& move, double timeout) {
+bool PlayScriptedMove(engine::Engine& e, const ScriptedMove& move, double timeout, bool untilDecided) {
   LevelManager* lm = LevelManager::THIS;
   if (!lm) return false;
   Square* from = lm->GetSquare(move.fromCol, move.fromRow);
@@ -99,7 +99,13 @@ bool PlayScriptedMove(engine::Engine& e, const ScriptedMove& move, double timeou
   e.input.QueuePointerUp(ScreenOf(*to));
   e.Frame();
   // The swap, and when it was taken its whole resolution: until the board has settled.
-  if (started) RunUntil(e, timeout, [] { return !LevelManager::THIS || Settled(*LevelManager::THIS); });
+  if (started)
+    RunUntil(e, timeout, [untilDecided] {
+      const LevelManager* now = LevelManager::THIS;
+      if (!now || Settled(*now)) return true;
+      const GameState s = now->gameStatus();
+      return untilDecided && (s == GameState::PreWinAnimations || s == GameState::WaitForFailed);
+    });
   return LevelManager::THIS && LevelManager::THIS->moveID > movesBefore;
 }
 
