@@ -16,13 +16,19 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: plumtuck-levels show FILE...   print what the game reads from each file, one JSON line each\n"
-    "       plumtuck-levels check DIR      load every N.txt of a levels folder and report each failure\n"
-    "       plumtuck-levels play DIR [--plays K] [--jobs N] [--json]\n"
-    "                                      play each level K times (seeds 1..K, default 5) with the bot on N\n"
+    "       plumtuck-levels check DIR [--map [--levels A-B] [--plays K] [--strong-plays K] [--jobs N]]\n"
+    "                                      load every N.txt of a levels folder and report each failure; --map\n"
+    "                                      also plays levels A..B (default all) K times with the weak bot\n"
+    "                                      (default 100) and K times with the strong one (default 30) on seeds\n"
+    "                                      the generator never tunes with, and reports each map rule broken\n"
+    "       plumtuck-levels play DIR [--plays K] [--jobs N] [--bot weak|strong] [--json]\n"
+    "                                      play each level K times (seeds 1..K, default 5) with the bot (weak:\n"
+    "                                      the hint search, the default; strong: plays for the goal) on N\n"
     "                                      processes (default: one per processor) and print the table\n"
-    "       plumtuck-levels curve DIR --out FILE.png [--plays K] [--jobs N] [--table FILE.md]\n"
-    "                                      play each level K times (default 10) and plot the win rate and the\n"
-    "                                      stars along the map; --table also rewrites the table in FILE.md\n"
+    "       plumtuck-levels curve DIR --out FILE.png [--plays K] [--strong-plays K] [--jobs N] [--table FILE.md]\n"
+    "                                      the full check of check --map, plotted: both bots' win rates with\n"
+    "                                      their intervals and the stars along the map; --table also rewrites\n"
+    "                                      the tables and the verdict in FILE.md\n"
     "       plumtuck-levels generate DIR [--seed S] [--levels A-B] [--jobs N]\n"
     "                                      make levels A..B (default 1-200) from the map's seed, tuned by the bot\n"
     "       plumtuck-levels soak DIR [--minutes M] [--jobs N] [--seed S]\n"
@@ -102,22 +108,57 @@ bool Jobs(const std::map<std::string, std::string>& o, int& jobs) {
   return n.has_value();
 }
 
+// --bot weak (the hint search's first move, the default) or --bot strong (plays for the goal).
+bool Bot(const std::map<std::string, std::string>& o, BotKind& bot) {
+  if (!o.count("--bot") || ParseBotKind(o.at("--bot"), bot)) return true;
+  std::cerr << "plumtuck-levels: --bot is weak or strong, not \"" << o.at("--bot") << "\"\n";
+  return false;
+}
+
 int Play(const std::vector<std::string>& args) {
-  const auto o = Options(args, 2, {"--plays", "--jobs"}, {"--json"});
+  const auto o = Options(args, 2, {"--plays", "--jobs", "--bot"}, {"--json"});
   if (!o) return Usage();
   PlayOptions options;
-  if (!Plays(*o, options.plays) || !Jobs(*o, options.jobs)) return Usage();
+  if (!Plays(*o, options.plays) || !Jobs(*o, options.jobs) || !Bot(*o, options.bot)) return Usage();
   options.json = o->count("--json") > 0;
   return ReadableFolder(args[1]) ? PlayVerb(args[1], options) : 1;
 }
 
+// --strong-plays K: the strong bot's plays of each level.
+bool StrongPlays(const std::map<std::string, std::string>& o, int& plays) {
+  if (!o.count("--strong-plays")) return true;
+  const auto n = ParsePlays(o.at("--strong-plays"));
+  if (!n) {
+    std::cerr << "plumtuck-levels: --strong-plays needs a whole number from 1 to 10000, not \"" << o.at("--strong-plays")
+              << "\"\n";
+    return false;
+  }
+  plays = *n;
+  return true;
+}
+
+// --levels A-B (or A), into first and last.
+bool LevelRange(const std::map<std::string, std::string>& o, int& first, int& last);
+
+int Check(const std::vector<std::string>& args) {
+  const auto o = Options(args, 2, {"--plays", "--strong-plays", "--jobs", "--levels"}, {"--map"});
+  if (!o) return Usage();
+  CheckOptions options;
+  options.map = o->count("--map") > 0;
+  if (!options.map && o->size() > 0) return Usage();
+  if (!Plays(*o, options.plays) || !StrongPlays(*o, options.strongPlays) || !Jobs(*o, options.jobs) ||
+      !LevelRange(*o, options.first, options.last))
+    return Usage();
+  return ReadableFolder(args[1]) ? CheckVerb(args[1], options) : 1;
+}
+
 int Curve(const std::vector<std::string>& args) {
-  const auto o = Options(args, 2, {"--plays", "--jobs", "--out", "--table"}, {});
+  const auto o = Options(args, 2, {"--plays", "--strong-plays", "--jobs", "--out", "--table"}, {});
   if (!o || !o->count("--out")) return Usage();
   CurveOptions options;
   options.out = o->at("--out");
   if (o->count("--table")) options.table = o->at("--table");
-  if (!Plays(*o, options.plays) || !Jobs(*o, options.jobs)) return Usage();
+  if (!Plays(*o, options.plays) || !StrongPlays(*o, options.strongPlays) || !Jobs(*o, options.jobs)) return Usage();
   return ReadableFolder(args[1]) ? CurveVerb(args[1], options) : 1;
 }
 
@@ -131,17 +172,20 @@ int Generate(const std::vector<std::string>& args) {
     if (!n) return Usage();
     options.seed = static_cast<uint64_t>(*n);
   }
-  if (o->count("--levels")) {
-    const std::string& range = o->at("--levels");
-    const size_t dash = range.find('-');
-    const auto a = Number(range.substr(0, dash), 1, 9999);
-    const auto b = dash == std::string::npos ? a : Number(range.substr(dash + 1), 1, 9999);
-    if (!a || !b || *b < *a) return Usage();
-    options.first = static_cast<int>(*a);
-    options.last = static_cast<int>(*b);
-  }
-  if (!Jobs(*o, options.jobs)) return Usage();
+  if (!LevelRange(*o, options.first, options.last) || !Jobs(*o, options.jobs)) return Usage();
   return GenerateVerb(args[1], options);
+}
+
+bool LevelRange(const std::map<std::string, std::string>& o, int& first, int& last) {
+  if (!o.count("--levels")) return true;
+  const std::string& range = o.at("--levels");
+  const size_t dash = range.find('-');
+  const auto a = Number(range.substr(0, dash), 1, 9999);
+  const auto b = dash == std::string::npos ? a : Number(range.substr(dash + 1), 1, 9999);
+  if (!a || !b || *b < *a) return false;
+  first = static_cast<int>(*a);
+  last = static_cast<int>(*b);
+  return true;
 }
 
 int Soak(const std::vector<std::string>& args) {
@@ -173,7 +217,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (verb == "show" && args.size() >= 2) return ShowVerb({args.begin() + 1, args.end()});
-  if (verb == "check" && args.size() == 2) return ReadableFolder(args[1]) ? CheckVerb(args[1]) : 1;
+  if (verb == "check" && args.size() >= 2) return Check(args);
   if (verb == "play" && args.size() >= 2) return Play(args);
   if (verb == "curve" && args.size() >= 2) return Curve(args);
   if (verb == "generate" && args.size() >= 2) return Generate(args);
