@@ -90,5 +90,6 @@ int CurveVerb(const std::string& dir, const CurveOptions& options) {
     std::cerr << error << "\n";
     return 1;
   }
-  return allLoaded && breaks.empty() ? 0 : 1;
+  // The rules broken are recorded with the plot and the table; `check --map` is the one that fails on them.
+  return allLoaded ? 0 : 1;
 }

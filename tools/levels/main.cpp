@@ -124,12 +124,12 @@ int Play(const std::vector<std::string>& args) {
   return ReadableFolder(args[1]) ? PlayVerb(args[1], options) : 1;
 }
 
-// --strong-plays K: the strong bot's plays of each level.
+// --strong-plays K: the strong bot's plays of each level (0: the weak bot's alone).
 bool StrongPlays(const std::map<std::string, std::string>& o, int& plays) {
   if (!o.count("--strong-plays")) return true;
-  const auto n = ParsePlays(o.at("--strong-plays"));
+  const auto n = o.at("--strong-plays") == "0" ? std::optional<int>(0) : ParsePlays(o.at("--strong-plays"));
   if (!n) {
-    std::cerr << "plumtuck-levels: --strong-plays needs a whole number from 1 to 10000, not \"" << o.at("--strong-plays")
+    std::cerr << "plumtuck-levels: --strong-plays needs a whole number from 0 to 10000, not \"" << o.at("--strong-plays")
               << "\"\n";
     return false;
   }
