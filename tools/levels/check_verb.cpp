@@ -38,7 +38,7 @@ int CheckVerb(const std::string& dir, const CheckOptions& options) {
 
   std::string error;
   const auto started = std::chrono::steady_clock::now();
-  const std::vector<MapLevel> map =
+  const std::vector<CheckedLevel> map =
       PlayMap(dir, options.first, options.last, options.plays, options.strongPlays, options.jobs, error);
   if (map.empty()) {
     std::cout << error << "\n";
@@ -46,7 +46,7 @@ int CheckVerb(const std::string& dir, const CheckOptions& options) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::vector<LevelRow> weak, strong;
-  for (const MapLevel& l : map) weak.push_back(l.weak), strong.push_back(l.strong);
+  for (const CheckedLevel& l : map) weak.push_back(l.weak), strong.push_back(l.strong);
   std::cout << LevelTable(map) << "\n" << GroupTable(map);
   const std::vector<std::string> breaks = FullMapBreaks(map);
   for (const std::string& b : breaks) std::cout << "broken: " << b << "\n";

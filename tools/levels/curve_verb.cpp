@@ -40,7 +40,7 @@ bool RewriteTable(const std::string& path, const std::string& table, std::string
 int CurveVerb(const std::string& dir, const CurveOptions& options) {
   std::string error;
   const auto started = std::chrono::steady_clock::now();
-  const std::vector<MapLevel> levels = PlayMap(dir, 1, 1 << 30, options.plays, options.strongPlays, options.jobs, error);
+  const std::vector<CheckedLevel> levels = PlayMap(dir, 1, 1 << 30, options.plays, options.strongPlays, options.jobs, error);
   if (levels.empty()) {
     std::cerr << error << "\n";
     return 1;
@@ -49,7 +49,7 @@ int CurveVerb(const std::string& dir, const CurveOptions& options) {
   std::vector<CurvePoint> points;
   std::vector<LevelRow> weak, strong;
   bool allLoaded = true;
-  for (const MapLevel& l : levels) {
+  for (const CheckedLevel& l : levels) {
     weak.push_back(l.weak);
     strong.push_back(l.strong);
     if (!l.weak.facts.loaded) {

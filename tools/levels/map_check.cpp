@@ -28,22 +28,22 @@ std::string Level(int n) { return "level " + std::to_string(n); }
 
 }  // namespace
 
-std::vector<MapLevel> PlayMap(const std::string& dir, int first, int last, int weakPlays, int strongPlays, int jobs,
+std::vector<CheckedLevel> PlayMap(const std::string& dir, int first, int last, int weakPlays, int strongPlays, int jobs,
                               std::string& error) {
   const std::vector<LevelRow> weak =
       PlayFolder(dir, weakPlays, jobs, error, BotKind::Weak, kCheckWeakFirstSeed, first, last);
   if (weak.empty()) return {};
   const std::vector<LevelRow> strong =
       PlayFolder(dir, strongPlays, jobs, error, BotKind::Strong, kCheckStrongFirstSeed, first, last);
-  std::vector<MapLevel> out;
+  std::vector<CheckedLevel> out;
   for (size_t i = 0; i < weak.size() && i < strong.size(); ++i) out.push_back({weak[i], strong[i]});
   return out;
 }
 
-std::vector<std::string> FullMapBreaks(const std::vector<MapLevel>& levels) {
+std::vector<std::string> FullMapBreaks(const std::vector<CheckedLevel>& levels) {
   std::vector<std::string> out;
-  std::map<int, const MapLevel*> at;
-  for (const MapLevel& l : levels) at[l.strong.facts.level] = &l;
+  std::map<int, const CheckedLevel*> at;
+  for (const CheckedLevel& l : levels) at[l.strong.facts.level] = &l;
   auto hard = [&](int n) { return at.count(n) && Rate(at.at(n)->strong) < kHardBelow; };
   std::set<std::string> seen;
   for (const auto& [n, l] : at) {
@@ -84,10 +84,10 @@ std::vector<std::string> FullMapBreaks(const std::vector<MapLevel>& levels) {
   return out;
 }
 
-std::string GroupTable(const std::vector<MapLevel>& levels) {
+std::string GroupTable(const std::vector<CheckedLevel>& levels) {
   std::map<int, std::array<int, 4>> g;  // region → weak wins, weak plays, strong wins, strong plays
   std::map<int, int> present;
-  for (const MapLevel& l : levels) {
+  for (const CheckedLevel& l : levels) {
     const int r = RegionOf(l.strong.facts.level);
     g[r][0] += l.weak.wins, g[r][1] += l.weak.plays, g[r][2] += l.strong.wins, g[r][3] += l.strong.plays;
     ++present[r];
@@ -102,11 +102,11 @@ std::string GroupTable(const std::vector<MapLevel>& levels) {
   return out;
 }
 
-std::string LevelTable(const std::vector<MapLevel>& levels) {
+std::string LevelTable(const std::vector<CheckedLevel>& levels) {
   std::string out =
       "| level | goal | limit | stars at | weak bot won | strong bot won | strong: stars |\n"
       "|---:|---|---|---|---:|---:|---:|\n";
-  for (const MapLevel& l : levels) {
+  for (const CheckedLevel& l : levels) {
     const LevelFacts& f = l.strong.facts;
     char stars[64];
     std::snprintf(stars, sizeof stars, "%d / %d / %d", f.stars[0], f.stars[1], f.stars[2]);

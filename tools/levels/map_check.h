@@ -25,22 +25,22 @@ constexpr int kCheckStrongPlays = 30;
 /// A level is hard for the rules when the strong bot wins it less than this share of plays.
 constexpr double kHardBelow = 0.5;
 
-struct MapLevel {
+struct CheckedLevel {
   LevelRow weak;    // the weak bot's plays of the level
   LevelRow strong;  // the strong bot's
 };
 
 /// Both bots' plays of the levels first…last of a folder on the checks' seeds; empty, with `error`
 /// set, when the folder has none of them.
-std::vector<MapLevel> PlayMap(const std::string& dir, int first, int last, int weakPlays, int strongPlays, int jobs,
+std::vector<CheckedLevel> PlayMap(const std::string& dir, int first, int last, int weakPlays, int strongPlays, int jobs,
                               std::string& error);
 
 /// The rules the map breaks, one line each, in the order of the levels.
-std::vector<std::string> FullMapBreaks(const std::vector<MapLevel>& levels);
+std::vector<std::string> FullMapBreaks(const std::vector<CheckedLevel>& levels);
 
 /// The mean win rates of each group of 20 levels, for both bots with their intervals, as a
 /// Markdown table (groups not wholly present are left out).
-std::string GroupTable(const std::vector<MapLevel>& levels);
+std::string GroupTable(const std::vector<CheckedLevel>& levels);
 
 /// Per level: the goal, the limit, both bots' win rates with their intervals, the stars.
-std::string LevelTable(const std::vector<MapLevel>& levels);
+std::string LevelTable(const std::vector<CheckedLevel>& levels);
