@@ -135,15 +135,16 @@ int RunHeadless(const Options& opt, engine::Engine::Config config) {
   engine::Engine e(std::move(config), std::make_unique<engine::HeadlessBackend>(screen));
   if (opt.bot) {
     BotResult result;
+    const BotKind kind = opt.strongBot ? BotKind::Strong : BotKind::Weak;
     if (opt.throughWindows) {  // the level started as a player starts it: on the map, through "MenuPlay"
       Options onTheMap = opt;
       onTheMap.level = 0;
       StartGame(e, onTheMap);
       e.LoadScene("game");
-      result = PlayLevelWithBot(e, opt.level);
+      result = PlayLevelWithBot(e, opt.level, 3600, kind);
     } else {
       StartGame(e, opt);
-      result = PlayWithBot(e);
+      result = PlayWithBot(e, 3600, {}, kind);
     }
     std::cout << BotResultJson(opt.level, e.config().seed, result) << "\n";
     e.Quit();

@@ -46,8 +46,9 @@ const char* UsageText() {
          "                   as pointer drags and print a JSON line after each\n"
          "  --dump           with --moves: print the board before the first move too\n"
          "                   (--dump --moves '' prints the board alone)\n"
-         "  --bot            with --headless and --level: the hint search plays the level to\n"
-         "                   its end (declining the continue) and prints the result as JSON\n"
+         "  --bot [weak|strong]  with --headless and --level: a bot plays the level to its end\n"
+         "                   (declining the continue) and prints the result as JSON; weak (the\n"
+         "                   default) makes the hint search's move, strong plays for the goal\n"
          "  --through-windows  with --bot: the level is started from the map with Play on\n"
          "                   \"MenuPlay\" (a life spent) and a loss ends with GiveUp on \"PreFailed\"\n"
          "  --script FILE    run the commands of FILE (\"-\": standard input), one a line,\n"
@@ -121,6 +122,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
       o.dump = true;
     } else if (arg == "--bot") {
       o.bot = true;
+      // An optional bot name: "weak" (the hint search, the default) or "strong" (plays for the goal).
+      if (i + 1 < argc && (std::string(argv[i + 1]) == "weak" || std::string(argv[i + 1]) == "strong"))
+        o.strongBot = std::string(argv[++i]) == "strong";
     } else if (arg == "--seconds") {
       const char* v = value("--seconds");
       if (!v) return std::nullopt;

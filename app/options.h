@@ -26,6 +26,7 @@ struct Options {
   std::string startTime;    // with --script: the wall clock's start, "YYYY-MM-DD HH:MM:SS" local time
   int scriptFrom = 0;       // with --script: commands up to this line were run by a process that was killed
   bool throughWindows = false;  // with --bot: start from the map through "MenuPlay", give up on "PreFailed"
+  bool strongBot = false;   // --bot strong: the bot that plays for the goal instead of the hint search's first move
   bool debugHud = false;    // the corner line of score, limit and state, for developers
   bool demoBoard = false;   // a still 9×9 board of plain sprites, for looking at the renderer
   bool help = false;

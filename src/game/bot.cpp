@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "board/square.h"
 #include "game/level_manager.h"
 #include "meta/levels_map.h"
 #include "game/scripted_play.h"
+#include "game/strong_bot.h"
 #include "pieces/field_checks.h"
 #include "pieces/item.h"
 #include "platform/engine.h"
@@ -42,8 +44,11 @@ engine::Button* ShownButton(engine::Engine& e, const char* window, const char* b
 // The bot's game loop, from the first playable frame; `throughWindows` declines the
 // continue with the offer's own GiveUp instead of ending the level at once.
 BotResult PlayToTheEnd(engine::Engine& e, double maxGameSeconds, bool throughWindows,
-                       const std::function<void()>& onSettled) {
+                       const std::function<void()>& onSettled, BotKind kind) {
   BotResult r;
+  // The strong bot's own random stream starts from the game's seed, so its plays replay too.
+  std::optional<StrongBot> strong;
+  if (kind == BotKind::Strong) strong.emplace(e.config().seed);
   if (!RunUntilPlayable(e, 60) || !LevelManager::THIS) return r;
   const double start = e.time.time();
   double decided = -1;     // game time when the level was decided
@@ -75,7 +80,7 @@ BotResult PlayToTheEnd(engine::Engine& e, double maxGameSeconds, bool throughWin
     ScriptedMove move;
     const bool still = Still(*lm);
     if (still && onSettled) onSettled();
-    if (still && HintedMove(move)) {
+    if (still && (strong ? strong->ChooseMove(e, move) : HintedMove(move))) {
       if (PlayScriptedMove(e, move)) ++r.moves;
     } else {
       e.Frame();
@@ -88,6 +93,13 @@ BotResult PlayToTheEnd(engine::Engine& e, double maxGameSeconds, bool throughWin
     r.hash = FieldHash(*lm, {r.score, r.stars, r.limit, r.moves, static_cast<int64_t>(lm->gameStatus())});
   }
   r.gameSeconds = (decided >= 0 ? decided : e.time.time()) - start;
+  if (strong) {
+    r.lookAheads = strong->cost().lookAheads;
+    r.lookAheadFrames = strong->cost().copyFrames;
+    r.lookAheadCpu = strong->cost().copyCpu;
+    r.lookAheadPlayCpu = strong->cost().copyPlayCpu;
+    r.forkCpu = strong->cost().forkCpu;
+  }
   return r;
 }
 
@@ -105,11 +117,18 @@ bool HintedMove(ScriptedMove& move) {
   return true;
 }
 
-BotResult PlayWithBot(engine::Engine& e, double maxGameSeconds, const std::function<void()>& onSettled) {
-  return PlayToTheEnd(e, maxGameSeconds, false, onSettled);
+bool ParseBotKind(const std::string& name, BotKind& kind) {
+  if (name == "weak") kind = BotKind::Weak;
+  else if (name == "strong") kind = BotKind::Strong;
+  else return false;
+  return true;
 }
 
-BotResult PlayLevelWithBot(engine::Engine& e, int level, double maxGameSeconds) {
+BotResult PlayWithBot(engine::Engine& e, double maxGameSeconds, const std::function<void()>& onSettled, BotKind kind) {
+  return PlayToTheEnd(e, maxGameSeconds, false, onSettled, kind);
+}
+
+BotResult PlayLevelWithBot(engine::Engine& e, int level, double maxGameSeconds, BotKind kind) {
   // The map, then the level chosen on it: the profile opens its "MenuPlay".
   if (!RunUntil(e, 30, [] { return LevelManager::THIS && LevelManager::THIS->gameStatus() == GameState::Map; }))
     return {};
@@ -117,7 +136,7 @@ BotResult PlayLevelWithBot(engine::Engine& e, int level, double maxGameSeconds) 
   engine::Button* play = nullptr;
   if (!RunUntil(e, 10, [&] { return (play = ShownButton(e, "MenuPlay", "Play")) != nullptr; })) return {};
   play->Click();
-  return PlayToTheEnd(e, maxGameSeconds, true, {});
+  return PlayToTheEnd(e, maxGameSeconds, true, {}, kind);
 }
 
 std::string BotResultJson(int level, unsigned long long seed, const BotResult& r) {

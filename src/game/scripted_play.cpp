@@ -82,7 +82,7 @@ bool RunUntilPlayable(engine::Engine& e, double timeout) {
   });
 }
 
-bool PlayScriptedMove(engine::Engine& e, const ScriptedMove& move, double timeout) {
+bool PlayScriptedMove(engine::Engine& e, const ScriptedMove& move, double timeout, bool untilDecided) {
   LevelManager* lm = LevelManager::THIS;
   if (!lm) return false;
   Square* from = lm->GetSquare(move.fromCol, move.fromRow);
@@ -99,7 +99,12 @@ bool PlayScriptedMove(engine::Engine& e, const ScriptedMove& move, double timeou
   // The swap and its whole resolution, or what an armed booster did to the pressed piece (its
   // effect plays before it acts): until the board has settled. A press that moved nothing is
   // settled at once.
-  RunUntil(e, timeout, [] { return !LevelManager::THIS || Settled(*LevelManager::THIS); });
+  RunUntil(e, timeout, [untilDecided] {
+    const LevelManager* now = LevelManager::THIS;
+    if (!now || Settled(*now)) return true;
+    const GameState s = now->gameStatus();
+    return untilDecided && (s == GameState::PreWinAnimations || s == GameState::WaitForFailed);
+  });
   return LevelManager::THIS && LevelManager::THIS->moveID > movesBefore;
 }
 

@@ -22,7 +22,9 @@ bool RunUntilPlayable(engine::Engine& e, double timeout = 30);
 
 /// Drags from the move's first cell onto the second and runs until the board has settled (or
 /// `timeout` seconds have passed). True when the move was taken (the move count grew).
-bool PlayScriptedMove(engine::Engine& e, const ScriptedMove& move, double timeout = 30);
+/// With `untilDecided` it stops as soon as the level is decided too (the victory sequence, or the
+/// grace before the continue offer, has begun), before anything of the level's end is stored.
+bool PlayScriptedMove(engine::Engine& e, const ScriptedMove& move, double timeout = 30, bool untilDecided = false);
 
 /// The board is at rest: nothing falls, nothing is being cleared, and either input is free again
 /// or the level has come to a stop that waits for the player (the continue offer, the

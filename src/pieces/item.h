@@ -165,3 +165,11 @@ UpdateWatched<T>& UpdateWatched<T>::operator=(T value) {
   }
   return *this;
 }
+
+/// Whether dragging the piece of `own` onto the piece of `next` would be kept as a move, by the
+/// swap's own count of the lines it makes (no hand booster armed). Leaves the board as it was.
+bool SwapWouldBeTaken(Square& own, Square& next);
+
+/// The pieces the lines of that swap would hold (the line at each of the two cells), by the
+/// swap's own count. Leaves the board as it was.
+std::vector<Item*> SwapLinedPieces(Square& own, Square& next);

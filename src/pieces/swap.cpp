@@ -15,7 +15,73 @@ const engine::Vector3 kToCameraOther{0, 0, -0.2f};
 
 bool IsSpecial(const Item* i) { return i->currentType != ItemsTypes::NONE; }
 bool Is(const Item* i, ItemsTypes t) { return i->currentType == t; }
+
+// The lines a swap makes, counted with the two pieces' links already exchanged.
+struct SwapLines {
+  int c1 = 0, c2 = 0;         // the lines at the dragged piece's new cell and at its own cell
+  int matchesHere = 0;        // lines at both cells, with the bonus of bombs and of two special pieces
+  int matchesInNeighbor = 0;  // the line at the dragged piece's own cell, where the other piece now is
+  bool thisItemHaveMatch = false;
+  bool anyIngredient = false;
+};
+
+// Links `self` into `next` and `other` into `own` (the exchange tried on the board's links) and counts.
+SwapLines ExchangeAndCount(Item& self, Item& other, Square& own, Square& next) {
+  next.item = &self;
+  own.item = &other;
+  const int c1 = static_cast<int>(next.FindMatchesAround(FindSeparating::NONE, 3).size());
+  const int c2 = static_cast<int>(own.FindMatchesAround(FindSeparating::NONE, 3).size());
+  SwapLines l;
+  l.c1 = c1;
+  l.c2 = c2;
+  l.matchesInNeighbor = c2;
+  l.thisItemHaveMatch = c1 > 3 && c2 < 4;
+  l.matchesHere = c1 + c2;
+  l.anyIngredient = Is(&self, ItemsTypes::INGREDIENT) || Is(&other, ItemsTypes::INGREDIENT);
+  if ((Is(&self, ItemsTypes::BOMB) || Is(&other, ItemsTypes::BOMB)) && !l.anyIngredient) ++l.matchesHere;
+  if (IsSpecial(&self) && IsSpecial(&other)) ++l.matchesHere;
+  if (Is(&self, ItemsTypes::INGREDIENT) && Is(&other, ItemsTypes::INGREDIENT)) l.matchesHere = 0;
+  return l;
+}
+
+// Whether the swap is kept as a move: it makes a line (an ingredient's swap a real one), or the hand booster is armed.
+bool Taken(const SwapLines& l, bool hand) {
+  bool accepted = l.matchesHere >= 1 || l.matchesInNeighbor >= 1 || hand;
+  if (accepted && l.anyIngredient && l.matchesHere + l.matchesInNeighbor <= 2) accepted = false;
+  return accepted;
+}
 }  // namespace
+
+std::vector<Item*> SwapLinedPieces(Square& own, Square& next) {
+  Item* self = own.item.get();
+  Item* other = next.item.get();
+  if (!self || !other) return {};
+  PieceField* field = PieceField::Of(own);
+  RunTable seen;
+  if (field) seen = field->countedSquares;
+  next.item = self;
+  own.item = other;
+  std::vector<Item*> lined = next.FindMatchesAround(FindSeparating::NONE, 3);
+  for (Item* i : own.FindMatchesAround(FindSeparating::NONE, 3)) lined.push_back(i);
+  own.item = self;
+  next.item = other;
+  if (field) field->countedSquares = std::move(seen);
+  return lined;
+}
+
+bool SwapWouldBeTaken(Square& own, Square& next) {
+  Item* self = own.item.get();
+  Item* other = next.item.get();
+  if (!self || !other || own.type == SquareTypes::WIREBLOCK || next.type == SquareTypes::WIREBLOCK) return false;
+  PieceField* field = PieceField::Of(own);
+  RunTable seen;
+  if (field) seen = field->countedSquares;  // the count leaves its trace there: put back as it was
+  const SwapLines lines = ExchangeAndCount(*self, *other, own, next);
+  own.item = self;
+  next.item = other;
+  if (field) field->countedSquares = std::move(seen);
+  return Taken(lines, false);
+}
 
 void Item::ResetDrag() {
   dragThis = false;
@@ -75,18 +141,11 @@ engine::Routine Item::Switching() {
   lm->Play().SetDragBlocked(true);
 
   // Try the exchange on the board's links only, to count the lines it would make.
-  nextCell->item = self;
-  ownCell->item = other;
-  const int c1 = static_cast<int>(nextCell->FindMatchesAround(FindSeparating::NONE, 3).size());
-  const int c2 = static_cast<int>(ownCell->FindMatchesAround(FindSeparating::NONE, 3).size());
-  const int matchesInNeithborItem = c2;
-  const bool thisItemHaveMatch = c1 > 3 && c2 < 4;
-
-  int matchesHere = c1 + c2;
-  const bool anyIngredient = Is(this, ItemsTypes::INGREDIENT) || Is(other.get(), ItemsTypes::INGREDIENT);
-  if ((Is(this, ItemsTypes::BOMB) || Is(other.get(), ItemsTypes::BOMB)) && !anyIngredient) ++matchesHere;
-  if (IsSpecial(this) && IsSpecial(other.get())) ++matchesHere;
-  if (Is(this, ItemsTypes::INGREDIENT) && Is(other.get(), ItemsTypes::INGREDIENT)) matchesHere = 0;
+  const SwapLines lines = ExchangeAndCount(*this, *other, *ownCell, *nextCell);
+  const int c1 = lines.c1, c2 = lines.c2;
+  const bool thisItemHaveMatch = lines.thisItemHaveMatch;
+  const int matchesHere = lines.matchesHere;
+  const bool anyIngredient = lines.anyIngredient;
 
   // The exchange, one step per fixed step.
   const double startTime = e.time.time();
@@ -114,8 +173,7 @@ engine::Routine Item::Switching() {
   }
 
   const bool hand = lm->Play().HandBoostArmed();
-  bool accepted = matchesHere >= 1 || matchesInNeithborItem >= 1 || hand;
-  if (accepted && anyIngredient && matchesHere + matchesInNeithborItem <= 2) accepted = false;
+  const bool accepted = Taken(lines, hand);
 
   if (!accepted) {
     nextCell->item = other;

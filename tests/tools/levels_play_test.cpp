@@ -147,7 +147,7 @@ TEST(LevelsCurve, DrawsThePlotAndRewritesTheTableInPlace) {
   const std::string md = dir.File("levels.md");
   std::ofstream(md) << "# Levels\n\nBefore.\n\n<!-- levels table: begin -->\nold table\n<!-- levels table: end -->\n\nAfter.\n";
   const std::string png = dir.File("curve.png");
-  const ToolRun run = Shell(kTool + " curve " + levels + " --plays 1 --out " + png + " --table " + md);
+  const ToolRun run = Shell(kTool + " curve " + levels + " --plays 1 --strong-plays 0 --out " + png + " --table " + md);
   ASSERT_EQ(run.status, 0);
   const std::string image = ReadAll(png);
   ASSERT_GT(image.size(), 24u);
@@ -164,7 +164,7 @@ TEST(LevelsCurve, DrawsThePlotAndRewritesTheTableInPlace) {
 
   // Without the markers the file is left alone and the run fails.
   std::ofstream(md, std::ios::trunc) << "no markers\n";
-  EXPECT_EQ(Shell(kTool + " curve " + levels + " --plays 1 --out " + png + " --table " + md).status, 1);
+  EXPECT_EQ(Shell(kTool + " curve " + levels + " --plays 1 --strong-plays 0 --out " + png + " --table " + md).status, 1);
   EXPECT_EQ(ReadAll(md), "no markers\n");
 }
 

@@ -1,5 +1,7 @@
 #include "level_summary.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "json_text.h"
@@ -32,6 +34,21 @@ std::vector<LevelFacts> ReadLevelFacts(const std::string& dir, const std::vector
       f.kinds[j] = ingredients ? static_cast<int>(lm.ingrTarget[j]) : static_cast<int>(lm.collectItems[j]);
     f.targetScore = lm.targetScore;
     f.blockLayers = lm.CountBlockLayers();
+    static constexpr const char* kGoals[4] = {"goal: score", "goal: collect", "goal: ingredients", "goal: blocks"};
+    if (f.goal >= 0 && f.goal < 4) f.elements.insert(kGoals[f.goal]);
+    if (ingredients && (f.kinds[0] == 2 || f.kinds[1] == 2)) f.elements.insert("the second ingredient");
+    if (f.colours >= kPieceColours) f.elements.insert("six colours");
+    for (const SquareBlocks& cell : lm.levelSquaresFile)
+      for (const SquareTypes t : {cell.block, cell.obstacle}) switch (t) {
+          case SquareTypes::BLOCK: f.elements.insert("block layers"); break;
+          case SquareTypes::DOUBLEBLOCK: f.elements.insert("double layers"); break;
+          case SquareTypes::WIREBLOCK: f.elements.insert("wires"); break;
+          case SquareTypes::SOLIDBLOCK: f.elements.insert("solid blocks"); break;
+          case SquareTypes::UNDESTROYABLE: f.elements.insert("fixed blocks"); break;
+          case SquareTypes::THRIVING: f.elements.insert("thriving blocks"); break;
+          case SquareTypes::NONE:
+          case SquareTypes::EMPTY: break;
+        }
     out.push_back(f);
   }
   return out;
@@ -44,11 +61,18 @@ LevelRow Summarise(const LevelFacts& facts, const std::vector<PlayOutcome>& play
   double left = 0;
   for (const PlayOutcome& p : plays) {
     ++row.plays;
+    row.cpuSeconds += p.cpuSeconds;
+    row.lookAheads += p.lookAheads;
+    row.lookAheadFrames += p.lookAheadFrames;
+    row.lookAheadCpu += p.lookAheadCpu;
+    row.lookAheadPlayCpu += p.lookAheadPlayCpu;
+    row.forkCpu += p.forkCpu;
     row.unfinished += !p.ok || !p.finished;
     moves += p.moves;
     if (!p.won) continue;
     ++row.wins;
     stars += p.stars;
+    row.winningScores.push_back(p.score);
     row.starlessWins += p.stars == 0;
     // The victory turns the moves left into special pieces and counts them down;
     // the seconds of a time level are left as they were.
@@ -59,11 +83,24 @@ LevelRow Summarise(const LevelFacts& facts, const std::vector<PlayOutcome>& play
     row.meanStars = static_cast<double>(stars) / row.wins;
     row.meanLeft = left / row.wins;
   }
+  std::sort(row.winningScores.begin(), row.winningScores.end());
   return row;
 }
 
-std::vector<LevelRow> PlayFolder(const std::string& dir, int plays, int jobs, std::string& error) {
-  const std::vector<int> levels = LevelFiles(dir);
+RateInterval WinInterval(int wins, int plays) {
+  if (plays <= 0) return {0, 1};
+  constexpr double z = 1.96;
+  const double n = plays, p = static_cast<double>(wins) / plays;
+  const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
+  const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / (1 + z * z / n);
+  return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
+std::vector<LevelRow> PlayFolder(const std::string& dir, int plays, int jobs, std::string& error, BotKind bot,
+                                 uint64_t firstSeed, int firstLevel, int lastLevel) {
+  std::vector<int> levels;
+  for (int n : LevelFiles(dir))
+    if (n >= firstLevel && n <= lastLevel) levels.push_back(n);
   if (levels.empty()) {
     error = "no level files (N.txt) in " + dir;
     return {};
@@ -78,7 +115,11 @@ std::vector<LevelRow> PlayFolder(const std::string& dir, int plays, int jobs, st
       f.error = "cannot read the file";
       continue;
     }
-    for (int seed = 1; seed <= plays; ++seed) tasks.push_back({f.level, *text, static_cast<uint64_t>(seed)});
+    for (int k = 0; k < plays; ++k) {
+      PlayTask task{f.level, *text, firstSeed + static_cast<uint64_t>(k)};
+      task.bot = bot;
+      tasks.push_back(task);
+    }
   }
   const std::vector<PlayOutcome> outcomes = PlayAll(tasks, jobs);
   std::vector<LevelRow> rows;
@@ -160,6 +201,37 @@ std::string MarkdownTable(const std::vector<LevelRow>& rows) {
     out += "| " + std::to_string(r.facts.level) + " | " + GoalText(r.facts) + " | " + LimitText(r.facts) + " | " +
            Percent(r) + " | " + Left(r) + " | " + Stars(r) + " |\n";
   return out;
+}
+
+std::string CostLine(const std::vector<LevelRow>& rows) {
+  int plays = 0, moves = 0;
+  long lookAheads = 0;
+  uint64_t frames = 0;
+  double cpu = 0, copies = 0, playing = 0, forks = 0;
+  for (const LevelRow& r : rows) {
+    plays += r.plays;
+    moves += static_cast<int>(std::lround(r.meanMoves * r.plays));
+    cpu += r.cpuSeconds;
+    lookAheads += r.lookAheads;
+    frames += r.lookAheadFrames;
+    copies += r.lookAheadCpu;
+    playing += r.lookAheadPlayCpu;
+    forks += r.forkCpu;
+  }
+  if (plays == 0) return "";
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "CPU: %.3f s a play (%d plays, %d moves)", cpu / plays, plays, moves);
+  std::string out = buf;
+  if (lookAheads > 0) {
+    std::snprintf(buf, sizeof buf,
+                  "; look-aheads: %.1f a move, %.1f frames each, %.2f ms of the copy's CPU each (%.2f ms of it playing "
+                  "the swap out), %.2f ms of the game's CPU each to make and end the copy (%.0f%% of the CPU in the copies)",
+                  static_cast<double>(lookAheads) / std::max(1, moves), static_cast<double>(frames) / lookAheads,
+                  1000 * copies / lookAheads, 1000 * playing / lookAheads, 1000 * forks / lookAheads,
+                  cpu > 0 ? 100 * copies / cpu : 0.0);
+    out += buf;
+  }
+  return out + "\n";
 }
 
 std::string JsonLine(const LevelRow& r) {

@@ -16,13 +16,19 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: plumtuck-levels show FILE...   print what the game reads from each file, one JSON line each\n"
-    "       plumtuck-levels check DIR      load every N.txt of a levels folder and report each failure\n"
-    "       plumtuck-levels play DIR [--plays K] [--jobs N] [--json]\n"
-    "                                      play each level K times (seeds 1..K, default 5) with the bot on N\n"
+    "       plumtuck-levels check DIR [--map [--levels A-B] [--plays K] [--strong-plays K] [--jobs N]]\n"
+    "                                      load every N.txt of a levels folder and report each failure; --map\n"
+    "                                      also plays levels A..B (default all) K times with the weak bot\n"
+    "                                      (default 100) and K times with the strong one (default 30) on seeds\n"
+    "                                      the generator never tunes with, and reports each map rule broken\n"
+    "       plumtuck-levels play DIR [--plays K] [--jobs N] [--bot weak|strong] [--json]\n"
+    "                                      play each level K times (seeds 1..K, default 5) with the bot (weak:\n"
+    "                                      the hint search, the default; strong: plays for the goal) on N\n"
     "                                      processes (default: one per processor) and print the table\n"
-    "       plumtuck-levels curve DIR --out FILE.png [--plays K] [--jobs N] [--table FILE.md]\n"
-    "                                      play each level K times (default 10) and plot the win rate and the\n"
-    "                                      stars along the map; --table also rewrites the table in FILE.md\n"
+    "       plumtuck-levels curve DIR --out FILE.png [--plays K] [--strong-plays K] [--jobs N] [--table FILE.md]\n"
+    "                                      the full check of check --map, plotted: both bots' win rates with\n"
+    "                                      their intervals and the stars along the map; --table also rewrites\n"
+    "                                      the tables and the verdict in FILE.md\n"
     "       plumtuck-levels generate DIR [--seed S] [--levels A-B] [--jobs N]\n"
     "                                      make levels A..B (default 1-200) from the map's seed, tuned by the bot\n"
     "       plumtuck-levels soak DIR [--minutes M] [--jobs N] [--seed S]\n"
@@ -140,25 +146,78 @@ bool Seed(const std::map<std::string, std::string>& o, uint64_t& seed, std::stri
   return true;
 }
 
+// --bot weak (the hint search's first move, the default) or --bot strong (plays for the goal).
+bool Bot(const std::map<std::string, std::string>& o, BotKind& bot, std::string& error) {
+  if (!o.count("--bot") || ParseBotKind(o.at("--bot"), bot)) return true;
+  error = NotA("--bot", "weak or strong", o.at("--bot"));
+  return false;
+}
+
+// --strong-plays K: the strong bot's plays of each level (0: the weak bot's alone).
+bool StrongPlays(const std::map<std::string, std::string>& o, int& plays, std::string& error) {
+  if (!o.count("--strong-plays")) return true;
+  const auto n = o.at("--strong-plays") == "0" ? std::optional<int>(0) : ParsePlays(o.at("--strong-plays"));
+  if (!n) {
+    error = NotA("--strong-plays", "a whole number from 0 to 10000", o.at("--strong-plays"));
+    return false;
+  }
+  plays = *n;
+  return true;
+}
+
+// --levels A-B (or A), into first and last.
+bool LevelRange(const std::map<std::string, std::string>& o, int& first, int& last, std::string& error) {
+  if (!o.count("--levels")) return true;
+  const std::string& range = o.at("--levels");
+  const size_t dash = range.find('-');
+  const auto a = Number(range.substr(0, dash), 1, 9999);
+  const auto b = dash == std::string::npos ? a : Number(range.substr(dash + 1), 1, 9999);
+  if (!a || !b || *b < *a) {
+    error = NotA("--levels", "a level or a range A-B of levels from 1 to 9999, A not above B", range);
+    return false;
+  }
+  first = static_cast<int>(*a);
+  last = static_cast<int>(*b);
+  return true;
+}
+
 int Play(const std::vector<std::string>& args) {
   std::string error;
-  const auto o = Options(args, 2, {"--plays", "--jobs"}, {"--json"}, error);
+  const auto o = Options(args, 2, {"--plays", "--jobs", "--bot"}, {"--json"}, error);
   if (!o) return Usage(error);
   PlayOptions options;
-  if (!Plays(*o, options.plays, error) || !Jobs(*o, options.jobs, error)) return Usage(error);
+  if (!Plays(*o, options.plays, error) || !Jobs(*o, options.jobs, error) || !Bot(*o, options.bot, error))
+    return Usage(error);
   options.json = o->count("--json") > 0;
   return ReadableFolder(args[1]) ? PlayVerb(args[1], options) : 1;
 }
 
+int Check(const std::vector<std::string>& args) {
+  std::string error;
+  if (args.size() > 2 && args[2].rfind("--", 0) != 0)
+    return Usage("check takes one levels folder, not \"" + args[2] + "\" after it");
+  const auto o = Options(args, 2, {"--plays", "--strong-plays", "--jobs", "--levels"}, {"--map"}, error);
+  if (!o) return Usage(error);
+  CheckOptions options;
+  options.map = o->count("--map") > 0;
+  if (!options.map && !o->empty()) return Usage("check: " + o->begin()->first + " goes with --map");
+  if (!Plays(*o, options.plays, error) || !StrongPlays(*o, options.strongPlays, error) ||
+      !Jobs(*o, options.jobs, error) || !LevelRange(*o, options.first, options.last, error))
+    return Usage(error);
+  return ReadableFolder(args[1]) ? CheckVerb(args[1], options) : 1;
+}
+
 int Curve(const std::vector<std::string>& args) {
   std::string error;
-  const auto o = Options(args, 2, {"--plays", "--jobs", "--out", "--table"}, {}, error);
+  const auto o = Options(args, 2, {"--plays", "--strong-plays", "--jobs", "--out", "--table"}, {}, error);
   if (!o) return Usage(error);
   if (!o->count("--out")) return Usage("curve needs --out FILE.png, the plot to draw");
   CurveOptions options;
   options.out = o->at("--out");
   if (o->count("--table")) options.table = o->at("--table");
-  if (!Plays(*o, options.plays, error) || !Jobs(*o, options.jobs, error)) return Usage(error);
+  if (!Plays(*o, options.plays, error) || !StrongPlays(*o, options.strongPlays, error) ||
+      !Jobs(*o, options.jobs, error))
+    return Usage(error);
   return ReadableFolder(args[1]) ? CurveVerb(args[1], options) : 1;
 }
 
@@ -169,17 +228,7 @@ int Generate(const std::vector<std::string>& args) {
   GenerateOptions options;
   options.seed = kShippedSeed;
   if (!Seed(*o, options.seed, error)) return Usage(error);
-  if (o->count("--levels")) {
-    const std::string& range = o->at("--levels");
-    const size_t dash = range.find('-');
-    const auto a = Number(range.substr(0, dash), 1, 9999);
-    const auto b = dash == std::string::npos ? a : Number(range.substr(dash + 1), 1, 9999);
-    if (!a || !b || *b < *a)
-      return Usage(NotA("--levels", "a level or a range A-B of levels from 1 to 9999, A not above B", range));
-    options.first = static_cast<int>(*a);
-    options.last = static_cast<int>(*b);
-  }
-  if (!Jobs(*o, options.jobs, error)) return Usage(error);
+  if (!LevelRange(*o, options.first, options.last, error) || !Jobs(*o, options.jobs, error)) return Usage(error);
   return GenerateVerb(args[1], options);
 }
 
@@ -212,10 +261,7 @@ int main(int argc, char** argv) {
     return Usage("unknown command \"" + verb + "\" (the commands are show, check, play, curve, generate, soak)");
   if (args.size() < 2) return Usage(verb + " needs " + (verb == "show" ? "a level file" : "a levels folder"));
   if (verb == "show") return ShowVerb({args.begin() + 1, args.end()});
-  if (verb == "check") {
-    if (args.size() > 2) return Usage("check takes one levels folder, not \"" + args[2] + "\" after it");
-    return ReadableFolder(args[1]) ? CheckVerb(args[1]) : 1;
-  }
+  if (verb == "check") return Check(args);
   if (verb == "play") return Play(args);
   if (verb == "curve") return Curve(args);
   if (verb == "generate") return Generate(args);

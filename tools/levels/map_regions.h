@@ -1,6 +1,6 @@
 #pragma once
-// The map's ten regions, one for each group of 20 levels, with the background
-// the game shows behind their boards. The level generator gives each region's
+// The map's ten regions, one for each group of 20 levels, named and described
+// after the background picture the game shows behind their boards. The level generator gives each region's
 // levels their character; the curve tints each region's stretch of the plot.
 #include <array>
 
@@ -14,25 +14,25 @@ struct MapRegion {
 constexpr int kLevelsPerRegion = 20;
 
 inline constexpr std::array<MapRegion, 10> kMapRegions{{
-    {"Plum Meadow", "a green meadow at the foot of the hill in morning light",
+    {"Meadow", "green hills under a morning sky, with pink flowers",
      "one new idea a level, in the order a player meets them; open boards with cut corners", {0.80, 0.93, 0.74}},
-    {"Orchard Rows", "rows of plum trees with long shadows",
-     "corridors between the trees, colours picked like fruit, wires tied like trellises", {0.95, 0.84, 0.90}},
-    {"Millpond", "the millpond, its wheel and the stream below",
-     "islands joined by falls, ingredients carried down the stream", {0.78, 0.88, 0.97}},
-    {"Quarry Steps", "grey stone terraces cut into the hillside",
-     "stepped boards, solid stone, fixed pillars and layers to dig out", {0.87, 0.87, 0.85}},
-    {"Bramble Wood", "a dark wood grown over with brambles",
-     "thriving blocks that spread like brambles through round clearings", {0.72, 0.84, 0.70}},
-    {"Frost Hollow", "a snowy hollow with a frozen pond",
-     "double layers of ice, wires frozen onto them, crystal-shaped boards", {0.85, 0.94, 0.98}},
-    {"Lantern Market", "an evening market under paper lanterns",
-     "the clock is running: busy crossroads of stalls, two colours at once", {0.99, 0.88, 0.70}},
-    {"Cloud Bridges", "islands in the sky above the clouds",
+    {"Forest", "rows of trees on green hills",
+     "corridors between the trees, colours picked like fruit, wires tied like creepers", {0.95, 0.84, 0.90}},
+    {"Beach", "the sea's horizon, waves on the sand and a palm",
+     "islands joined by falls, ingredients carried down to the shore", {0.78, 0.88, 0.97}},
+    {"Desert", "sand dunes under a hot sky, with two cacti",
+     "stepped boards like dunes, solid stone, fixed pillars and layers to dig out", {0.87, 0.87, 0.85}},
+    {"Snow", "snowy hills under a pale sky",
+     "thriving blocks that spread like drifts through round clearings", {0.72, 0.84, 0.70}},
+    {"Volcano", "a crater with lava and smoke above dark rock",
+     "double layers of hard rock, wires fused onto them, crystal-shaped boards", {0.85, 0.94, 0.98}},
+    {"Night sky", "a crescent moon over the lit windows of a far village",
+     "the clock is running: busy crossroads, two colours at once", {0.99, 0.88, 0.70}},
+    {"Candy", "lollipops behind pink icing hills, with sprinkles",
      "islands falling onto islands, two kinds of ingredient to bring down", {0.90, 0.92, 0.99}},
-    {"Clockwork Tower", "brass gears inside the old clock tower",
-     "tall narrow towers and corridors, wires everywhere, moves and clocks mixed", {0.93, 0.86, 0.66}},
-    {"Plum Summit", "the hilltop and its great plum tree at dusk",
+    {"Underwater", "light from the surface, seaweed and coral-coloured fish",
+     "tall narrow towers and corridors like kelp, wires everywhere, moves and clocks mixed", {0.93, 0.86, 0.66}},
+    {"Castle", "battlements and banners on the hills",
      "everything met on the way, combined on the hardest boards", {0.86, 0.78, 0.93}},
 }};
 

@@ -50,7 +50,7 @@ PlayOutcome PlayOne(const PlayTask& task) {
         std::snprintf(out.firstBreak, sizeof out.firstBreak, "%s", what.c_str());
       }
     };
-  const BotResult r = PlayWithBot(e, 3600, check);
+  const BotResult r = PlayWithBot(e, 3600, check, task.bot);
   e.Quit();
   out.ok = true;
   out.finished = r.finished;
@@ -61,7 +61,12 @@ PlayOutcome PlayOne(const PlayTask& task) {
   out.moves = r.moves;
   out.gameSeconds = r.gameSeconds;
   out.hash = r.hash;
-  out.cpuSeconds = CpuSeconds() - started;
+  out.lookAheads = r.lookAheads;
+  out.lookAheadFrames = r.lookAheadFrames;
+  out.lookAheadCpu = r.lookAheadCpu;
+  out.lookAheadPlayCpu = r.lookAheadPlayCpu;
+  out.forkCpu = r.forkCpu;
+  out.cpuSeconds = CpuSeconds() - started + r.lookAheadCpu;
   return out;
 }
 

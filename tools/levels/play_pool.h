@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "game/bot.h"
+
 struct PlayTask {
   int level = 0;      // the number the game loads the text under
   std::string text;   // the level file
   uint64_t seed = 0;  // the game's random seed
   bool checkSettled = false;  // check the board's rules each time it settles (the soak)
+  BotKind bot = BotKind::Weak;
 };
 
 struct PlayOutcome {
@@ -23,7 +26,14 @@ struct PlayOutcome {
   int limit = 0;  // moves or seconds left at the end
   int moves = 0;  // moves made
   double gameSeconds = 0;
-  double cpuSeconds = 0;  // what the play cost the worker
+  double cpuSeconds = 0;  // what the play cost the worker, with the strong bot's copies
+  // The strong bot: swaps tried on copies, their frames and CPU seconds, and the worker's own CPU
+  // seconds spent making and ending them.
+  int lookAheads = 0;
+  uint64_t lookAheadFrames = 0;
+  double lookAheadCpu = 0;
+  double lookAheadPlayCpu = 0;
+  double forkCpu = 0;
   uint64_t hash = 0;      // of the final board and figures, as --bot prints it
   // With checkSettled: the settled boards checked, those that broke a rule, and the first fault.
   int settlesChecked = 0;

@@ -6,7 +6,7 @@
 
 int PlayVerb(const std::string& dir, const PlayOptions& options) {
   std::string error;
-  const std::vector<LevelRow> rows = PlayFolder(dir, options.plays, options.jobs, error);
+  const std::vector<LevelRow> rows = PlayFolder(dir, options.plays, options.jobs, error, options.bot);
   if (rows.empty()) {
     std::cerr << error << "\n";
     return 1;
@@ -17,7 +17,7 @@ int PlayVerb(const std::string& dir, const PlayOptions& options) {
     if (options.json) std::cout << JsonLine(r) << "\n";
     if (!r.facts.loaded) std::cerr << r.facts.level << ".txt: " << r.facts.error << "\n";
   }
-  if (!options.json) std::cout << TextTable(rows);
+  if (!options.json) std::cout << TextTable(rows) << CostLine(rows);
   std::cout.flush();
   return allFinished ? 0 : 1;
 }

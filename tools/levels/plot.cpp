@@ -35,6 +35,19 @@ void Rgb(cairo_t* cr, double r, double g, double b) { cairo_set_source_rgb(cr, r
 
 constexpr double kRate[3] = {0.20, 0.36, 0.62};   // win rate: blue
 constexpr double kStars[3] = {0.90, 0.50, 0.05};  // stars: orange
+constexpr double kSecond[3] = {0.10, 0.55, 0.25}; // the second bot's win rate: green
+
+// The band between the lows and the highs, in a pale version of `rgb`.
+void Band(cairo_t* cr, const std::vector<std::pair<double, double>>& lows,
+          const std::vector<std::pair<double, double>>& highs, const double rgb[3]) {
+  if (lows.size() < 2 || lows.size() != highs.size()) return;
+  cairo_set_source_rgba(cr, rgb[0], rgb[1], rgb[2], 0.18);
+  cairo_move_to(cr, lows[0].first, lows[0].second);
+  for (size_t i = 1; i < lows.size(); ++i) cairo_line_to(cr, lows[i].first, lows[i].second);
+  for (size_t i = highs.size(); i-- > 0;) cairo_line_to(cr, highs[i].first, highs[i].second);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
 
 void RegionBands(cairo_t* cr, const Frame& f) {
   for (int start = ((f.first - 1) / kLevelsPerRegion) * kLevelsPerRegion + 1; start <= f.last;
@@ -91,8 +104,8 @@ void Line(cairo_t* cr, const std::vector<std::pair<double, double>>& pts, const 
 
 }  // namespace
 
-bool DrawCurve(const std::vector<CurvePoint>& points, int playsPerLevel, const std::string& pngPath, int width,
-               int height) {
+bool DrawCurve(const std::vector<CurvePoint>& points, const std::string& note, const std::string& pngPath,
+               const std::string& firstName, const std::string& secondName, int width, int height) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   cairo_t* cr = cairo_create(surface);
   Rgb(cr, 1, 1, 1);
@@ -107,17 +120,40 @@ bool DrawCurve(const std::vector<CurvePoint>& points, int playsPerLevel, const s
   Axes(cr, f);
 
   // Each level, thin; each group of 20 (its mean), as a thick step.
-  std::vector<std::pair<double, double>> rate, stars;
-  std::map<int, std::pair<double, int>> groups;
+  std::vector<std::pair<double, double>> rate, stars, lows, highs, second, secondLows, secondHighs;
+  std::map<int, std::pair<double, int>> groups, secondGroups;
+  bool bands = false, hasSecond = false;
   for (const CurvePoint& p : points) {
-    rate.emplace_back(f.X(p.level), f.YRate(p.winRate));
-    stars.emplace_back(f.X(p.level), f.YStars(p.stars));
+    const double x = f.X(p.level);
+    rate.emplace_back(x, f.YRate(p.winRate));
+    stars.emplace_back(x, f.YStars(p.stars));
+    lows.emplace_back(x, f.YRate(p.low));
+    highs.emplace_back(x, f.YRate(p.high));
+    bands = bands || p.high > p.low;
     auto& g = groups[RegionOf(p.level)];
     g.first += p.winRate;
     ++g.second;
+    if (!p.second) continue;
+    hasSecond = true;
+    second.emplace_back(x, f.YRate(p.secondRate));
+    secondLows.emplace_back(x, f.YRate(p.secondLow));
+    secondHighs.emplace_back(x, f.YRate(p.secondHigh));
+    auto& s2 = secondGroups[RegionOf(p.level)];
+    s2.first += p.secondRate;
+    ++s2.second;
   }
+  if (bands) Band(cr, lows, highs, kRate);
+  if (hasSecond) Band(cr, secondLows, secondHighs, kSecond);
   Line(cr, stars, kStars, 1.5);
   Line(cr, rate, kRate, 1.2);
+  if (hasSecond) {
+    Line(cr, second, kSecond, 1.2);
+    Rgb(cr, kSecond[0], kSecond[1], kSecond[2]);
+    for (const auto& pt : second) {
+      cairo_arc(cr, pt.first, pt.second, 2.2, 0, 2 * M_PI);
+      cairo_fill(cr);
+    }
+  }
   Rgb(cr, kRate[0], kRate[1], kRate[2]);
   for (const auto& pt : rate) {
     cairo_arc(cr, pt.first, pt.second, 2.2, 0, 2 * M_PI);
@@ -129,12 +165,17 @@ bool DrawCurve(const std::vector<CurvePoint>& points, int playsPerLevel, const s
     const double y = f.YRate(sum.first / sum.second);
     Line(cr, {{f.X(a - 0.5), y}, {f.X(b + 0.5), y}}, mean, 3.5);
   }
+  const double secondMean[3] = {0.02, 0.30, 0.10};
+  for (const auto& [region, sum] : secondGroups) {
+    const int a = std::max(f.first, region * kLevelsPerRegion + 1), b = std::min(f.last, (region + 1) * kLevelsPerRegion);
+    const double y = f.YRate(sum.first / sum.second);
+    Line(cr, {{f.X(a - 0.5), y}, {f.X(b + 0.5), y}}, secondMean, 3.5);
+  }
 
   // Title and legend.
   Rgb(cr, 0.1, 0.1, 0.1);
   Text(cr, f.left, 26, "Win rate and stars along the map", 18, 0, true);
   Text(cr, f.left, height - 52.0, "level", 12, 0);
-  const std::string note = "the bot's plays, " + std::to_string(playsPerLevel) + " seeds a level";
   Text(cr, f.right, 26, note, 12, 1);
   double x = f.left + 60;
   const double y = height - 30.0;
@@ -146,8 +187,9 @@ bool DrawCurve(const std::vector<CurvePoint>& points, int playsPerLevel, const s
     cairo_text_extents(cr, label.c_str(), &e);
     x += 38 + e.x_advance + 40;
   };
-  key(kRate, 1.5, "win rate of each level (left axis)");
-  key(mean, 3.5, "mean win rate of each group of 20");
+  key(kRate, 1.5, firstName + (bands ? " (band: 95% interval)" : ""));
+  if (hasSecond) key(kSecond, 1.5, secondName);
+  key(mean, 3.5, "mean of each group of 20");
   key(kStars, 1.5, "mean stars when won (right axis)");
 
   cairo_destroy(cr);

@@ -5,15 +5,26 @@
 #include <string>
 #include <vector>
 
+#include "game/bot.h"
+
 /// Loads each file in turn into one controller, as game preparation would, and
 /// prints one JSON line per file, so a designer sees exactly what the game reads.
 int ShowVerb(const std::vector<std::string>& files);
 
-/// Loads every N.txt of a levels folder in numeric order and reports each failure.
-int CheckVerb(const std::string& dir);
+struct CheckOptions {
+  bool map = false;  // also play the levels with both bots and judge the map's rules
+  int first = 1, last = 1 << 30;  // the levels played (a sample of the map)
+  int plays = 100, strongPlays = 30;
+  int jobs = 0;
+};
+
+/// Loads every N.txt of a levels folder in numeric order and reports each failure; with `map`,
+/// plays them with both bots on the checks' seeds and reports each rule of the map broken.
+int CheckVerb(const std::string& dir, const CheckOptions& options = {});
 
 struct PlayOptions {
   int plays = 5;       // seeds 1…plays
+  BotKind bot = BotKind::Weak;
   int jobs = 0;        // worker processes; 0: one per processor
   bool json = false;   // one JSON line per level instead of the table
 };
@@ -23,13 +34,15 @@ struct PlayOptions {
 int PlayVerb(const std::string& dir, const PlayOptions& options);
 
 struct CurveOptions {
-  int plays = 10;
+  int plays = 100;       // the weak bot's plays of each level
+  int strongPlays = 30;  // the strong bot's
   int jobs = 0;
   std::string out;    // the PNG to draw
   std::string table;  // a Markdown file whose table section is rewritten, or empty
 };
 
-/// Plays every level of a folder and draws the win rate and the mean stars along the map.
+/// Plays every level of a folder with both bots on the checks' seeds, judges the map's rules,
+/// and draws both win rates, their intervals and the strong bot's mean stars along the map.
 int CurveVerb(const std::string& dir, const CurveOptions& options);
 
 struct GenerateOptions {
