@@ -226,7 +226,7 @@ TEST(LevelsPlay, BadOptionsAreUsageErrorsNamingTheCulprit) {
       {"chek " + levels, "unknown command \"chek\""},
       {"play", "play needs a levels folder"},
       {"check " + levels + " extra", "check takes one levels folder, not \"extra\""},
-      {"play " + levels + " --plys 3", "play: unknown option \"--plys\" (play takes --plays, --jobs, --json)"},
+      {"play " + levels + " --plys 3", "play: unknown option \"--plys\" (play takes --plays, --jobs, --bot, --json)"},
       {"play " + levels + " --plays 0", "--plays needs a whole number from 1 to 10000, not \"0\""},
       {"play " + levels + " --plays 3x", "--plays needs a whole number from 1 to 10000, not \"3x\""},
       {"play " + levels + " --plays 2 --plays 3", "play: --plays is given twice"},
