@@ -8,13 +8,13 @@
 
 namespace engine {
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+co::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
   auto& p = h.promise();
   if (p.continuation) {
     if (p.task) p.task->leaf = p.continuation;
     return p.continuation;
   }
-  return std::noop_coroutine();
+  return co::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
@@ -22,7 +22,7 @@ void Routine::promise_type::unhandled_exception() noexcept {
   std::terminate();
 }
 
-std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noexcept {
+co::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noexcept {
   auto& cp = child.promise();
   cp.task = parent.promise().task;
   cp.continuation = parent;
