@@ -26,6 +26,9 @@
 #include "platform/resources.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_backend.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_backend.h"
+#endif
 #include "services/analytics.h"
 #include "services/services.h"
 
@@ -42,6 +45,20 @@ std::string AssetsDir() {
 std::string GeneratedDir() {
   if (const char* env = std::getenv("PLUMTUCK_GENERATED"); env && *env) return env;
   return PLUMTUCK_GENERATED_DIR;
+}
+
+// The window: the page's canvas in a browser, else a window on the desktop. `sdl` is its
+// drawing, for the figures and the screenshot.
+std::unique_ptr<engine::Backend> OpenWindow(const engine::WindowSettings& settings, std::string& error,
+                                            engine::SdlBackend*& sdl) {
+#ifdef __EMSCRIPTEN__
+  auto backend = engine::WebBackend::Create(settings, error);
+  sdl = backend ? &backend->window() : nullptr;
+#else
+  auto backend = engine::SdlBackend::Create(settings, error);
+  sdl = backend.get();
+#endif
+  return backend;
 }
 
 void PrintState(const LevelManager* lm) {
@@ -156,13 +173,13 @@ int RunWindow(const Options& opt, engine::Engine::Config config, SteadyClock::ti
   settings.spritesDir = GeneratedDir() + "/sprites";
   settings.needsDisplay = opt.screenshot.empty();  // a screenshot needs no one to look at the window
   std::string error;
-  auto backend = engine::SdlBackend::Create(settings, error);
+  engine::SdlBackend* window = nullptr;
+  auto backend = OpenWindow(settings, error, window);
   if (!backend) {
     std::cerr << "plumtuck: no display to open a window on (" << error
               << "); use --headless to run without one\n";
     return 1;
   }
-  engine::SdlBackend* window = backend.get();
   int status = 0;
   {
     engine::Engine e(std::move(config), std::move(backend));
@@ -231,7 +248,8 @@ std::unique_ptr<engine::Engine> LaunchForScript(const Options& opt, const engine
     settings.width = opt.windowWidth;
     settings.height = opt.windowHeight;
     settings.spritesDir = GeneratedDir() + "/sprites";
-    auto backend = engine::SdlBackend::Create(settings, error);
+    engine::SdlBackend* window = nullptr;
+    auto backend = OpenWindow(settings, error, window);
     if (!backend) {
       error = "no display to open a window on (" + error + "); use --headless to run without one";
       return nullptr;

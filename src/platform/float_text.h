@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -26,13 +27,19 @@ inline bool ParseFloatTextPortable(std::string_view text, float& out) {
   return true;
 }
 
+// The shorter of the shortest fixed and the shortest scientific text that read back (fixed
+// when they are as long), as std::to_chars gives: 100, 0.5, 1e+06.
 inline std::string FloatTextPortable(float value) {
-  char buffer[32];
-  for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(buffer, nullptr) == value) break;
+  char fixed[64], scientific[32];
+  for (int decimals = 0; decimals <= 45; ++decimals) {
+    std::snprintf(fixed, sizeof fixed, "%.*f", decimals, static_cast<double>(value));
+    if (std::strtof(fixed, nullptr) == value) break;
   }
-  return buffer;
+  for (int decimals = 0; decimals <= 8; ++decimals) {
+    std::snprintf(scientific, sizeof scientific, "%.*e", decimals, static_cast<double>(value));
+    if (std::strtof(scientific, nullptr) == value) break;
+  }
+  return std::strlen(fixed) <= std::strlen(scientific) ? fixed : scientific;
 }
 
 #if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000

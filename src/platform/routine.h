@@ -22,6 +22,18 @@ class Component;
 struct RoutineTask;
 
 /// What a suspended routine is waiting for.
+/// How one routine hands over to another (an awaited child starting, an awaiting parent going
+/// on when its child ends). On the desktop the hand-over returns the next routine (symmetric
+/// transfer: a tail call, so chains of any length take no stack). The browser build has no
+/// tail calls under Asyncify: there the hand-over resumes the next routine itself, one call
+/// deeper for each nested routine.
+#ifdef __EMSCRIPTEN__
+#define PLUMTUCK_ROUTINE_HANDOVER_CALLS 1
+using HandOver = void;
+#else
+using HandOver = co::coroutine_handle<>;
+#endif
+
 enum class WaitKind { None, Seconds, NextFrame, FixedStep, EndOfFrame, Until, Task };
 
 /// The return type of every routine.
@@ -32,7 +44,7 @@ class [[nodiscard]] Routine {
 
   struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }
-    co::coroutine_handle<> await_suspend(Handle h) noexcept;
+    HandOver await_suspend(Handle h) noexcept;
     void await_resume() const noexcept {}
   };
 
@@ -50,7 +62,7 @@ class [[nodiscard]] Routine {
   struct NestedAwaiter {
     Handle child;
     bool await_ready() const noexcept { return !child || child.done(); }
-    co::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    HandOver await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
     ~NestedAwaiter();
   };

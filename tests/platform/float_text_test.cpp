@@ -25,7 +25,8 @@ TEST(FloatText, TheStandInReadsWhatTheStandardReads) {
 }
 
 TEST(FloatText, TheStandInWritesTheShortestTextThatReadsBack) {
-  for (float value : {0.99f, 5.0f, 2.5f, 0.1f, 1234.5f, 19.99f, 0.0f, -3.25f, 100.0f, 1e6f, 1.0f / 3.0f})
+  for (float value : {0.99f, 5.0f, 2.5f, 0.1f, 1234.5f, 19.99f, 0.0f, -3.25f, 100.0f, 1e6f, 1.0f / 3.0f, 0.0001f,
+                      123456789.0f, 1e-7f})
     EXPECT_EQ(FloatTextPortable(value), FloatText(value)) << value;
 }
 
