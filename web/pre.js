@@ -50,6 +50,16 @@ if (typeof window !== 'undefined' && window.history && window.history.pushState)
   });
 }
 
+// SDL's audio (2.26) calls two helpers that emscripten 3.1.6's library does not have yet.
+function dynCall(sig, ptr, args) {
+  return args && args.length ? wasmTable.get(ptr).apply(null, args) : wasmTable.get(ptr).call(null);
+}
+function autoResumeAudioContext(ctx) {
+  ['keydown', 'mousedown', 'touchstart', 'touchend', 'pointerup'].forEach(function (type) {
+    document.addEventListener(type, function () { if (ctx.state === 'suspended') ctx.resume(); }, {once: true});
+  });
+}
+
 // Browsers start sound only after the player touches the page.
 (function () {
   function resume() {

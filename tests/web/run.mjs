@@ -131,7 +131,7 @@ test('the back key closes a window', async (context) => {
   await finished(page, 60);
 });
 
-const PLAY_Y = Number(process.env.PLUMTUCK_PLAY_Y || 0.62);
+const PLAY_Y = Number(process.env.PLUMTUCK_PLAY_Y || 0.60);
 let failed = 0;
 for (const phone of phones) {
   for (const t of tests) {

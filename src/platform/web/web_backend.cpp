@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
+
 #include "platform/engine.h"
 #include "platform/log.h"
 
@@ -63,6 +65,9 @@ bool WebBackend::CaptureScreenshot(const std::string& path) {
 }
 
 std::unique_ptr<WebBackend> WebBackend::Create(const WindowSettings& settings, std::string& error) {
+  // WebGL, always: with no renderer named the window would take a machine without /dev/dri
+  // for one without a GPU and draw in software, through a 2D canvas.
+  setenv("SDL_RENDER_DRIVER", "opengles2", 0);
   WindowSettings page = settings;
   // The page's style sizes the canvas to fill it. SDL takes that size, and keeps following
   // it as the page resizes, only when it differs from the size asked for here, which a
