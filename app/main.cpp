@@ -27,6 +27,8 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_backend.h"
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
 #include "platform/web/web_backend.h"
 #endif
 #include "services/analytics.h"
@@ -336,6 +338,13 @@ int main(int argc, char** argv) {
                                       : static_cast<uint64_t>(
                                             std::chrono::steady_clock::now().time_since_epoch().count());
   engine::Engine::Config config{dataDir, AssetsDir(), seed};
-  if (opt.scriptGiven) return RunScript(opt, config, dataDir);
+  if (opt.scriptGiven) {
+    const int status = RunScript(opt, config, dataDir);
+#ifdef __EMSCRIPTEN__
+    // The page's timers and sound keep its runtime alive: its end is said in so many words.
+    emscripten_force_exit(status);
+#endif
+    return status;
+  }
   return opt.headless ? RunHeadless(opt, std::move(config)) : RunWindow(opt, std::move(config), started);
 }
