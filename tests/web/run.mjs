@@ -103,22 +103,27 @@ test('start screen and a tap on Play', async (context, phone) => {
   // Play sits in the middle of the start screen, a little below its centre.
   const box = await page.locator('canvas').boundingBox();
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height * PLAY_Y);
-  await finished(page, 60);
+  await lineMatching(page, /"state":"Map"/, 60);
   await page.screenshot({path: path.join(shots, `${phone.name}-map.png`)});
+  await finished(page, 60);
 });
 
-// A level is opened, a swap is played and the board settles; the page is reloaded while the
-// game runs on (as a closed tab: no quit, no exit), and the life spent on the level is still spent.
-test('a level played, progress kept across a reload', async (context, phone) => {
+// A level is opened, a swap is played and the board settles; the tab is killed while the game
+// runs on (no quit, no exit, no page events), and the game opened again has the life spent on
+// the level still spent.
+test('a level played, progress kept when the tab is killed', async (context, phone) => {
   const page = await open(context, '?script=tests/play_level.script');
   await lineMatching(page, /"state":"Playing"/, 90);
   await page.screenshot({path: path.join(shots, `${phone.name}-board.png`)});
   await lineMatching(page, /"Score":[1-9]/, 90);
   await page.screenshot({path: path.join(shots, `${phone.name}-settled.png`)});
   await page.waitForTimeout(1000);  // IndexedDB's write-back is asynchronous
-  page.lines.length = 0;
-  await page.goto(base + '?script=tests/after_reload.script');
-  await finished(page, 90);
+  // The tab's process is killed (nothing of the page runs on the way out), then the game is
+  // opened again in the same browser profile.
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Page.crash').catch(() => { /* the page is gone before it answers */ });
+  const again = await open(context, '?script=tests/after_reload.script');
+  await finished(again, 90);
 });
 
 // Escape and the browser's back button close a window, as the phone's back key does.
