@@ -121,7 +121,8 @@ test('a level played, progress kept when the tab is killed', async (context, pho
   // The tab's process is killed (nothing of the page runs on the way out), then the game is
   // opened again in the same browser profile.
   const cdp = await context.newCDPSession(page);
-  await cdp.send('Page.crash').catch(() => { /* the page is gone before it answers */ });
+  cdp.send('Page.crash').catch(() => { /* the page is gone before it answers */ });
+  await page.waitForEvent('crash', {timeout: 10000});
   const again = await open(context, '?script=tests/after_reload.script');
   await finished(again, 90);
 });
