@@ -29,6 +29,11 @@
 #include "platform/resources.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_backend.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/web/web_backend.h"
+#endif
 #include "services/analytics.h"
 #include "services/services.h"
 
@@ -49,6 +54,20 @@ std::string AssetsDir() { return Data().assets; }
 std::string GeneratedDir() { return Data().generated; }
 
 std::string WindowIconFile() { return GeneratedDir() + "/icons/128x128/apps/plumtuck.png"; }
+
+// The window: the page's canvas in a browser, else a window on the desktop. `sdl` is its
+// drawing, for the figures and the screenshot.
+std::unique_ptr<engine::Backend> OpenWindow(const engine::WindowSettings& settings, std::string& error,
+                                            engine::SdlBackend*& sdl) {
+#ifdef __EMSCRIPTEN__
+  auto backend = engine::WebBackend::Create(settings, error);
+  sdl = backend ? &backend->window() : nullptr;
+#else
+  auto backend = engine::SdlBackend::Create(settings, error);
+  sdl = backend.get();
+#endif
+  return backend;
+}
 
 void PrintState(const LevelManager* lm) {
   if (!lm) {
@@ -174,13 +193,13 @@ int RunWindow(const Options& opt, engine::Engine::Config config, SteadyClock::ti
   settings.iconFile = WindowIconFile();
   settings.needsDisplay = opt.screenshot.empty();  // a screenshot needs no one to look at the window
   std::string error;
-  auto backend = engine::SdlBackend::Create(settings, error);
+  engine::SdlBackend* window = nullptr;
+  auto backend = OpenWindow(settings, error, window);
   if (!backend) {
     std::cerr << "plumtuck: no display to open a window on (" << error
               << "); use --headless to run without one\n";
     return 1;
   }
-  engine::SdlBackend* window = backend.get();
   int status = 0;
   {
     engine::Engine e(std::move(config), std::move(backend));
@@ -251,7 +270,8 @@ std::unique_ptr<engine::Engine> LaunchForScript(const Options& opt, const engine
     settings.spritesDir = GeneratedDir() + "/sprites";
     settings.needsDisplay = true;  // a script in the window is meant to be seen (or SDL_VIDEODRIVER says otherwise)
     settings.iconFile = WindowIconFile();
-    auto backend = engine::SdlBackend::Create(settings, error);
+    engine::SdlBackend* window = nullptr;
+    auto backend = OpenWindow(settings, error, window);
     if (!backend) {
       error = "no display to open a window on (" + error + "); use --headless to run without one";
       return nullptr;
@@ -375,6 +395,13 @@ int main(int argc, char** argv) {
                     (opt.seedGiven ? std::string(" (--seed)") : " (from the clock: --seed " + std::to_string(seed) +
                                                                     " plays this run again)"));
   engine::Engine::Config config{dataDir, AssetsDir(), seed};
-  if (opt.scriptGiven) return RunScript(opt, config, dataDir, scriptText);
+  if (opt.scriptGiven) {
+    const int status = RunScript(opt, config, dataDir, scriptText);
+#ifdef __EMSCRIPTEN__
+    // The page's timers and sound keep its runtime alive: its end is said in so many words.
+    emscripten_force_exit(status);
+#endif
+    return status;
+  }
   return opt.headless ? RunHeadless(opt, std::move(config)) : RunWindow(opt, std::move(config), started);
 }

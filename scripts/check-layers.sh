@@ -3,7 +3,8 @@
 #   platform <- board <- pieces <- rules <- meta, services <- game
 # (meta may use services; services never includes meta). Only platform/sdl/
 # (and app/, outside src/) may include SDL, and src/ includes no header from
-# outside it (tools/ sit above the game).
+# outside it (tools/ sit above the game). platform/web/, the browser's back end, is built
+# on platform/sdl/ and platform/; nothing of src/ includes it.
 #   scripts/check-layers.sh [repo-root]      fails on every include that points up
 #   scripts/check-layers.sh --counts [root]  include counts between folders
 set -uo pipefail
@@ -16,7 +17,7 @@ cd "${1:-$(dirname "$0")/..}" || exit 2
 
 folder_of() {  # src/pieces/effects/x.h -> pieces; src/platform/sdl/x.cpp -> platform/sdl
   local p=${1#src/}
-  case "$p" in platform/sdl/*) echo platform/sdl ;; *) echo "${p%%/*}" ;; esac
+  case "$p" in platform/sdl/*) echo platform/sdl ;; platform/web/*) echo platform/web ;; *) echo "${p%%/*}" ;; esac
 }
 rank_of() {
   case "$1" in
@@ -30,7 +31,8 @@ allowed() {  # from to
   [ "$from" = meta ] && [ "$to" = services ] && return 0
   [ "$from" = services ] && [ "$to" = meta ] && return 1
   [ "$from" = platform/sdl ] && [ "$to" = platform ] && return 0
-  [ "$to" = platform/sdl ] && return 1
+  [ "$from" = platform/web ] && { [ "$to" = platform ] || [ "$to" = platform/sdl ]; } && return 0
+  [ "$to" = platform/sdl ] || [ "$to" = platform/web ] && return 1
   local rf rt; rf=$(rank_of "$from"); rt=$(rank_of "$to")
   [ "$rf" -ge 0 ] && [ "$rt" -ge 0 ] && [ "$rt" -lt "$rf" ]
 }

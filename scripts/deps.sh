@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a task needs, only when some are missing.
-# Usage: scripts/deps.sh build|test|window|fuzz
+# Usage: scripts/deps.sh build|test|window|fuzz|web|browser
 set -euo pipefail
 
 build_pkgs=(cmake g++ pkg-config libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
@@ -8,6 +8,10 @@ build_pkgs=(cmake g++ pkg-config libsqlite3-dev libgtest-dev libgmock-dev libben
             libcairo2-dev fonts-dejavu-core vorbis-tools pngquant)
 window_pkgs=(xvfb xauth xdotool imagemagick)
 fuzz_pkgs=(clang-14 libclang-rt-14-dev llvm-14)
+# The browser build (emscripten, acorn for its optimising link, tcl for sqlite3's amalgamation,
+# dpkg-dev for apt-get source) and the browser its tests drive.
+web_pkgs=(emscripten node-acorn tcl dpkg-dev python3 imagemagick)
+browser_pkgs=(chromium)
 
 want=("${build_pkgs[@]}")
 case "${1:-build}" in
@@ -15,7 +19,9 @@ case "${1:-build}" in
   window) want+=("${window_pkgs[@]}") ;;
   test) want+=("${window_pkgs[@]}" "${fuzz_pkgs[@]}") ;;
   fuzz) want+=("${fuzz_pkgs[@]}") ;;
-  *) echo "usage: $0 build|test|window|fuzz" >&2; exit 2 ;;
+  web) want=("${web_pkgs[@]}") ;;
+  browser) want=("${web_pkgs[@]}" "${browser_pkgs[@]}") ;;
+  *) echo "usage: $0 build|test|window|fuzz|web|browser" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -14,3 +14,9 @@ ctest --preset dev -j "$jobs"
 # are in the README's Reliability section.
 FUZZ_SEED="${FUZZ_SEED:-1}" bash scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
 bash scripts/crash-store.sh "${CRASH_STORE_KILLS:-100}"
+# The browser build, played in headless chromium at two phone sizes (tests/web): the
+# build's wasm libraries come from a cache outside the checkout (scripts/web.sh).
+bash scripts/deps.sh browser
+bash scripts/web.sh
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+node tests/web/run.mjs

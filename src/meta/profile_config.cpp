@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/float_text.h"
 #include "platform/log.h"
 
 namespace {
@@ -34,10 +35,9 @@ Reader Int(int ProfileConfig::*field, int min, int max) {
 
 Reader Float(float ProfileConfig::*field, float min, float max) {
   return [=](const std::string& v, ProfileConfig& c) -> std::string {
-    // Locale-independent: from_chars reads '.' whatever the device's locale.
+    // Locale-independent: reads '.' whatever the device's locale.
     float value = 0;
-    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
-    if (ec != std::errc() || end != v.data() + v.size() || !std::isfinite(value)) return "is not a number";
+    if (!engine::ParseFloatText(v, value) || !std::isfinite(value)) return "is not a number";
     if (value < min || value > max) return "is out of range";
     c.*field = value;
     return {};

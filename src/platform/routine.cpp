@@ -8,13 +8,22 @@
 
 namespace engine {
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+HandOver Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
   auto& p = h.promise();
   if (p.continuation) {
     if (p.task) p.task->leaf = p.continuation;
+#ifdef PLUMTUCK_ROUTINE_HANDOVER_CALLS
+    // The parent may destroy this frame as it goes on: nothing of it is touched after.
+    co::coroutine_handle<> next = p.continuation;
+    next.resume();
+    return;
+#else
     return p.continuation;
+#endif
   }
-  return std::noop_coroutine();
+#ifndef PLUMTUCK_ROUTINE_HANDOVER_CALLS
+  return co::noop_coroutine();
+#endif
 }
 
 void Routine::promise_type::unhandled_exception() noexcept {
@@ -22,12 +31,19 @@ void Routine::promise_type::unhandled_exception() noexcept {
   std::terminate();
 }
 
-std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noexcept {
+HandOver Routine::NestedAwaiter::await_suspend(Handle parent) noexcept {
   auto& cp = child.promise();
   cp.task = parent.promise().task;
   cp.continuation = parent;
   if (cp.task) cp.task->leaf = child;
+#ifdef PLUMTUCK_ROUTINE_HANDOVER_CALLS
+  // A child that ends at once resumes the parent from inside this call, and the parent may
+  // then destroy this awaiter: nothing of it is touched after.
+  Handle next = child;
+  next.resume();
+#else
   return child;
+#endif
 }
 
 Routine::NestedAwaiter::~NestedAwaiter() {

@@ -10,7 +10,7 @@
 // Waits: Wait(seconds of game time), NextFrame(), FixedStep(), EndOfFrame(),
 // Until(predicate), co_await of a Routine (runs it nested, to its end) and
 // co_await of a RoutineHandle (waits until that started routine ends).
-#include <coroutine>
+#include "platform/coroutine.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,25 +22,37 @@ class Component;
 struct RoutineTask;
 
 /// What a suspended routine is waiting for.
+/// How one routine hands over to another (an awaited child starting, an awaiting parent going
+/// on when its child ends). On the desktop the hand-over returns the next routine (symmetric
+/// transfer: a tail call, so chains of any length take no stack). The browser build has no
+/// tail calls under Asyncify: there the hand-over resumes the next routine itself, one call
+/// deeper for each nested routine.
+#ifdef __EMSCRIPTEN__
+#define PLUMTUCK_ROUTINE_HANDOVER_CALLS 1
+using HandOver = void;
+#else
+using HandOver = co::coroutine_handle<>;
+#endif
+
 enum class WaitKind { None, Seconds, NextFrame, FixedStep, EndOfFrame, Until, Task };
 
 /// The return type of every routine.
 class [[nodiscard]] Routine {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = co::coroutine_handle<promise_type>;
 
   struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle h) noexcept;
+    HandOver await_suspend(Handle h) noexcept;
     void await_resume() const noexcept {}
   };
 
   struct promise_type {
     RoutineTask* task = nullptr;             // the started routine this frame belongs to
-    std::coroutine_handle<> continuation;    // the routine awaiting this one, if nested
+    co::coroutine_handle<> continuation;    // the routine awaiting this one, if nested
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    co::suspend_always initial_suspend() noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept;
@@ -50,7 +62,7 @@ class [[nodiscard]] Routine {
   struct NestedAwaiter {
     Handle child;
     bool await_ready() const noexcept { return !child || child.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    HandOver await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
     ~NestedAwaiter();
   };
@@ -74,7 +86,7 @@ class [[nodiscard]] Routine {
 /// A started routine: its frame chain and what it waits for. Owned by the scheduler.
 struct RoutineTask {
   Routine::Handle root{};
-  std::coroutine_handle<> leaf{};  // the innermost frame, the one to resume
+  co::coroutine_handle<> leaf{};  // the innermost frame, the one to resume
   Component* owner = nullptr;
   uint64_t seq = 0;                // start order
   WaitKind wait = WaitKind::None;

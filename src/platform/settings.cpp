@@ -642,6 +642,7 @@ bool Settings::Save() {
   std::string error;
   int code = SQLITE_ERROR;
   if (WriteChanges(error, code)) {
+    ++flushes_;
     changed_.clear();
     rewriteAll_ = false;
     if (trouble_ != SaveTrouble::None)

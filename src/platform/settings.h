@@ -71,6 +71,9 @@ class Settings {
   /// A Save() that does not wait for a lock another program holds: for
   /// retrying in the background without stalling the game.
   bool RetrySave();
+  /// How many saves have reached the file: where the file is only a copy (a browser's
+  /// IndexedDB holds the real one), a moved count says it is time to copy it back.
+  uint64_t flushes() const { return flushes_; }
 
   /// True when the store's file was there but could not be read when the
   /// store opened (it stayed locked): this run holds only what it set itself
@@ -143,6 +146,7 @@ class Settings {
   sqlite3* db_ = nullptr;
   ValueMap values_;
   uint64_t changes_ = NextStamp();
+  uint64_t flushes_ = 0;
   static uint64_t NextStamp();
   std::set<std::string, std::less<>> changed_;  // keys set or deleted since the last flush
   // The next flush replaces the whole file with values_: after DeleteAll, and

@@ -555,6 +555,24 @@ TEST_F(SettingsTest, AFailedFlushKeepsTheChangesForTheNextOne) {
   EXPECT_EQ(reopened.GetString("Name"), "Pat");
 }
 
+// What copies the file elsewhere (the browser's IndexedDB) copies it when this count moves:
+// at each save that wrote to the file, and at no other.
+TEST_F(SettingsTest, TheFlushCountMovesOnlyWhenASaveReachedTheFile) {
+  Settings s(path_);
+  EXPECT_EQ(s.flushes(), 0u);
+  EXPECT_TRUE(s.Save());
+  EXPECT_EQ(s.flushes(), 0u) << "nothing to write";
+  s.SetInt("Gems", 1);
+  ASSERT_TRUE(s.Save());
+  EXPECT_EQ(s.flushes(), 1u);
+  fs::remove(path_);
+  s.SetInt("Gems", 2);
+  EXPECT_FALSE(s.Save());
+  EXPECT_EQ(s.flushes(), 1u) << "a failed save wrote nothing";
+  EXPECT_TRUE(s.Save());
+  EXPECT_EQ(s.flushes(), 2u);
+}
+
 TEST_F(SettingsTest, AStoreRemovedWhileOpenIsWrittenWholeAgain) {
   Settings s(path_);
   s.SetInt("Gems", 1);

@@ -10,6 +10,7 @@
 #include "meta/init_script.h"
 #include "meta/level_flow.h"
 #include "meta/stored_keys.h"
+#include "platform/float_text.h"
 #include "meta/windows/window_animation.h"
 #include "meta/windows/window_stack.h"
 #include "meta/windows/window_sounds.h"
@@ -43,11 +44,7 @@ void SetShown(engine::GameObject* o, bool shown) {
 }
 
 /// A price as the shop shows it: the shortest form that reads back the same (0.99, 5, 2.5).
-std::string PlainNumber(float value) {
-  char buffer[32];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return error == std::errc() ? std::string(buffer, end) : std::to_string(value);
-}
+std::string PlainNumber(float value) { return engine::FloatText(value); }
 
 }  // namespace
 

@@ -19,6 +19,9 @@ bool IsFile(const std::string& path) {
 
 // Runs fc-match directly (no shell) and reads the file name it prints.
 std::string AskFontconfig() {
+#ifdef __EMSCRIPTEN__
+  return {};  // a browser page runs no programs: the page gives PLUMTUCK_FONT
+#else
   int fds[2];
   if (pipe(fds) != 0) return {};
   posix_spawn_file_actions_t actions;
@@ -41,6 +44,7 @@ std::string AskFontconfig() {
   }
   close(fds[0]);
   return out;
+#endif
 }
 
 }  // namespace

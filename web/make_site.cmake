@@ -1,0 +1,33 @@
+# Puts the site together: cmake -DSITE=.. -DWEB=.. -DGAME=.. -DSPRITES=.. -P make_site.cmake
+file(MAKE_DIRECTORY ${SITE})
+foreach(f plumtuck.js plumtuck.wasm plumtuck.data)
+  file(COPY_FILE ${GAME}/${f} ${SITE}/${f} ONLY_IF_DIFFERENT)
+endforeach()
+foreach(f index.html manifest.webmanifest)
+  file(COPY_FILE ${WEB}/${f} ${SITE}/${f} ONLY_IF_DIFFERENT)
+endforeach()
+# The home-screen icons: the heart piece, as the art generator drew it, on the game's plum.
+foreach(size 192 512)
+  if(NOT EXISTS ${SITE}/icon-${size}.png OR ${SPRITES}/2x/item_0.png IS_NEWER_THAN ${SITE}/icon-${size}.png)
+    math(EXPR inner "${size} * 3 / 4")
+    execute_process(COMMAND convert ${SPRITES}/2x/item_0.png -resize ${inner}x${inner} -background "#3b2a5c"
+                            -gravity center -extent ${size}x${size} ${SITE}/icon-${size}.png
+                    RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "Could not make the icon icon-${size}.png (ImageMagick's convert)")
+    endif()
+  endif()
+endforeach()
+# The offline copy's version changes with anything it keeps.
+set(stamp "")
+foreach(f index.html plumtuck.js plumtuck.wasm plumtuck.data manifest.webmanifest)
+  file(SHA1 ${SITE}/${f} h)
+  string(APPEND stamp ${h})
+endforeach()
+string(SHA1 version "${stamp}")
+string(SUBSTRING ${version} 0 12 version)
+file(READ ${WEB}/sw.js sw)
+string(REPLACE "@VERSION@" "plumtuck-${version}" sw "${sw}")
+file(WRITE ${SITE}/sw.js.new "${sw}")
+file(COPY_FILE ${SITE}/sw.js.new ${SITE}/sw.js ONLY_IF_DIFFERENT)
+file(REMOVE ${SITE}/sw.js.new)
