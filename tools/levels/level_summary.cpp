@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "json_text.h"
+#include "platform/json.h"
 #include "level_folder.h"
 #include "level_session.h"
 
@@ -239,8 +239,8 @@ std::string JsonLine(const LevelRow& r) {
   std::snprintf(buf, sizeof buf,
                 "{\"level\":%d, \"plays\":%d, \"wins\":%d, \"meanStars\":%.2f, \"meanMoves\":%.2f, \"goal\":%s, "
                 "\"limit\":%s, \"winRate\":%.2f, \"meanLeft\":%.2f, \"starlessWins\":%d, \"unfinished\":%d}",
-                r.facts.level, r.plays, r.wins, r.meanStars, r.meanMoves, JsonString(GoalText(r.facts)).c_str(),
-                JsonString(LimitText(r.facts)).c_str(), r.plays ? static_cast<double>(r.wins) / r.plays : 0.0,
+                r.facts.level, r.plays, r.wins, r.meanStars, r.meanMoves, JsonQuote(GoalText(r.facts)).c_str(),
+                JsonQuote(LimitText(r.facts)).c_str(), r.plays ? static_cast<double>(r.wins) / r.plays : 0.0,
                 r.meanLeft, r.starlessWins, r.unfinished);
   return buf;
 }

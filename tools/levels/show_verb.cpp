@@ -7,7 +7,7 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "json_text.h"
+#include "platform/json.h"
 #include "level_session.h"
 #include "verbs.h"
 
@@ -50,7 +50,7 @@ std::string Pair(const Array& a) {
 
 std::string LoadedLine(const std::string& file, const LevelManager& lm) {
   std::ostringstream out;
-  out << "{\"file\":" << JsonString(file) << ", \"ok\":true"
+  out << "{\"file\":" << JsonQuote(file) << ", \"ok\":true"
       << ", \"target\":" << Int(lm.target) << ", \"maxCols\":" << lm.maxCols << ", \"maxRows\":" << lm.maxRows
       << ", \"limitType\":" << Int(lm.limitType) << ", \"Limit\":" << lm.Limit << ", \"colorLimit\":" << lm.colorLimit
       << ", \"star1\":" << lm.star1 << ", \"star2\":" << lm.star2 << ", \"star3\":" << lm.star3
@@ -68,8 +68,8 @@ std::string LoadedLine(const std::string& file, const LevelManager& lm) {
 }
 
 std::string FailedLine(const std::string& file, int line, const std::string& error) {
-  return "{\"file\":" + JsonString(file) + ", \"ok\":false, \"line\":" + std::to_string(line) +
-         ", \"error\":" + JsonString(error) + "}";
+  return "{\"file\":" + JsonQuote(file) + ", \"ok\":false, \"line\":" + std::to_string(line) +
+         ", \"error\":" + JsonQuote(error) + "}";
 }
 
 }  // namespace
