@@ -78,6 +78,7 @@ std::unique_ptr<WebBackend> WebBackend::Create(const WindowSettings& settings, s
   page.vsync = false;       // the animation frame paces the game
   page.paceFrames = false;
   page.needsDisplay = false;
+  page.iconFile.clear();  // the page's icons are its manifest's
   auto window = SdlBackend::Create(page, error);
   if (!window) return nullptr;
   return std::unique_ptr<WebBackend>(new WebBackend(std::move(window)));
