@@ -94,8 +94,9 @@ std::optional<Clock::TimePoint> Clock::Parse(const std::string& text) {
   local.tm_wday = -1;   // mktime sets it on success; (time_t)-1 is also a valid time
   const std::time_t whole = std::mktime(&local);
   if (local.tm_wday < 0) return std::nullopt;
-  if (whole < kMinSeconds || whole > kMaxSeconds) return std::nullopt;
-  return TimePoint(std::chrono::duration_cast<SystemClock::duration>(std::chrono::seconds(whole)));
+  const int64_t seconds = whole;  // time_t is narrower on some targets (wasm32)
+  if (seconds < kMinSeconds || seconds > kMaxSeconds) return std::nullopt;
+  return TimePoint(std::chrono::duration_cast<SystemClock::duration>(std::chrono::seconds(seconds)));
 }
 
 std::string Clock::FormatInstant(TimePoint time) {

@@ -12,6 +12,7 @@
 namespace engine {
 namespace {
 
+#if defined(SDL_VIDEO_DRIVER_X11)
 bool HasWord(const char* list, std::string_view word) {
   for (std::string_view rest = list ? list : ""; !rest.empty();) {
     const size_t space = rest.find(' ');
@@ -21,6 +22,7 @@ bool HasWord(const char* list, std::string_view word) {
   }
   return false;
 }
+#endif
 
 }  // namespace
 
