@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "services/kept_holder.h"
 
 SoundBase* SoundBase::Instance = nullptr;
 
@@ -41,18 +42,8 @@ void SoundBase::UseDefaultClips() {
 
 void SoundBase::Awake() {
   audioSource = gameObject()->GetComponent<engine::AudioSource>();
-  auto& e = gameObject()->engine();
-  e.DontDestroyOnLoad(gameObject());
-  if (Instance && Instance != this) {
-    e.Destroy(gameObject());
-    return;
-  }
-  Instance = this;
-  if (audioSource) {
-    // Before the first launch is done sound plays, unless its switch was turned off already.
-    const bool firstLaunch = e.settings().GetInt(launchedKey, 0) == 0 && !e.settings().HasKey(switchKey);
-    audioSource->SetVolume(firstLaunch || e.settings().GetInt(switchKey, 0) != 0 ? 1.0f : 0.0f);
-  }
+  if (!kept_holder::KeepOne(*this, Instance)) return;
+  if (audioSource) audioSource->SetVolume(kept_holder::SwitchVolume(gameObject()->engine(), switchKey, launchedKey));
 }
 
 void SoundBase::OnDestroy() {
