@@ -10,17 +10,6 @@
 
 using namespace window_kit;
 
-namespace {
-
-/// Star `i` of three ("Star1"…, hidden until earned) over its empty slot.
-engine::GameObject* StarSlot(engine::Engine& e, engine::GameObject* parent, int i, float size) {
-  const engine::Vector2 at{130.0f * static_cast<float>(i - 2), i == 2 ? 18.0f : 0.0f};
-  Icon(e, parent, "StarSlot" + std::to_string(i), "ui_star_empty", at, {size, size});
-  return Icon(e, parent, "Star" + std::to_string(i), "ui_star_full", at, {size, size})->gameObject();
-}
-
-}  // namespace
-
 engine::GameObject* BuildMenuComplete(engine::Engine& e, engine::GameObject* canvas, InitScript& profile) {
   constexpr float kHeight = 720;
   auto* window = Window(e, canvas, "MenuComplete", "Complete!", kHeight);

@@ -153,4 +153,10 @@ engine::GameObject* PriceTag(engine::Engine& e, engine::GameObject* parent, std:
   return tag;
 }
 
+engine::GameObject* StarSlot(engine::Engine& e, engine::GameObject* parent, int i, float size) {
+  const engine::Vector2 at{130.0f * static_cast<float>(i - 2), i == 2 ? 18.0f : 0.0f};
+  Icon(e, parent, "StarSlot" + std::to_string(i), "ui_star_empty", at, {size, size});
+  return Icon(e, parent, "Star" + std::to_string(i), "ui_star_full", at, {size, size})->gameObject();
+}
+
 }  // namespace window_kit

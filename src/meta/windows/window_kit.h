@@ -88,4 +88,8 @@ engine::Image* Row(engine::Engine& e, engine::GameObject* parent, std::string_vi
 engine::GameObject* PriceTag(engine::Engine& e, engine::GameObject* parent, std::string_view name,
                              std::string_view text, engine::Vector2 at, bool withGem = true);
 
+/// Star `i` of three ("Star1"…, the middle one raised) over its empty slot
+/// ("StarSlot1"…), both `size` units wide; the star is returned.
+engine::GameObject* StarSlot(engine::Engine& e, engine::GameObject* parent, int i, float size);
+
 }  // namespace window_kit
