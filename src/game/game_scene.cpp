@@ -13,18 +13,15 @@
 #include "game/scenes.h"
 #include "game/sound_cue_player.h"
 #include "game/tutorial_manager.h"
-#include "meta/help_pages.h"
 #include "meta/init_script.h"
 #include "meta/levels_map.h"
-#include "meta/save_warning.h"
 #include "meta/start_screen.h"
 #include "meta/map_camera.h"
 #include "meta/profile_bar.h"
-#include "meta/toast.h"
 #include "meta/windows/animation_manager.h"
 #include "meta/windows/back_key.h"
-#include "meta/windows/service_overlays.h"
 #include "meta/windows/window_builders.h"
+#include "meta/windows/window_registry.h"
 #include "pieces/effects/effect_templates.h"
 #include "pieces/effects/object_pooler.h"
 #include "pieces/piece_templates.h"
@@ -122,30 +119,8 @@ void BuildGameScene(engine::Engine& e) {
   // The profile, created inactive so its start-up sees its windows set.
   auto* profileObject = e.CreateObject("InitScript", nullptr, false);
   auto* profile = profileObject->AddComponent<InitScript>();
-  BuildMenuPlay(e, canvas, *profile);
-  BuildPrePlay(e, canvas, *profile);
-  BuildMenuPause(e, canvas, *profile);
-  BuildMenuPreGameOver(e, canvas, *profile);
-  BuildPreFailed(e, canvas, *profile);
-  BuildMenuFailed(e, canvas, *profile);
-  BuildMenuComplete(e, canvas, *profile);
-  BuildContinueBanners(e, canvas, *profile);
-  auto* message = BuildMessageWindow(e, canvas);
   profile->menuCanvas = canvas;
-  profile->messageWindow = message;
-  // The shops open over the other windows, the gem shop over everything.
-  BuildSettings(e, canvas, *profile);
-  BuildSpinWheel(e, canvas, *profile);
-  BuildRewardWindow(e, canvas, *profile);
-  BuildLiveShop(e, canvas, *profile);
-  BuildBoostShop(e, canvas, *profile);
-  BuildBoostInfo(e, canvas, *profile);  // over the booster shop, whose Info opens it
-  BuildGemsShop(e, canvas, *profile);
-  BuildHelpWindow(e, canvas, *profile);
-  Toast* toast = BuildToast(e, canvas);  // last, so it shows over every window
-  profile->toast = toast;
-  BuildSaveWarning(e, message, toast);  // saves that fail later are told too
-  BuildServiceOverlays(e, canvas);  // the offline ad, store and achievements, over everything
+  BuildRegisteredWindows(e, canvas, *profile);
   profileObject->SetActive(true);
 
   auto* levelsMap = e.CreateObject("LevelsMap");

@@ -10,8 +10,8 @@
 #include "meta/init_script.h"
 #include "meta/level_flow.h"
 #include "meta/stored_keys.h"
-#include "platform/float_text.h"
 #include "meta/windows/window_animation.h"
+#include "meta/windows/window_registry.h"
 #include "meta/windows/window_stack.h"
 #include "meta/windows/window_sounds.h"
 #include "platform/engine.h"
@@ -39,14 +39,11 @@ engine::GameObject* FindByPrefix(engine::GameObject* root, std::string_view pref
   return nullptr;
 }
 
+}  // namespace
+
 void SetShown(engine::GameObject* o, bool shown) {
   if (o) o->SetActive(shown);
 }
-
-/// A price as the shop shows it: the shortest form that reads back the same (0.99, 5, 2.5).
-std::string PlainNumber(float value) { return engine::FloatText(value); }
-
-}  // namespace
 
 // ---- the window's parts -----------------------------------------------------------
 
@@ -63,6 +60,11 @@ engine::GameObject* AnimationManager::Window(std::string_view name) const {
 void AnimationManager::ShowWindow(std::string_view name) {
   if (engine::GameObject* window = Window(name)) window->SetActive(true);
   else engine::Log::Warning("No window \"" + std::string(name) + "\" to show");
+}
+
+const WindowHooks* AnimationManager::Hooks() const {
+  const WindowEntry* entry = FindRegisteredWindow(gameObject()->name);
+  return entry ? entry->hooks : nullptr;
 }
 
 engine::GameObject* AnimationManager::Part(std::string_view pathOrName) const {
@@ -94,42 +96,8 @@ bool ReadWholeNumber(engine::GameObject* label, std::string_view strip, int& val
 // ---- opening, the end of the show, closing -------------------------------------------
 
 void AnimationManager::OnEnable() {
-  const std::string& name = gameObject()->name;
-  auto& settings = gameObject()->engine().settings();
   if (playSound) Shot(&SoundBase::swish, 0);
-  if (name == "MenuPlay") {
-    const int stars = settings.GetInt(StoredKeys::LevelStars(settings.GetInt(StoredKeys::OpenLevel, 0)), 0);
-    for (int i = 1; i <= 3; ++i) SetShown(Part("Image/Star" + std::to_string(i)), stars >= 1 && stars <= 3 && i <= stars);
-  } else if (name == "PreFailed") {
-    Shot(&SoundBase::gameOver, 0);
-    giveUpPressed = false;
-    SetShown(Part("Image/Video"), false);
-    if (auto* buy = Part("Buy"))
-      if (auto* button = buy->GetComponent<engine::Button>()) button->interactable = true;
-  } else if (name == "Settings" || name == "MenuPause") {
-    // The "off" markers tell the stored switches (the pause window's too, so that its
-    // switches agree with a change made in the settings).
-    const bool pause = name == "MenuPause";
-    InitScript* profile = InitScript::Instance;
-    if (profile) {
-      SetShown((pause ? profile->soundOff_Pause : profile->soundOff_Setting).get(),
-               settings.GetInt(StoredKeys::Sound, 0) == 0);
-      SetShown((pause ? profile->musicOff_Pause : profile->musicOff_Setting).get(),
-               settings.GetInt(StoredKeys::Music, 0) == 0);
-    }
-  } else if (name == "GemsShop") {
-    InitScript* profile = InitScript::Instance;
-    if (profile && profile->noAdsBtn && !profile->canShowAds) profile->noAdsBtn->SetActive(false);
-    if (LevelFlow* flow = LevelFlow::Current(); flow && profile) {
-      const auto& packs = flow->gemsProducts();
-      for (size_t i = 0; i < packs.size() && i < 4; ++i) {
-        if (profile->packCount[i]) profile->packCount[i]->text = std::to_string(packs[i].count);
-        if (profile->packPrice[i]) profile->packPrice[i]->text = "$ " + PlainNumber(packs[i].price);
-      }
-    }
-  } else if (name == "MenuComplete") {
-    for (int i = 1; i <= 3; ++i) SetShown(Part("Image/Star" + std::to_string(i)), false);
-  }
+  if (const WindowHooks* hooks = Hooks(); hooks && hooks->open) hooks->open(*this);
   if (auto* video = gameObject()->transform().Find("Image/Video")) {
     InitScript* profile = InitScript::Instance;
     video->SetActive(profile && profile->GetRewardedAdReady());
@@ -149,31 +117,8 @@ void AnimationManager::OnDisable() {
 }
 
 void AnimationManager::OnFinished() {
-  const std::string& name = gameObject()->name;
-  LevelFlow* flow = LevelFlow::Current();
-  if (name == "MenuComplete") {
-    // A won level shows at least the one star it keeps (see SaveLevelRecords).
-    StartRoutine(ShowStars(flow ? std::max(flow->stars(), 1) : 0));
-    StartRoutine(CountScore(flow ? flow->Score() : 0));
-  } else if (name == "MenuPause") {
-    if (flow && flow->gameStatus() == GameState::Playing) flow->SetGameStatus(GameState::Pause);
-  } else if (name == "PrePlay") {
-    CloseMenu();
-    if (flow) flow->SetGameStatus(GameState::WaitForPopup);
-  } else if (name == "PreFailed") {
-    // The countdown ran out and the player did not continue.
-    if (flow && flow->Limit() < 1) flow->SetGameStatus(GameState::GameOver);
-    SetShown(Part("Image/Video"), false);
-    CloseMenu();
-  } else if (IsSelfHidingBanner(name)) {
-    gameObject()->SetActive(false);
-  }
-  if (name == "MenuPlay") {
-    // A fresh level-start window: no booster chosen yet.
-    std::vector<BoostIcon*> boosts;
-    gameObject()->GetComponentsInChildren(boosts, true);
-    for (BoostIcon* boost : boosts) boost->InitBoost();
-  }
+  if (const WindowHooks* hooks = Hooks(); hooks && hooks->finished) hooks->finished(*this);
+  else if (IsSelfHidingBanner(gameObject()->name)) gameObject()->SetActive(false);
 }
 
 engine::Routine AnimationManager::ShowStars(int stars) {
@@ -195,32 +140,9 @@ engine::Routine AnimationManager::CountScore(int score) {
 }
 
 void AnimationManager::CloseMenu() {
-  const std::string& name = gameObject()->name;
   window_sounds::Click();
+  if (const WindowHooks* hooks = Hooks(); hooks && hooks->close) hooks->close(*this);
   LevelFlow* flow = LevelFlow::Current();
-  if (name == "MenuPreGameOver") {
-    ShowGameOver();
-  } else if (name == "MenuComplete") {
-    if (flow) flow->SetGameStatus(GameState::Map);
-    InitScript* profile = InitScript::Instance;
-    const int maxLevels = profile ? profile->maxLevels : 0;
-    if (flow && flow->currentLevel() < maxLevels) {
-      const int next = flow->currentLevel() + 1;
-      gameObject()->engine().settings().SetInt(StoredKeys::OpenLevel, next);
-      // The level-start window shows the next level's goal, so its file is read as a map click
-      // would; a file that cannot be read opens nothing but the message that says so.
-      flow->MenuPlayEvent();
-      InitScript::openLevel = next;
-      if (flow->LoadLevel()) ShowWindow("MenuPlay");
-      else if (profile) profile->ShowLevelError(next);
-    }
-  } else if (name == "MenuFailed") {
-    if (flow) flow->SetGameStatus(GameState::Map);
-  } else if (name == "MenuPlay") {
-    // Offered again by Replay once the level had ended: not played, the ended level gives way to the map.
-    if (flow && (flow->gameStatus() == GameState::Win || flow->gameStatus() == GameState::GameOver))
-      flow->SetGameStatus(GameState::Map);
-  }
   if (flow && gameObject()->engine().activeScene() == "game" && flow->gameStatus() == GameState::Pause)
     flow->SetGameStatus(GameState::WaitAfterClose);
   Shot(&SoundBase::swish, 1);
@@ -228,13 +150,7 @@ void AnimationManager::CloseMenu() {
 }
 
 void AnimationManager::BackButton() {
-  static constexpr std::string_view kClosedByBack[] = {"MenuPlay", "Settings", "BoostInfo", "GemsShop",
-                                                       "LiveShop", "BoostShop", "Reward",   "SpinWheel"};
-  for (std::string_view name : kClosedByBack)
-    if (gameObject()->name == name) {
-      CloseMenu();
-      return;
-    }
+  if (const WindowEntry* entry = FindRegisteredWindow(gameObject()->name); entry && entry->closedByBack) CloseMenu();
 }
 
 void AnimationManager::PlaySoundButton() { window_sounds::Click(); }

@@ -1,7 +1,9 @@
 #pragma once
 // Drives a window of the global menu canvas (and the self-hiding banners):
 // its opening steps, the end of its show animation, its buttons and closing
-// it. Windows are told apart by object name, so one component serves them all.
+// it. One component serves them all: it does what every window does, and what
+// a window does of its own comes from its row of the window registry
+// (window_registry.h), found by the window's object name.
 //
 // Every operation is also reachable by a message of its own name
 // (window->SendMessage("GiveUp")). The operations that take an object take it
@@ -11,6 +13,7 @@
 // "SoundOff:SoundOff/soundOff_Pause"). "BuyBoost:Bomb,5,3" buys 3 bombs for 5 gems.
 //
 //   animation_manager.cpp   opening, OnFinished, closing, the message names
+//   *_window_hooks.cpp      each window's own opening, finish, close and Play
 //   window_navigation.cpp   Play, Replay, Next, Home, BackToMap and the other windows
 //   window_purchases.cpp    lives, gem packs, boosters, the continue, rewarded videos
 //   window_switches.cpp     sound and music switches, the rate link
@@ -24,6 +27,7 @@
 namespace engine {
 class GameObject;
 }
+struct WindowHooks;
 
 class AnimationManager : public engine::Component {
  public:
@@ -85,12 +89,19 @@ class AnimationManager : public engine::Component {
   engine::Routine CountScore(int score);
   engine::Routine ShowStars(int stars);
 
- private:
-  /// A direct child of the global menu canvas by name, or null.
-  engine::GameObject* Window(std::string_view name) const;
+  // For the windows' own hooks.
+  /// Shows the window `name` of the global menu canvas (a log line if there is none).
   void ShowWindow(std::string_view name);
   /// A descendant of this window by path or, failing that, by name anywhere below it.
   engine::GameObject* Part(std::string_view pathOrName) const;
+  /// The continue offer opens with no Give up tapped yet.
+  void ForgetGiveUp() { giveUpPressed = false; }
+
+ private:
+  /// A direct child of the global menu canvas by name, or null.
+  engine::GameObject* Window(std::string_view name) const;
+  /// This window's own hooks, or null when it has none.
+  const WindowHooks* Hooks() const;
   /// The continue offer's banner is frozen while the player decides.
   bool BannerFrozen() const;
   bool giveUpPressed = false;  // on the continue offer since it opened
@@ -100,3 +111,9 @@ class AnimationManager : public engine::Component {
 /// The whole number a label holds, or nothing (a log line says which label and text).
 /// `strip` is removed from the text first ("x " of "x 300").
 bool ReadWholeNumber(engine::GameObject* label, std::string_view strip, int& value);
+
+/// Shows or hides `o`, when there is one.
+void SetShown(engine::GameObject* o, bool shown);
+
+/// The "off" markers of a window's sound and music switches shown as the stored switches say.
+void ShowStoredSwitches(engine::GameObject& window, engine::GameObject* soundOff, engine::GameObject* musicOff);

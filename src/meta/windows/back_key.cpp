@@ -11,9 +11,7 @@ void BackKey::Update() {
   auto& e = gameObject()->engine();
   if (!e.input.backKeyDown()) return;
   if (engine::GameObject* top = TopmostWindow(gameObject())) {
-    // The game's own service windows close on the back key as on their buttons.
-    if (top->name == "Achievements" || top->name == "Notice" || top->name == "ShareSheet") top->SendMessage("CloseMenu");
-    else if (auto* window = top->GetComponent<AnimationManager>()) window->BackButton();
+    if (auto* window = top->GetComponent<AnimationManager>()) window->BackButton();
     return;
   }
   if (e.activeScene() == "main") {

@@ -3,6 +3,7 @@
 #include "meta/level_flow.h"
 #include "meta/stored_keys.h"
 #include "meta/windows/animation_manager.h"
+#include "meta/windows/window_registry.h"
 #include "meta/windows/window_sounds.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -11,34 +12,7 @@ using window_sounds::Shot;
 
 void AnimationManager::Play() {
   window_sounds::Click();
-  const std::string& name = gameObject()->name;
-  LevelFlow* flow = LevelFlow::Current();
-  InitScript* profile = InitScript::Instance;
-  if (name == "MenuPreGameOver") {
-    if (profile && InitScript::Gems >= 12) {
-      profile->SpendGems(12);
-      if (flow) flow->SetGameStatus(GameState::WaitAfterClose);
-      gameObject()->SetActive(false);
-    } else {
-      BuyGems();
-    }
-  } else if (name == "MenuFailed") {
-    if (flow) flow->SetGameStatus(GameState::Map);
-  } else if (name == "MenuPlay") {
-    if (profile && profile->GetLife() >= 1) {
-      profile->SpendLife(1);
-      if (flow) {
-        flow->LifeSpentOnPlay();
-        flow->SetGameStatus(GameState::PrepareGame);
-      }
-      CloseMenu();
-    } else {
-      BuyLifeShop();
-    }
-  } else if (name == "MenuPause") {
-    CloseMenu();
-    if (flow) flow->SetGameStatus(GameState::Playing);
-  }
+  if (const WindowHooks* hooks = Hooks(); hooks && hooks->play) hooks->play(*this);
 }
 
 void AnimationManager::Replay() {

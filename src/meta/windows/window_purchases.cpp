@@ -1,5 +1,6 @@
 // What the windows sell: lives and boosters for gems, gem packs for money, the
 // continue of a lost level for gems or a rewarded video.
+#include <optional>
 #include <string>
 
 #include "meta/init_script.h"
@@ -8,6 +9,7 @@
 #include "meta/windows/animation_manager.h"
 #include "meta/windows/life_shop.h"
 #include "meta/windows/window_animation.h"
+#include "meta/windows/window_registry.h"
 #include "meta/windows/window_sounds.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -106,7 +108,8 @@ void AnimationManager::SetBannerSpeed(float speed) {
 // A Give up tapped while the banner is still coming in is kept: the banner then
 // runs on past the point where it would wait, instead of swallowing the tap.
 void AnimationManager::WaitForGiveUp() {
-  if (gameObject()->name == "PreFailed" && !giveUpPressed) SetBannerSpeed(0);
+  const WindowEntry* entry = FindRegisteredWindow(gameObject()->name);
+  if (entry && entry->waitsForAnswer && !giveUpPressed) SetBannerSpeed(0);
 }
 
 void AnimationManager::GiveUp() {
@@ -143,11 +146,11 @@ void AnimationManager::GoOnFailed() {
 void AnimationManager::ShowAds() {
   InitScript* profile = InitScript::Instance;
   if (!profile) return;
-  const std::string& name = gameObject()->name;
-  if (name == "LiveShop" && RefusedAtTheCap(*profile)) return;  // a video for a life that could not be given
+  const WindowEntry* entry = FindRegisteredWindow(gameObject()->name);
+  const std::optional<RewardedAdsType> reward = entry ? entry->videoReward : std::nullopt;
+  // A video for a life that could not be given is not shown.
+  if (reward == RewardedAdsType::GetLifes && RefusedAtTheCap(*profile)) return;
   profile->shouldGiveReward = true;
-  if (name == "GemsShop") profile->currentReward = RewardedAdsType::GetGems;
-  else if (name == "LiveShop") profile->currentReward = RewardedAdsType::GetLifes;
-  else if (name == "PreFailed") profile->currentReward = RewardedAdsType::GetGoOn;
+  if (reward) profile->currentReward = *reward;
   profile->ShowRewardedAd();
 }

@@ -1,6 +1,7 @@
 #include "meta/windows/window_stack.h"
 
 #include "meta/toast.h"
+#include "meta/windows/window_registry.h"
 #include "platform/game_object.h"
 
 bool IsSelfHidingBanner(std::string_view name) {
@@ -10,7 +11,8 @@ bool IsSelfHidingBanner(std::string_view name) {
 
 bool IsShownWindow(const engine::GameObject& child) {
   if (!child.activeInHierarchy() || child.destroyed()) return false;
-  if (IsSelfHidingBanner(child.name) || child.name == "PrePlay") return false;
+  if (IsSelfHidingBanner(child.name)) return false;
+  if (const WindowEntry* entry = FindRegisteredWindow(child.name); entry && entry->banner) return false;
   return !child.GetComponent<Toast>();
 }
 

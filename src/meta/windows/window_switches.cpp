@@ -23,6 +23,12 @@ void Flip(engine::GameObject& marker, engine::AudioSource* source, bool& flag, c
 
 }  // namespace
 
+void ShowStoredSwitches(engine::GameObject& window, engine::GameObject* soundOff, engine::GameObject* musicOff) {
+  auto& settings = window.engine().settings();
+  SetShown(soundOff, settings.GetInt(StoredKeys::Sound, 0) == 0);
+  SetShown(musicOff, settings.GetInt(StoredKeys::Music, 0) == 0);
+}
+
 void AnimationManager::SoundOff(engine::GameObject* offMarker) {
   if (!offMarker) return;
   Flip(*offMarker, SoundBase::Instance ? SoundBase::Instance->audioSource : nullptr, InitScript::sound,
