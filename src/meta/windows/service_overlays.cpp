@@ -8,6 +8,7 @@
 #include "meta/service_binding.h"
 #include "meta/stored_keys.h"
 #include "meta/windows/window_kit.h"
+#include "meta/windows/window_sounds.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -42,10 +43,6 @@ engine::GameObject* AdWindow(engine::Engine& e, engine::GameObject* canvas, cons
     if (self) self->GetComponent<AdOverlay>()->End(AdShowResult::Skipped);
   });
   return window;
-}
-
-void Click() {
-  if (SoundBase::Instance) SoundBase::Instance->PlayShot(SoundBase::Instance->click);
 }
 
 }  // namespace
@@ -145,7 +142,7 @@ void StoreOverlay::Ask(const std::string& productId) {
 }
 
 void StoreOverlay::Answer(bool confirm) {
-  Click();
+  window_sounds::Click();
   // Answered before the window closes: closing it unanswered cancels.
   if (SandboxStore* store = Services::Get().sandbox()) {
     if (confirm) store->Confirm();
