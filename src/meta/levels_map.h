@@ -99,6 +99,8 @@ class LevelsMap : public engine::Component {
   engine::Ref<engine::Canvas> canvas;     // the buttons' canvas
   engine::Ref<engine::Image> figure;      // the figure's picture, over the buttons
 
+  /// The one padlock rule, for every kind of level button: a level is open once the
+  /// level before it has a star; the first level is always open.
   static bool IsLevelLocked(int number);
   static void OnLevelSelected(int number);
   static void GoToLevel(int number);

@@ -31,8 +31,6 @@ float LIFESAddCounter::TotalTimeForRestLife() const {
   return ProfileConfig{}.RefillPeriod();
 }
 
-void LIFESAddCounter::ResetTimer() { InitScript::RestLifeTimer = TotalTimeForRestLife(); }
-
 bool LIFESAddCounter::CheckPassedTime() {
   InitScript* profile = InitScript::Instance;
   return profile && profile->CheckPassedTime();
@@ -46,9 +44,9 @@ void LIFESAddCounter::Update() {
   InitScript* profile = InitScript::Instance;
   if (!profile) return;
   if (!label) return;
-  if (InitScript::Lifes < profile->CapOfLife) {
+  if (InitScript::profile().lives < profile->CapOfLife) {
     label->SetEnabled(true);
-    const std::string text = CountdownText(InitScript::RestLifeTimer, profile->TotalTimeForRestLifeHours > 0);
+    const std::string text = CountdownText(InitScript::profile().countdown, profile->TotalTimeForRestLifeHours > 0);
     label->text = text;
     InitScript::timeForReps = text;
   } else {

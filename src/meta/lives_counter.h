@@ -21,8 +21,6 @@ class LIFESAddCounter : public engine::Component {
   bool CheckPassedTime();
   /// The profile's count of `tick` seconds (InitScript::TimeCount).
   void TimeCount(float tick);
-  /// A full period to wait.
-  void ResetTimer();
 
   /// The countdown text of `seconds` left: "mm:ss", or "hh:mm:ss" with an hours part.
   static std::string CountdownText(float seconds, bool withHours);

@@ -210,7 +210,7 @@ void AnimationManager::CloseMenu() {
       // The level-start window shows the next level's goal, so its file is read as a map click
       // would; a file that cannot be read opens nothing but the message that says so.
       flow->MenuPlayEvent();
-      InitScript::openLevel = next;
+      if (profile) profile->SetOpenLevel(next);
       if (flow->LoadLevel()) ShowWindow("MenuPlay");
       else if (profile) profile->ShowLevelError(next);
     }

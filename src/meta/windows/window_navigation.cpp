@@ -15,7 +15,7 @@ void AnimationManager::Play() {
   LevelFlow* flow = LevelFlow::Current();
   InitScript* profile = InitScript::Instance;
   if (name == "MenuPreGameOver") {
-    if (profile && InitScript::Gems >= 12) {
+    if (profile && InitScript::profile().gems >= 12) {
       profile->SpendGems(12);
       if (flow) flow->SetGameStatus(GameState::WaitAfterClose);
       gameObject()->SetActive(false);
@@ -48,8 +48,8 @@ void AnimationManager::Replay() {
   const int level = settings.GetInt(StoredKeys::OpenLevel, 0);
   settings.SetInt(StoredKeys::OpenLevel, level);
   settings.Save();
-  InitScript::openLevel = level;
   InitScript* profile = InitScript::Instance;
+  if (profile) profile->SetOpenLevel(level);
   if (profile && profile->tutorial) profile->tutorial->SetActive(false);
   if (LevelFlow* flow = LevelFlow::Current()) {
     flow->MenuPlayEvent();
