@@ -20,6 +20,7 @@ class GameObject;
 class Image;
 class TextLabel;
 }  // namespace engine
+class InitScript;
 class MapCamera;
 
 struct LevelReachedEventArgs {
@@ -140,5 +141,6 @@ class MapLevelNumber : public engine::Component {
 /// The level number in an object name such as "Level12"; 0 when there is none.
 int LevelNumberOfName(const std::string& name);
 
-/// Builds the map under `parent` (the map's object) with `levels` buttons.
-LevelsMap* BuildLevelsMap(engine::Engine& e, engine::GameObject* parent, int levels);
+/// Builds the map under `parent` (the map's object) with `levels` buttons; its buttons
+/// open the windows of `profile` (none: they open nothing).
+LevelsMap* BuildLevelsMap(engine::Engine& e, engine::GameObject* parent, int levels, InitScript* profile = nullptr);
