@@ -110,8 +110,8 @@ class InitScript : public engine::Component {
   engine::ObjRef soundOff_Pause;
   engine::ObjRef musicOff_Pause;
 
-  // Lives. Every change stores the lives, the countdown and DateOfExit together in
-  /// one flush, so a game killed at any moment neither gains nor loses refill time.
+  // Lives. Every change stores the whole profile (the countdown with the time it is as of)
+  /// in one flush, so a game killed at any moment neither gains nor loses refill time.
   /// Lives above the cap are cut to it (and stored); returns the lives.
   int GetLife();
   void AddLife(int count);
@@ -120,16 +120,16 @@ class InitScript : public engine::Component {
   void RestoreLifes();
 
   // The refill, counted here whatever is shown (the map, a level, a window).
-  /// The catch-up for time away (start-up, resume): every missing life when the
-  /// time covers them all (false: no countdown), else a life per whole period and
-  /// the rest off the countdown (true).
+  /// The catch-up for time away (start-up, resume), CatchUpLives applied and stored:
+  /// every missing life when the time covers them all (false: no countdown), else a
+  /// life per whole period and the rest off the countdown (true).
   bool CheckPassedTime();
   /// Counts `tick` seconds of play off the countdown, adding a life when it runs out.
   void TimeCount(float tick);
   /// Brings the time counted to up to the clock (never back), then stores the profile.
   void SaveLives();
-  /// Stores the whole profile (lives, countdown, the time counted to, gems, boosters,
-  /// the level last opened) in one flush, or in the held one of a SaveTogether.
+  /// Stores the profile (lives, countdown, the time counted to, gems, boosters; the open
+  /// level is stored as it is chosen) in one flush, or in the held one of a SaveTogether.
   void SaveProfile();
   /// True while the countdown runs (it stops on resume, so the next frame catches up).
   bool refillRunning = false;
