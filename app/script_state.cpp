@@ -31,9 +31,9 @@ std::vector<std::pair<std::string, std::string>> ScriptDriver::StateFields() con
   f.emplace_back("level", orNull(flow ? flow->currentLevel() : 0));
   // The profile's values while it lives; on the start screen there is none (what the store
   // holds there is not yet counted on to now: time away gives lives back when it loads).
-  f.emplace_back("Lifes", profile ? std::to_string(InitScript::Lifes) : "null");
-  f.emplace_back("Gems", profile ? std::to_string(InitScript::Gems) : "null");
-  f.emplace_back("RestLifeTimer", profile ? ScriptNumber(InitScript::RestLifeTimer) : "null");
+  f.emplace_back("Lifes", profile ? std::to_string(InitScript::profile().lives) : "null");
+  f.emplace_back("Gems", profile ? std::to_string(InitScript::profile().gems) : "null");
+  f.emplace_back("RestLifeTimer", profile ? ScriptNumber(InitScript::profile().countdown) : "null");
   const LIFESAddCounter* counter = e.FindObjectOfType<LIFESAddCounter>();
   f.emplace_back("lifeText", counter && counter->label ? JsonQuote(counter->label->text) : "null");
   // The windows: what is shown on the global menu canvas (the start screen has one too).

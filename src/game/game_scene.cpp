@@ -124,9 +124,9 @@ void BuildGameScene(engine::Engine& e) {
   profileObject->SetActive(true);
 
   auto* levelsMap = e.CreateObject("LevelsMap");
-  BuildLevelsMap(e, levelsMap, profile->maxLevels);
+  BuildLevelsMap(e, levelsMap, profile->maxLevels, profile);
   BuildSpinWheelButton(e, levelsMap, profile->spinWheel.get());
-  BuildProfileBar(e);
+  BuildProfileBar(e, *profile);
 
   // The in-game interface and its canvas.
   auto* level = e.CreateObject("Level", nullptr, false);

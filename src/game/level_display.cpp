@@ -72,7 +72,7 @@ void Counter_::Update() {
   } else if (name == "Lifes") {
     if (InitScript::Instance) label->text = std::to_string(InitScript::Instance->GetLife());
   } else if (name == "Gems") {
-    label->text = std::to_string(InitScript::Gems);
+    label->text = std::to_string(InitScript::profile().gems);
   } else if (name == "Level") {
     label->text = "Level " + std::to_string(store.GetInt(StoredKeys::OpenLevel, 0));
   } else if (!lm) {

@@ -54,7 +54,6 @@ int SectorAt(int restingRotation) {
 // The reward pop-up.
 
 void RewardIcon::SetSpinReward(const RewardWheel& rewardWheel) {
-  InitScript* profile = InitScript::Instance;
   if (rewardWheel.count < 2) {
     if (rewardCount) rewardCount->text.clear();
     if (profile) profile->BuyBoost(rewardWheel.type, 0, 1);
@@ -75,20 +74,15 @@ void RewardIcon::SetIconSprite(int i) {
 // ---------------------------------------------------------------------------
 // The wheel window.
 
-namespace {
-
-bool IsFree(const engine::TextLabel* label) { return label && label->text == "Free"; }
-
-}  // namespace
-
 void FortuneWheelManager::OnEnable() {
-  numOfCoins = InitScript::Gems;
+  numOfCoins = InitScript::profile().gems;
   if (priceButton) priceButton->interactable = true;
   const int last = std::max(0, static_cast<int>(spinPrice.size()) - 1);
   const int k = std::clamp(gameObject()->engine().settings().GetInt(StoredKeys::Spinned, 0), 0, last);
   const bool free = k < 1 || spinPrice.empty();
+  nextSpinPrice = free ? 0 : spinPrice[static_cast<size_t>(k)];
   if (engine::TextLabel* text = priceButtonText.get()) {
-    text->text = free ? "Free" : std::to_string(spinPrice[static_cast<size_t>(k)]);
+    text->text = free ? "Free" : std::to_string(nextSpinPrice);
     // A price makes room for the gem beside it.
     text->transform().localPosition.x = free ? 0.0f : -22.0f;
   }
@@ -98,13 +92,12 @@ void FortuneWheelManager::OnEnable() {
 void FortuneWheelManager::TurnWheel() {
   // One spin per opening: the button is switched off while the wheel turns and pays.
   if (_isStarted || (priceButton && !priceButton->interactable)) return;
-  if (IsFree(priceButtonText.get())) {
+  const int price = nextSpinPrice;
+  if (price <= 0) {
     if (priceButton) priceButton->interactable = false;
     StartSpin();
     return;
   }
-  int price = 0;
-  if (!ReadWholeNumber(priceButtonText ? priceButtonText->gameObject() : nullptr, "", price)) return;
   if (numOfCoins < price) {
     if (auto* manager = gameObject()->GetComponent<AnimationManager>()) {
       manager->BuyGems();
@@ -116,7 +109,7 @@ void FortuneWheelManager::TurnWheel() {
   numOfCoins -= price;
   // The price, the count, the date and the prize reach the disk in one flush.
   InitScript::SaveTogether together(gameObject()->engine().settings());
-  if (InitScript* profile = InitScript::Instance) profile->SpendGems(price);
+  if (InitScript* payer = profile.get()) payer->SpendGems(price);
   StartSpin();
 }
 
@@ -187,13 +180,13 @@ void FortuneWheelManager::GiveAwardByAngle() {
 }
 
 void FortuneWheelManager::GiveReward(const RewardWheel& rewardWheel) {
-  InitScript* profile = InitScript::Instance;
-  if (!profile) {
+  InitScript* payer = profile.get();
+  if (!payer || payer->closed()) {
     // The game is closing: the prize stays in the store and is paid at the next start.
     engine::Log::Info("The wheel's prize \"" + rewardWheel.title + "\" is paid at the next start");
     return;
   }
-  engine::GameObject* popup = profile->rewardObject.get();
+  engine::GameObject* popup = payer->rewardObject.get();
   engine::Log::Info("The wheel pays \"" + rewardWheel.title + "\"");
   // Off the store in the same flush that pays the prize: paid once.
   gameObject()->engine().settings().DeleteKey(StoredKeys::WheelPrize);
@@ -203,6 +196,7 @@ void FortuneWheelManager::GiveReward(const RewardWheel& rewardWheel) {
     // No pop-up to pay through: the prize is paid all the same.
     engine::Log::Warning("The wheel has no reward pop-up to show its prize");
     RewardIcon paying;
+    paying.profile = payer;
     paying.SetSpinReward(rewardWheel);
   }
   if (popup) popup->SetActive(true);
@@ -210,7 +204,7 @@ void FortuneWheelManager::GiveReward(const RewardWheel& rewardWheel) {
     if (auto* manager = gameObject()->GetComponent<AnimationManager>()) manager->CloseMenu();
     else gameObject()->SetActive(false);
   }
-  if (profile) profile->ShowVideo();
+  payer->ShowVideo();
 }
 
 // ---------------------------------------------------------------------------
@@ -221,8 +215,7 @@ void SpinWheelButton::OnEnable() { serverTime = gameObject()->engine().clock.Now
 void SpinWheelButton::OnClick() {
   serverTime = gameObject()->engine().clock.Now();
   CheckSpin();
-  InitScript* profile = InitScript::Instance;
-  if (profile && profile->spinWheel) profile->spinWheel->SetActive(true);
+  if (FortuneWheelManager* wheel = spin.get()) wheel->gameObject()->SetActive(true);
 }
 
 void SpinWheelButton::OnSpin() {

@@ -17,6 +17,7 @@
 #include "platform/ref.h"
 #include "rules/boost_type.h"
 
+class InitScript;
 namespace engine {
 class Button;
 class GameObject;
@@ -57,6 +58,8 @@ class RewardIcon : public engine::Component {
   engine::Ref<engine::Image> icon;
   engine::Ref<engine::TextLabel> rewardCount;
   engine::Ref<engine::TextLabel> title;
+  /// The profile a prize is paid into.
+  engine::Ref<InitScript> profile;
 
   /// Pays one sector's prize (a booster, or gems with their toast) and shows it.
   void SetSpinReward(const RewardWheel& rewardWheel);
@@ -87,6 +90,11 @@ class FortuneWheelManager : public engine::Component {
   engine::ObjRef coins;
   int numOfCoins = 0;
   std::array<RewardWheel, 8> rewardWheels = WheelSectors();
+  /// The profile that pays the spins and is paid the prizes.
+  engine::Ref<InitScript> profile;
+  /// The next spin's gem price, set as the window opens from the day's spins: 0 is the free
+  /// spin. The spin button's label shows it and is never read back.
+  int nextSpinPrice = 0;
 
   /// The spin button: pays if the spin is priced (or opens the gem shop when the gems fall short) and spins.
   void TurnWheel();

@@ -17,12 +17,8 @@
 #include "services/sound_base.h"
 
 InitScript* InitScript::Instance = nullptr;
-int InitScript::Lifes = 0;
-int InitScript::Gems = 0;
-float InitScript::RestLifeTimer = 0;
-std::optional<engine::Clock::TimePoint> InitScript::DateOfExit;
+Profile InitScript::profile_;
 int InitScript::heldFlushes_ = 0;
-int InitScript::openLevel = 0;
 int InitScript::waitedPurchaseGems = 0;
 std::string InitScript::timeForReps;
 bool InitScript::sound = false;
@@ -43,9 +39,8 @@ void CloseWindow(const engine::ObjRef& window) {
 
 void InitScript::ResetClassState() {
   Instance = nullptr;
-  Lifes = Gems = openLevel = waitedPurchaseGems = 0;
-  RestLifeTimer = 0;
-  DateOfExit.reset();
+  profile_ = Profile{};
+  waitedPurchaseGems = 0;
   heldFlushes_ = 0;
   timeForReps.clear();
   sound = music = false;
@@ -89,19 +84,21 @@ void InitScript::Awake() {
   e.app.targetFrameRate = 60;
   Instance = this;
 
-  RestLifeTimer = settings.GetFloat(StoredKeys::RestLifeTimer, 0);
+  profile_.countdown = settings.GetFloat(StoredKeys::RestLifeTimer, 0);
   ReadStoredDates();
-  Gems = settings.GetInt(StoredKeys::Gems, 0);
-  Lifes = settings.GetInt(StoredKeys::Lifes, 0);
-  if (Lifes < 0) {
-    engine::Log::Error("Stored lives " + std::to_string(Lifes) + " are below zero; counted as 0");
-    Lifes = 0;
+  profile_.gems = settings.GetInt(StoredKeys::Gems, 0);
+  profile_.lives = settings.GetInt(StoredKeys::Lifes, 0);
+  if (profile_.lives < 0) {
+    engine::Log::Error("Stored lives " + std::to_string(profile_.lives) + " are below zero; counted as 0");
+    profile_.lives = 0;
   }
+  for (size_t i = 0; i < profile_.boosters.size(); ++i)
+    profile_.boosters[i] = settings.GetInt(StoredKeys::Booster(static_cast<BoostType>(i)), 0);
   if (settings.GetInt(StoredKeys::Lauched, 0) == 0) {  // first launch
-    Lifes = CapOfLife;
-    settings.SetInt(StoredKeys::Lifes, Lifes);
-    Gems = FirstGems;
-    settings.SetInt(StoredKeys::Gems, Gems);
+    profile_.lives = CapOfLife;
+    settings.SetInt(StoredKeys::Lifes, profile_.lives);
+    profile_.gems = FirstGems;
+    settings.SetInt(StoredKeys::Gems, profile_.gems);
     // A switch the player set on the start screen before this first load is kept.
     if (!settings.HasKey(StoredKeys::Music)) settings.SetInt(StoredKeys::Music, 1);
     if (!settings.HasKey(StoredKeys::Sound)) settings.SetInt(StoredKeys::Sound, 1);
@@ -154,11 +151,11 @@ void InitScript::Awake() {
 
 void InitScript::ReadStoredDates() {
   auto& settings = gameObject()->engine().settings();
-  DateOfExit.reset();
+  profile_.countedTo.reset();
   const std::string exit = settings.GetString(StoredKeys::DateOfExit, "");
   if (!engine::Clock::IsNoDate(exit)) {
     if (const auto read = engine::Clock::ParseStored(exit)) {
-      DateOfExit = read;
+      profile_.countedTo = read;
       // An older save's local text, read once in this time zone and kept as an instant from now on.
       if (!engine::Clock::IsInstantText(exit)) settings.SetString(StoredKeys::DateOfExit, engine::Clock::FormatInstant(*read));
     } else {
@@ -214,53 +211,46 @@ void InitScript::Flush() {
 
 void InitScript::SaveLives() {
   auto& e = gameObject()->engine();
-  if (!DateOfExit || *DateOfExit < e.clock.Now()) DateOfExit = e.clock.Now();
-  auto& settings = e.settings();
-  settings.SetInt(StoredKeys::Lifes, Lifes);
-  settings.SetFloat(StoredKeys::RestLifeTimer, RestLifeTimer);
-  settings.SetString(StoredKeys::DateOfExit, engine::Clock::FormatInstant(*DateOfExit));
+  if (!profile_.countedTo || *profile_.countedTo < e.clock.Now()) profile_.countedTo = e.clock.Now();
+  SaveProfile();
+}
+
+void InitScript::SaveProfile() {
+  auto& settings = Store(*this);
+  settings.SetInt(StoredKeys::Lifes, profile_.lives);
+  settings.SetFloat(StoredKeys::RestLifeTimer, profile_.countdown);
+  // The countdown is as of this instant: the two are stored together or not at all.
+  if (profile_.countedTo) settings.SetString(StoredKeys::DateOfExit, engine::Clock::FormatInstant(*profile_.countedTo));
+  settings.SetInt(StoredKeys::Gems, profile_.gems);
+  // A booster the player never had gets no key.
+  for (size_t i = 0; i < profile_.boosters.size(); ++i) {
+    const std::string key = StoredKeys::Booster(static_cast<BoostType>(i));
+    if (settings.GetInt(key, 0) != profile_.boosters[i]) settings.SetInt(key, profile_.boosters[i]);
+  }
   Flush();
 }
 
 bool InitScript::CheckPassedTime() {
   const auto now = gameObject()->engine().clock.Now();
-  if (!DateOfExit) DateOfExit = now;
-  double elapsed = std::chrono::duration<double>(now - *DateOfExit).count();
-  if (elapsed < 0) {
-    // The clock is behind the time already counted: nothing has passed, and the
-    // reference stays where it is, so setting the clock right gains nothing.
+  const LivesCatchUp caught =
+      CatchUpLives(profile_.lives, profile_.countdown, profile_.countedTo, now, CapOfLife, RefillPeriod());
+  if (caught.clockBehind)
     engine::Log::Warning("The clock reads " + engine::Clock::Format(now) + ", before the time lives were counted to (" +
-                         engine::Clock::Format(*DateOfExit) + "); no time away is counted");
-    elapsed = 0;
-  } else {
-    DateOfExit = now;
-  }
-  const float period = RefillPeriod();
-  if (elapsed > static_cast<double>(period) * (CapOfLife - Lifes)) {
-    Lifes = CapOfLife;
-    RestLifeTimer = 0;
-    SaveLives();
-    return false;
-  }
-  // A life for each whole period away; the rest counts toward the next.
-  if (RestLifeTimer <= 0) RestLifeTimer = period;
-  double left = RestLifeTimer - elapsed;
-  while (left <= 1 && Lifes < CapOfLife) {
-    ++Lifes;
-    left += period;
-  }
-  RestLifeTimer = static_cast<float>(std::max(left, 0.0));
+                         engine::Clock::Format(caught.countedTo) + "); no time away is counted");
+  profile_.lives = caught.lives;
+  profile_.countdown = caught.countdown;
+  profile_.countedTo = caught.countedTo;
   SaveLives();
-  return true;
+  return caught.counting;
 }
 
 void InitScript::TimeCount(float tick) {
   const float period = RefillPeriod();
-  if (RestLifeTimer <= 0) RestLifeTimer = period;
-  RestLifeTimer -= tick;
-  if (RestLifeTimer <= 1 && Lifes < CapOfLife) {
-    Lifes = std::min(Lifes + 1, CapOfLife);
-    RestLifeTimer = period;
+  if (profile_.countdown <= 0) profile_.countdown = period;
+  profile_.countdown -= tick;
+  if (profile_.countdown <= 1 && profile_.lives < CapOfLife) {
+    profile_.lives = std::min(profile_.lives + 1, CapOfLife);
+    profile_.countdown = period;
     SaveLives();
   }
 }
@@ -269,14 +259,14 @@ void InitScript::Update() {
   auto& e = gameObject()->engine();
   // Real time: the game speed and the pause window do not slow the refill.
   const float tick = e.time.unscaledDeltaTime();
-  if (!refillRunning && Lifes < CapOfLife) refillRunning = CheckPassedTime();
+  if (!refillRunning && profile_.lives < CapOfLife) refillRunning = CheckPassedTime();
   if (refillRunning) TimeCount(tick);
   // The time counted to moves on with the play, also while the clock stands behind it,
   // and catches up with the clock when the clock is ahead (a long frame, the clock moved on).
   const auto now = e.clock.Now();
   const auto played = std::chrono::duration_cast<engine::Clock::TimePoint::duration>(std::chrono::duration<double>(tick));
-  if (!DateOfExit || *DateOfExit + played < now) DateOfExit = now;
-  else *DateOfExit += played;
+  if (!profile_.countedTo || *profile_.countedTo + played < now) profile_.countedTo = now;
+  else *profile_.countedTo += played;
 }
 
 void InitScript::OnEnable() {
@@ -293,6 +283,7 @@ void InitScript::OnDisable() {
 void InitScript::OnDestroy() {
   if (levelSelectedToken_) LevelsMap::LevelSelected.Remove(levelSelectedToken_);
   levelSelectedToken_ = 0;
+  closed_ = true;
   if (Instance == this) Instance = nullptr;
 }
 
@@ -308,71 +299,66 @@ void InitScript::SaveOnLeave() { SaveLives(); }
 void InitScript::SaveOnDisable() { SaveLives(); }
 
 int InitScript::GetLife() {
-  if (Lifes > CapOfLife) {
-    Lifes = CapOfLife;
+  if (profile_.lives > CapOfLife) {
+    profile_.lives = CapOfLife;
     SaveLives();
   }
-  return Lifes;
+  return profile_.lives;
 }
 
 void InitScript::AddLife(int count) {
-  Lifes = std::min(Lifes + count, CapOfLife);
+  profile_.lives = std::min(profile_.lives + count, CapOfLife);
   SaveLives();
 }
 
 void InitScript::SpendLife(int count) {
-  if (Lifes < 1) return;
+  if (profile_.lives < 1) return;
   // Never below zero, whatever the count.
-  Lifes = std::max(Lifes - count, 0);
+  profile_.lives = std::max(profile_.lives - count, 0);
   SaveLives();
 }
 
 void InitScript::RestoreLifes() {
-  Lifes = CapOfLife;
+  profile_.lives = CapOfLife;
   SaveLives();
 }
 
 void InitScript::AddGems(int count) {
-  Gems += count;
-  auto& settings = Store(*this);
-  settings.SetInt(StoredKeys::Gems, Gems);
-  Flush();
+  profile_.gems += count;
+  SaveProfile();
   ShowToast("Added " + std::to_string(count) + " Golds Successfully");
   CloseWindow(gemsShop);
 }
 
 void InitScript::SpendGems(int count) {
   if (SoundBase* s = SoundBase::Instance) s->PlayShot(s->cash);
-  Gems -= count;
-  auto& settings = Store(*this);
-  settings.SetInt(StoredKeys::Gems, Gems);
-  Flush();
+  profile_.gems -= count;
+  SaveProfile();
 }
 
 void InitScript::SetGems(int count) {
-  Gems = count;
-  auto& settings = Store(*this);
-  settings.SetInt(StoredKeys::Gems, Gems);
-  Flush();
+  profile_.gems = count;
+  SaveProfile();
 }
 
 void InitScript::BuyBoost(BoostType boostType, int /*price*/, int count) {
-  auto& settings = Store(*this);
-  const std::string key = StoredKeys::Booster(boostType);
-  settings.SetInt(key, settings.GetInt(key, 0) + count);
-  Flush();
+  profile_.boosters[static_cast<size_t>(boostType)] += count;
+  SaveProfile();
 }
 
 void InitScript::SpendBoost(BoostType boostType) {
-  auto& settings = Store(*this);
-  const std::string key = StoredKeys::Booster(boostType);
-  const int owned = settings.GetInt(key, 0);
+  int& owned = profile_.boosters[static_cast<size_t>(boostType)];
   if (owned <= 0) {  // the inventory never goes below zero
-    engine::Log::Warning("No " + key + " booster left to spend");
+    engine::Log::Warning("No " + StoredKeys::Booster(boostType) + " booster left to spend");
     return;
   }
-  settings.SetInt(key, owned - 1);
-  Flush();
+  --owned;
+  SaveProfile();
+}
+
+void InitScript::SetOpenLevel(int level) {
+  profile_.openLevel = level;
+  Store(*this).SetInt(StoredKeys::OpenLevel, level);
 }
 
 std::string InitScript::GetLevelKey(int number) { return StoredKeys::LevelStars(number); }
@@ -387,10 +373,8 @@ void InitScript::OnLevelClicked(const LevelReachedEventArgs& args) {
   // A tap on an interface element (a window over the map) is not a tap on the map.
   if (e.input.IsPointerOverUI()) return;
   if (Shown(menuPlay) || Shown(gemsShop) || Shown(liveShop)) return;
-  auto& settings = e.settings();
-  settings.SetInt(StoredKeys::OpenLevel, args.Number);
-  settings.Save();
-  openLevel = args.Number;
+  SetOpenLevel(args.Number);
+  e.settings().Save();
   if (LevelFlow* flow = LevelFlow::Current()) {
     flow->MenuPlayEvent();
     if (!flow->LoadLevel()) {  // the level-start window would show a goal read from a bad file

@@ -2,13 +2,16 @@
 // The player profile: lives, gems, boosters and the switches kept between
 // runs, the windows other parts open, the pay-out of rewarded videos and
 // purchases, and the calls into ads and game services. Lives, gems, the
-// refill timer and the exit date are class-level values that outlive a scene.
+// refill countdown, the instant it was counted to, the boosters and the level
+// last opened are one Profile value that outlives a scene; this component is
+// its one writer, and stores it whole in one flush.
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "meta/levels_map.h"
+#include "meta/profile.h"
 #include "meta/profile_config.h"
 #include "platform/clock.h"
 #include "platform/component.h"
@@ -29,22 +32,20 @@ class InitScript : public engine::Component {
  public:
   static InitScript* Instance;
 
+  /// The player's profile as it stands (read it here; change it through the members below).
+  /// Its `countedTo` only moves forward: with the clock set back it runs on with the time played.
+  static const Profile& profile() { return profile_; }
+  /// Takes `profile` as it is, without storing it: a test's or a tool's starting point.
+  static void Assume(const Profile& profile) { profile_ = profile; }
+
   // Class-level run-time state.
-  static int Lifes;               // current lives, 0…CapOfLife (read and written through lifes())
-  static int Gems;                // the currency, never clamped
-  static float RestLifeTimer;     // seconds left until the next life, as of DateOfExit
-  /// The instant up to which the refill has been counted (none before the first count).
-  /// It only moves forward: with the clock set back it runs on with the time played.
-  static std::optional<engine::Clock::TimePoint> DateOfExit;
-  static int openLevel;           // the level last opened from the map
   static int waitedPurchaseGems;  // gems of the pack whose purchase is in flight
   static std::string timeForReps; // the last countdown text the life counter showed
   static bool sound;              // last state set by the sound switch
   static bool music;              // last state set by the music switch
 
-  /// The current lives, read or written as they are (no clamping, no saving).
-  static int lifes() { return Lifes; }
-  static void lifes(int value) { Lifes = value; }
+  /// The current lives, as they are (no clamping).
+  static int lifes() { return profile_.lives; }
 
   // Configuration: the defaults live in ProfileConfig, overridable from the
   // "profile" asset (see profile_config.h); Awake copies them here.
@@ -109,8 +110,8 @@ class InitScript : public engine::Component {
   engine::ObjRef soundOff_Pause;
   engine::ObjRef musicOff_Pause;
 
-  // Lives. Every change stores the lives, the countdown and DateOfExit together in
-  /// one flush, so a game killed at any moment neither gains nor loses refill time.
+  // Lives. Every change stores the whole profile (the countdown with the time it is as of)
+  /// in one flush, so a game killed at any moment neither gains nor loses refill time.
   /// Lives above the cap are cut to it (and stored); returns the lives.
   int GetLife();
   void AddLife(int count);
@@ -119,14 +120,17 @@ class InitScript : public engine::Component {
   void RestoreLifes();
 
   // The refill, counted here whatever is shown (the map, a level, a window).
-  /// The catch-up for time away (start-up, resume): every missing life when the
-  /// time covers them all (false: no countdown), else a life per whole period and
-  /// the rest off the countdown (true).
+  /// The catch-up for time away (start-up, resume), CatchUpLives applied and stored:
+  /// every missing life when the time covers them all (false: no countdown), else a
+  /// life per whole period and the rest off the countdown (true).
   bool CheckPassedTime();
   /// Counts `tick` seconds of play off the countdown, adding a life when it runs out.
   void TimeCount(float tick);
-  /// Stores the lives, the countdown and DateOfExit together, and flushes.
+  /// Brings the time counted to up to the clock (never back), then stores the profile.
   void SaveLives();
+  /// Stores the profile (lives, countdown, the time counted to, gems, boosters; the open
+  /// level is stored as it is chosen) in one flush, or in the held one of a SaveTogether.
+  void SaveProfile();
   /// True while the countdown runs (it stops on resume, so the next frame catches up).
   bool refillRunning = false;
 
@@ -155,6 +159,8 @@ class InitScript : public engine::Component {
   void SpendBoost(BoostType boostType);
 
   // Levels.
+  /// The level chosen on the map (or next, or again): kept and stored, not flushed.
+  void SetOpenLevel(int level);
   /// "Level.007.StarsCount".
   static std::string GetLevelKey(int number);
   /// Written without a flush: the next flush or the quit save stores it.
@@ -207,6 +213,9 @@ class InitScript : public engine::Component {
   void OnApplicationQuit() override;
   void Update() override;
 
+  /// True once destroyed (the game closing): what it would pay waits in the store for the next start.
+  bool closed() const { return closed_; }
+
   /// Forgets the class-level values (a fresh process, for tests and tools).
   static void ResetClassState();
 
@@ -219,6 +228,8 @@ class InitScript : public engine::Component {
   void ReadStoredDates();
   // Pays the wheel's prize of a spin that was cut short (the game closed or killed while it turned).
   void PayCutShortSpin();
+  static Profile profile_;
   static int heldFlushes_;
   int levelSelectedToken_ = 0;
+  bool closed_ = false;
 };

@@ -274,9 +274,8 @@ void MapLevelNumber::OnEnable() {
 
 namespace {
 
-// Opens a window of the global menu canvas by name.
-void OpenWindow(const char* name) {
-  InitScript* profile = InitScript::Instance;
+// Opens a window of the profile's menu canvas by name.
+void OpenWindow(const engine::Ref<InitScript>& profile, const char* name) {
   engine::GameObject* canvas = profile ? profile->menuCanvas.get() : nullptr;
   if (!canvas) return;
   if (SoundBase* s = SoundBase::Instance) s->PlayShot(s->click);
@@ -308,7 +307,7 @@ void MapButton(engine::Engine& e, engine::GameObject* parent, const char* name, 
 
 }  // namespace
 
-LevelsMap* BuildLevelsMap(engine::Engine& e, engine::GameObject* parent, int levels) {
+LevelsMap* BuildLevelsMap(engine::Engine& e, engine::GameObject* parent, int levels, InitScript* profile) {
   auto* map = parent->AddComponent<LevelsMap>();
   LevelsMap::Instance = map;
   map->Count = levels;
@@ -435,14 +434,14 @@ LevelsMap* BuildLevelsMap(engine::Engine& e, engine::GameObject* parent, int lev
   auto* buttonsObject = e.CreateObject("MapButtons", parent);
   auto* buttonsCanvas = buttonsObject->AddComponent<engine::Canvas>();
   buttonsCanvas->sortingOrder = 2;
-  MapButton(e, buttonsObject, "MapSettings", "ui_sound", {-280, -575}, [] { OpenWindow("Settings"); });
+  const engine::Ref<InitScript> player(profile);
+  MapButton(e, buttonsObject, "MapSettings", "ui_sound", {-280, -575}, [player] { OpenWindow(player, "Settings"); });
   // The daily wheel's button goes here.
   e.CreateObject("WheelButtonPlace", buttonsObject)->transform().localPosition = {-150, -575, 0};
-  MapButton(e, buttonsObject, "MapLives", "ui_heart", {150, -575}, [] {
-    InitScript* profile = InitScript::Instance;
-    if (profile && profile->GetLife() < profile->CapOfLife) OpenWindow("LiveShop");
+  MapButton(e, buttonsObject, "MapLives", "ui_heart", {150, -575}, [player] {
+    if (player && player->GetLife() < player->CapOfLife) OpenWindow(player, "LiveShop");
   });
-  MapButton(e, buttonsObject, "MapGems", "ui_gem", {280, -575}, [] { OpenWindow("GemsShop"); });
+  MapButton(e, buttonsObject, "MapGems", "ui_gem", {280, -575}, [player] { OpenWindow(player, "GemsShop"); });
 
   if (engine::Camera* cam = engine::Camera::main()) {
     if (auto* mapCamera = cam->gameObject()->GetComponent<MapCamera>()) {

@@ -20,6 +20,7 @@ class GameObject;
 class Image;
 class TextLabel;
 }  // namespace engine
+class InitScript;
 class MapCamera;
 
 struct LevelReachedEventArgs {
@@ -99,6 +100,8 @@ class LevelsMap : public engine::Component {
   engine::Ref<engine::Canvas> canvas;     // the buttons' canvas
   engine::Ref<engine::Image> figure;      // the figure's picture, over the buttons
 
+  /// The one padlock rule, for every kind of level button: a level is open once the
+  /// level before it has a star; the first level is always open.
   static bool IsLevelLocked(int number);
   static void OnLevelSelected(int number);
   static void GoToLevel(int number);
@@ -138,5 +141,6 @@ class MapLevelNumber : public engine::Component {
 /// The level number in an object name such as "Level12"; 0 when there is none.
 int LevelNumberOfName(const std::string& name);
 
-/// Builds the map under `parent` (the map's object) with `levels` buttons.
-LevelsMap* BuildLevelsMap(engine::Engine& e, engine::GameObject* parent, int levels);
+/// Builds the map under `parent` (the map's object) with `levels` buttons; its buttons
+/// open the windows of `profile` (none: they open nothing).
+LevelsMap* BuildLevelsMap(engine::Engine& e, engine::GameObject* parent, int levels, InitScript* profile = nullptr);

@@ -27,28 +27,26 @@ void LIFESAddCounter::Start() {
 }
 
 float LIFESAddCounter::TotalTimeForRestLife() const {
-  if (const InitScript* profile = InitScript::Instance) return profile->RefillPeriod();
+  if (const InitScript* p = profile.get()) return p->RefillPeriod();
   return ProfileConfig{}.RefillPeriod();
 }
 
-void LIFESAddCounter::ResetTimer() { InitScript::RestLifeTimer = TotalTimeForRestLife(); }
-
 bool LIFESAddCounter::CheckPassedTime() {
-  InitScript* profile = InitScript::Instance;
-  return profile && profile->CheckPassedTime();
+  InitScript* p = profile.get();
+  return p && p->CheckPassedTime();
 }
 
 void LIFESAddCounter::TimeCount(float tick) {
-  if (InitScript* profile = InitScript::Instance) profile->TimeCount(tick);
+  if (InitScript* p = profile.get()) p->TimeCount(tick);
 }
 
 void LIFESAddCounter::Update() {
-  InitScript* profile = InitScript::Instance;
-  if (!profile) return;
+  const InitScript* p = profile.get();
+  if (!p) return;
   if (!label) return;
-  if (InitScript::Lifes < profile->CapOfLife) {
+  if (p->profile().lives < p->CapOfLife) {
     label->SetEnabled(true);
-    const std::string text = CountdownText(InitScript::RestLifeTimer, profile->TotalTimeForRestLifeHours > 0);
+    const std::string text = CountdownText(p->profile().countdown, p->TotalTimeForRestLifeHours > 0);
     label->text = text;
     InitScript::timeForReps = text;
   } else {

@@ -1,7 +1,7 @@
 #pragma once
 // The life refill countdown's label: writes the time left ("16:00", or "Full")
 // into the label on its own object, shown at the top of the map. The counting
-// itself is the profile's (InitScript), so it goes on while this is hidden.
+// itself is its profile's (InitScript), so it goes on while this is hidden.
 #include <string>
 
 #include "platform/component.h"
@@ -10,10 +10,13 @@
 namespace engine {
 class TextLabel;
 }
+class InitScript;
 
 class LIFESAddCounter : public engine::Component {
  public:
   engine::Ref<engine::TextLabel> label;
+  /// The profile whose lives and countdown it shows.
+  engine::Ref<InitScript> profile;
 
   /// Seconds per life: the profile's period (the default one while there is no profile).
   float TotalTimeForRestLife() const;
@@ -21,8 +24,6 @@ class LIFESAddCounter : public engine::Component {
   bool CheckPassedTime();
   /// The profile's count of `tick` seconds (InitScript::TimeCount).
   void TimeCount(float tick);
-  /// A full period to wait.
-  void ResetTimer();
 
   /// The countdown text of `seconds` left: "mm:ss", or "hh:mm:ss" with an hours part.
   static std::string CountdownText(float seconds, bool withHours);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "meta/levels_map.h"
 #include "meta/stored_keys.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -9,8 +10,7 @@
 
 void Level::Start() {
   engine::Settings& store = gameObject()->engine().settings();
-  // The first level has no level before it: it is always open.
-  const bool open = number <= 1 || store.GetInt(StoredKeys::LevelScore(number - 1), 0) > 0;
+  const bool open = !LevelsMap::IsLevelLocked(number);
   if (open) {
     if (engine::Image* lock = lockimage.get()) lock->gameObject()->SetActive(false);
     if (engine::TextLabel* text = label.get()) {

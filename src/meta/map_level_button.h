@@ -1,7 +1,7 @@
 #pragma once
 // A plainer level button for a map without the figure and the path: its padlock
-// goes once the level before it has a best score, and it lights one "StarN"
-// child per star the level has earned.
+// follows the map's rule (LevelsMap::IsLevelLocked: open once the level before it
+// has a star), and it lights one "StarN" child per star the level has earned.
 #include "platform/component.h"
 #include "platform/ref.h"
 

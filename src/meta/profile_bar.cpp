@@ -8,10 +8,10 @@
 #include "platform/ui.h"
 
 void LivesCountLabel::Update() {
-  if (InitScript* profile = InitScript::Instance; profile && count) count->text = std::to_string(profile->GetLife());
+  if (InitScript* p = profile.get(); p && count) count->text = std::to_string(p->GetLife());
 }
 
-engine::GameObject* BuildProfileBar(engine::Engine& e) {
+engine::GameObject* BuildProfileBar(engine::Engine& e, InitScript& profile) {
   auto* bar = e.CreateObject("ProfileBar");
   bar->AddComponent<engine::Canvas>()->sortingOrder = 5;
 
@@ -36,7 +36,9 @@ engine::GameObject* BuildProfileBar(engine::Engine& e) {
   countLabel->size = {60, 60};
   countLabel->fontSize = 38;
   countLabel->outlineColor = {0.25f, 0.08f, 0.12f, 1};
-  lifes->AddComponent<LivesCountLabel>()->count = countLabel;
+  auto* lives = lifes->AddComponent<LivesCountLabel>();
+  lives->count = countLabel;
+  lives->profile = &profile;
 
   auto* timer = e.CreateObject("LifeTimer", lifes);
   timer->transform().localPosition = {60, 0, 0};
@@ -44,6 +46,8 @@ engine::GameObject* BuildProfileBar(engine::Engine& e) {
   timerLabel->size = {170, 60};
   timerLabel->fontSize = 34;
   timerLabel->color = {1.0f, 0.92f, 0.55f, 1};
-  timer->AddComponent<LIFESAddCounter>()->label = timerLabel;
+  auto* counter = timer->AddComponent<LIFESAddCounter>();
+  counter->label = timerLabel;
+  counter->profile = &profile;
   return bar;
 }

@@ -5,6 +5,7 @@
 #include "platform/component.h"
 #include "platform/ref.h"
 
+class InitScript;
 namespace engine {
 class Engine;
 class GameObject;
@@ -15,8 +16,9 @@ class TextLabel;
 class LivesCountLabel : public engine::Component {
  public:
   engine::Ref<engine::TextLabel> count;
+  engine::Ref<InitScript> profile;
   void Update() override;
 };
 
 /// The bar on its own canvas, below the windows' canvas; nothing on it takes the pointer.
-engine::GameObject* BuildProfileBar(engine::Engine& e);
+engine::GameObject* BuildProfileBar(engine::Engine& e, InitScript& profile);

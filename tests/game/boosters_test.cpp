@@ -14,6 +14,7 @@
 #include "platform/ui.h"
 #include "rules/boost_icon.h"
 #include "support/board_fixture.h"
+#include "support/profile_edit.h"
 #include "support/test_support.h"
 
 class BoostersTest : public BoardTest {
@@ -35,6 +36,7 @@ class BoostersTest : public BoardTest {
   /// Owns `n` of `type`, as the buttons read it on the next frame.
   void Own(BoostType type, int n) {
     E().settings().SetInt(BoostTypeName(type), n);
+    EditProfile([&](::Profile& p) { p.boosters[static_cast<size_t>(type)] = n; });
     RunFrames(1);
   }
   int Owned(BoostType type) { return E().settings().GetInt(BoostTypeName(type), -1); }

@@ -81,7 +81,7 @@ TEST_F(ControllerTest, PreparingALevelSwitchesToTheBoardAndShowsTheBanner) {
   EXPECT_FALSE(LM().LevelsMap->activeSelf());
   EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 6.63f);
   EXPECT_EQ(engine::Camera::main()->transform().position(), (engine::Vector3{0, 0, -10}));
-  EXPECT_TRUE(InitScript::DateOfExit.has_value()) << "the refill counts on while the level is played";
+  EXPECT_TRUE(InitScript::profile().countedTo.has_value()) << "the refill counts on while the level is played";
   EXPECT_TRUE(LM().InGameBoosts[0]->gameObject()->activeSelf());
   EXPECT_FALSE(LM().InGameBoosts[1]->gameObject()->activeSelf());
 }
@@ -118,17 +118,17 @@ TEST_F(ControllerTest, TheLevelTestShortcutGoesStraightIntoTheLevel) {
 
 TEST_F(ControllerTest, ALevelThatCannotBeLoadedReturnsToTheMapWithTheLife) {
   LoadGame();
-  const int lives = InitScript::Lifes;
+  const int lives = InitScript::profile().lives;
   E().resources.PutText("Levels/4", "MODE 0\nSIZE 5/x\n");
   Play(4);
   EXPECT_EQ(LM().gameStatus(), GameState::Map);
-  EXPECT_EQ(InitScript::Lifes, lives);
+  EXPECT_EQ(InitScript::profile().lives, lives);
   EXPECT_TRUE(engine::Log::Contains("Level 4 was not started"));
   EXPECT_TRUE(E().Find("Message") != nullptr);
   EXPECT_TRUE(LM().LevelsMap->activeSelf());
   Play(44);  // no file at all
   EXPECT_EQ(LM().gameStatus(), GameState::Map);
-  EXPECT_EQ(InitScript::Lifes, lives);
+  EXPECT_EQ(InitScript::profile().lives, lives);
   Restart();
   EXPECT_EQ(E().settings().GetInt("Lifes", 0), lives) << "the life given back is stored";
 }
@@ -140,7 +140,7 @@ TEST_F(ControllerTest, ABrokenLevelThroughTheShortcutDoesNotLoop) {
   const int lifesBefore = 5;
   LoadGame();
   EXPECT_EQ(LM().gameStatus(), GameState::Map);
-  EXPECT_EQ(InitScript::Lifes, lifesBefore) << "no life was spent, none is given";
+  EXPECT_EQ(InitScript::profile().lives, lifesBefore) << "no life was spent, none is given";
 }
 
 TEST_F(ControllerTest, RatePromptEveryThirdPreparedLevel) {
@@ -372,7 +372,7 @@ TEST_F(ControllerTest, ADamagedSaveIsSetAsideAndThePlayerIsTold) {
   PutLevel(3, kLevel);
   LoadGame();
   EXPECT_TRUE(std::filesystem::exists(dir_.File("settings.db.damaged-1")));
-  EXPECT_EQ(InitScript::Gems, 20) << "a fresh start: the first-launch gems";
+  EXPECT_EQ(InitScript::profile().gems, 20) << "a fresh start: the first-launch gems";
   ASSERT_NE(E().Find("Message"), nullptr);
   auto* label = E().Find("Message")->transform().Find("Text")->GetComponent<engine::TextLabel>();
   EXPECT_NE(label->text.find("saved progress could not be read"), std::string::npos);

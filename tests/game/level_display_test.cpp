@@ -1,5 +1,6 @@
 // The display around the board: what each counter reads, the limit's
 // warnings, the caption, and a layout where nothing overlaps on any phone shape.
+#include "support/profile_edit.h"
 #include <algorithm>
 #include <map>
 #include <string>
@@ -64,7 +65,7 @@ TEST_F(LevelDisplayTest, EachCounterWritesTheValueOfItsName) {
   LM().TargetBlocks = 17;
   LM().ingrCountTarget = {8, 3};
   LM().targetScore = 5000;
-  InitScript::Gems = 42;
+  EditProfile([&](::Profile& p) { p.gems = 42; });
   E().settings().SetInt("OpenLevel", 12);
   E().settings().SetInt("Score12", 7300);
   const struct {

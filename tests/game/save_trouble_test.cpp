@@ -87,7 +87,7 @@ TEST_F(SaveTroubleTest, SavesThatFailInPlayAreToldOnceAndWrittenWhenTheyCanBe) {
     SCOPED_TRACE(c.name);
     StartGame();
     ASSERT_EQ(ShownMessage(), nullptr);
-    const int gems = InitScript::Gems;
+    const int gems = InitScript::profile().gems;
     ASSERT_EQ(StoredGems(), gems);
 
     auto mend = c.fail();
@@ -142,8 +142,8 @@ TEST_F(SaveTroubleTest, ASaveThatOpensReadOnlyIsRebuiltAndThePlayerToldNothingIs
   StartGame();
   ASSERT_NE(ShownMessage(), nullptr);
   EXPECT_NE(MessageText().find("nothing was lost"), std::string::npos) << MessageText();
-  EXPECT_EQ(InitScript::Gems, 1234);
-  EXPECT_EQ(InitScript::Lifes, 3);
+  EXPECT_EQ(InitScript::profile().gems, 1234);
+  EXPECT_EQ(InitScript::profile().lives, 3);
   InitScript::Instance->AddGems(100);
   RunFrames(2);
   EXPECT_EQ(StoredGems(), 1334) << "the purchase is saved at once";

@@ -13,6 +13,7 @@
 #include "rules/boost_icon.h"
 #include "services/sound_base.h"
 #include "support/board_fixture.h"
+#include "support/profile_edit.h"
 #include "support/test_support.h"
 
 namespace {
@@ -65,6 +66,7 @@ class SoundMomentsTest : public BoardTest {
   }
   void Arm(BoostType type) {
     E().settings().SetInt(BoostTypeName(type), 1);
+    EditProfile([&](::Profile& p) { p.boosters[static_cast<size_t>(type)] = 1; });
     RunFrames(1);
     for (const auto& b : LM().InGameBoosts)
       if (b && b->type == type) b->ActivateBoost();

@@ -1,5 +1,6 @@
 // The second ad network's rewarded videos, played through its overlay in the
 // game scene: who gets paid, where the videos show, and what is cached.
+#include "support/profile_edit.h"
 #include <gtest/gtest.h>
 
 #include "game/level_manager.h"
@@ -16,7 +17,7 @@ class NetworkAds : public ProfileTest {
   void SetUp() override {
     ProfileTest::SetUp();
     P().currentReward = RewardedAdsType::GetGems;
-    ASSERT_EQ(InitScript::Gems, 20);
+    ASSERT_EQ(InitScript::profile().gems, 20);
   }
   OfflineAdNetwork& Net() { return *Services::Get().offlineNetwork(); }
   AdOverlay& Overlay() {
@@ -47,7 +48,7 @@ TEST_F(NetworkAds, ACompletedVideoPaysOnlyWhileARewardIsOwed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    InitScript::Gems = 20;
+    EditProfile([&](::Profile& p) { p.gems = 20; });
     engine::Log::Clear();
     P().shouldGiveReward = c.owed;
     P().ShowNetworkRewardedAd();
@@ -58,7 +59,7 @@ TEST_F(NetworkAds, ACompletedVideoPaysOnlyWhileARewardIsOwed) {
     if (c.watched) WatchToTheEnd();
     else Press(Overlay().closeButton);
     EXPECT_FALSE(Showing());
-    EXPECT_EQ(InitScript::Gems, c.gems);
+    EXPECT_EQ(InitScript::profile().gems, c.gems);
     const bool paid = c.gems > 20;
     EXPECT_EQ(engine::Log::Contains("didCompleteRewardedVideo: reward 10 at location Default"), paid);
     // A paid video is followed by a new one cached where the next will show.
@@ -99,7 +100,7 @@ TEST_F(NetworkAds, AVideoFinishingAfterTheGameMovedOnPaysNothing) {
   P().ShowNetworkRewardedAd();
   LM().SetGameStatus(LM().gameStatus());  // every state change forgets the owed reward
   WatchToTheEnd();
-  EXPECT_EQ(InitScript::Gems, 20);
+  EXPECT_EQ(InitScript::profile().gems, 20);
 }
 
 TEST_F(NetworkAds, TheGameOverVideoPaysNothing) {
@@ -113,7 +114,7 @@ TEST_F(NetworkAds, TheGameOverVideoPaysNothing) {
   ASSERT_TRUE(Showing());
   EXPECT_EQ(Net().shown, std::vector<std::string>{AdNetwork::kGameOverLocation});
   WatchToTheEnd();
-  EXPECT_EQ(InitScript::Gems, 20);
+  EXPECT_EQ(InitScript::profile().gems, 20);
 }
 
 TEST_F(NetworkAds, TheGameOverVideoIsCachedOnlyWhenMissing) {
@@ -153,13 +154,13 @@ TEST_F(NetworkAds, TheListenerAnswersTheNetworkAndLeavesItWhenDisabled) {
   EXPECT_EQ(Net().events.shouldDisplayRewardedVideo.size(), 0u);
   P().ShowNetworkRewardedAd();
   WatchToTheEnd();
-  EXPECT_EQ(InitScript::Gems, 20) << "nobody listens to pay it";
+  EXPECT_EQ(InitScript::profile().gems, 20) << "nobody listens to pay it";
 
   setup->SetEnabled(true);
   P().shouldGiveReward = true;
   P().ShowNetworkRewardedAd();
   WatchToTheEnd();
-  EXPECT_EQ(InitScript::Gems, 30);
+  EXPECT_EQ(InitScript::profile().gems, 30);
   EXPECT_EQ(Net().events.didCompleteRewardedVideo.size(), 1u) << "subscribed once, not twice";
 }
 

@@ -1,6 +1,7 @@
 // The daily fortune wheel: where a spin may stop and what each resting place
 // pays, the price of each spin, the once-a-day rule on the map button, and a
 // whole spin from the button to the reward pop-up.
+#include "support/profile_edit.h"
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,7 +21,7 @@ using namespace std::chrono_literals;
 
 // Every booster count and the gems: what a prize may change.
 std::map<std::string, int> Purse(engine::Settings& store) {
-  std::map<std::string, int> purse{{"Gems", InitScript::Gems}};
+  std::map<std::string, int> purse{{"Gems", InitScript::profile().gems}};
   for (int i = 0; i < static_cast<int>(BoostType::None); ++i) {
     const auto type = static_cast<BoostType>(i);
     purse[StoredKeys::Booster(type)] = store.GetInt(StoredKeys::Booster(type), 0);
@@ -105,6 +106,30 @@ TEST_F(FortuneWheelTest, APriceListGivesFreeThenEachPriceThenTheLast) {
   }
 }
 
+TEST_F(FortuneWheelTest, ItChargesThePriceOfItsStateWhateverItsLabelReads) {
+  Wheel().spinPrice = {0, 5, 10};
+  // The label is only what the player reads (a translation, say): the spin and its price stand.
+  const struct {
+    int spinned;
+    const char* label;
+    int paid;
+  } cases[] = {{1, "Free", 5}, {0, "Gratis", 0}, {2, "", 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    P().SetGems(100);
+    Store().SetInt(StoredKeys::Spinned, c.spinned);
+    Window()->SetActive(true);
+    Wheel().priceButtonText->text = c.label;
+    Wheel().TurnWheel();
+    EXPECT_TRUE(Wheel()._isStarted) << "the spin starts";
+    EXPECT_EQ(InitScript::profile().gems, 100 - c.paid);
+    EXPECT_EQ(Store().GetInt(StoredKeys::Gems), 100 - c.paid);
+    RunFor(FortuneWheelManager::kSpinSeconds + FortuneWheelManager::kPayDelay + 0.2);
+    P().rewardObject->SetActive(false);
+    Window()->SetActive(false);
+  }
+}
+
 TEST_F(FortuneWheelTest, AFreshInstallSpinsFreeAndLandsOnlyOnTheFirstSpinsSectors) {
   EXPECT_TRUE(ButtonShown());
   std::set<int> landed;
@@ -168,7 +193,7 @@ TEST_F(FortuneWheelTest, EachKindOfPrizeIsPaidAsItSays) {
     P().rewardObject->SetActive(false);
   }
   // A video's reward afterwards shows no prize name.
-  InitScript::Gems = 0;
+  EditProfile([&](::Profile& p) { p.gems = 0; });
   P().currentReward = RewardedAdsType::GetGems;
   P().GiveRewards();
   EXPECT_EQ(P().rewardObject->transform().Find("PrizeTitle")->GetComponent<engine::TextLabel>()->text, "");
@@ -176,23 +201,23 @@ TEST_F(FortuneWheelTest, EachKindOfPrizeIsPaidAsItSays) {
 
 TEST_F(FortuneWheelTest, APaidSpinTakesItsPriceAndTooFewGemsOpenTheShopInstead) {
   RecordSpins(T0(), 1);
-  InitScript::Gems = 7;
+  EditProfile([&](::Profile& p) { p.gems = 7; });
   ClickButtonAt(T0() + 1h);
   EXPECT_EQ(PriceText(), "5");
   Wheel().TurnWheel();
-  EXPECT_EQ(InitScript::Gems, 2);
+  EXPECT_EQ(InitScript::profile().gems, 2);
   EXPECT_EQ(Store().GetInt(StoredKeys::Spinned), 2);
   RunFor(5);
   P().rewardObject->SetActive(false);
 
-  const int gems = InitScript::Gems;
+  const int gems = InitScript::profile().gems;
   ClickButtonAt(T0() + 2h);
   EXPECT_EQ(PriceText(), "10");
-  if (gems >= 10) InitScript::Gems = 9;  // the last prize may have been gems
-  const int short_ = InitScript::Gems;
+  if (gems >= 10) EditProfile([&](::Profile& p) { p.gems = 9; });  // the last prize may have been gems
+  const int short_ = InitScript::profile().gems;
   Wheel().TurnWheel();
   RunFrames(2);
-  EXPECT_EQ(InitScript::Gems, short_);
+  EXPECT_EQ(InitScript::profile().gems, short_);
   EXPECT_EQ(Store().GetInt(StoredKeys::Spinned), 2);
   EXPECT_FALSE(Window()->activeSelf());
   EXPECT_TRUE(P().gemsShop->activeSelf());
@@ -249,7 +274,7 @@ TEST_F(FortuneWheelTest, AHiddenButtonComesBackByItselfADayAfterTheLastSpin) {
 TEST_F(FortuneWheelTest, ASpinRecordedWhileTheClockWasAheadDoesNotHoldTheWheelBack) {
   // Every spin used while the clock was a year ahead; the clock is then put right.
   RecordSpins(T0() + 365 * 24h, 3);
-  InitScript::Gems = 100;
+  EditProfile([&](::Profile& p) { p.gems = 100; });
   ClickButtonAt(T0());
   EXPECT_TRUE(ButtonShown());
   EXPECT_EQ(PriceText(), "Free") << "no waiting for that date";

@@ -1,6 +1,7 @@
 // The level windows in the game scene: what opening, the end of the show and
 // closing each one do, and the states they set; buttons are tapped where they
 // are drawn, so a button off screen or covered fails its test.
+#include "support/profile_edit.h"
 #include <string>
 #include <vector>
 
@@ -86,7 +87,7 @@ class LevelWindowsTest : public GameTest {
     RunFor(0.6);
   }
   void SetGems(int gems) {
-    InitScript::Gems = gems;
+    EditProfile([&](::Profile& p) { p.gems = gems; });
     E().settings().SetInt(StoredKeys::Gems, gems);
   }
   void SetPrice(const std::string& window, const std::string& path, const std::string& text) {
@@ -118,10 +119,10 @@ TEST_F(LevelWindowsTest, TheLevelStartWindowShowsTheStoredStars) {
 }
 
 TEST_F(LevelWindowsTest, PlaySpendsALifeAndTheBannerBuildsTheBoard) {
-  const int lives = InitScript::Lifes;
+  const int lives = InitScript::profile().lives;
   OpenLevel(1);
   Tap("MenuPlay", "Play");
-  EXPECT_EQ(InitScript::Lifes, lives - 1);
+  EXPECT_EQ(InitScript::profile().lives, lives - 1);
   EXPECT_EQ(LM().gameStatus(), GameState::PrepareGame);
   EXPECT_FALSE(Shown("MenuPlay"));
   EXPECT_TRUE(Shown("PrePlay"));
@@ -137,7 +138,7 @@ TEST_F(LevelWindowsTest, PlaySpendsALifeAndTheBannerBuildsTheBoard) {
 }
 
 TEST_F(LevelWindowsTest, WithoutLivesPlayOpensTheLifeShopAndAtTheCapNothing) {
-  InitScript::Lifes = 0;
+  EditProfile([&](::Profile& p) { p.lives = 0; });
   OpenLevel(1);
   Tap("MenuPlay", "Play");
   EXPECT_TRUE(Shown("LiveShop"));
@@ -145,17 +146,17 @@ TEST_F(LevelWindowsTest, WithoutLivesPlayOpensTheLifeShopAndAtTheCapNothing) {
   EXPECT_EQ(LM().gameStatus(), GameState::Map);
 
   Window("LiveShop")->SetActive(false);
-  InitScript::Lifes = InitScript::Instance->CapOfLife;
+  EditProfile([&](::Profile& p) { p.lives = InitScript::Instance->CapOfLife; });
   Window("MenuPlay")->GetComponent<AnimationManager>()->BuyLifeShop();
   EXPECT_FALSE(Shown("LiveShop"));
 }
 
 TEST_F(LevelWindowsTest, CloseShutsTheLevelStartWindowWithoutPlaying) {
-  const int lives = InitScript::Lifes;
+  const int lives = InitScript::profile().lives;
   OpenLevel(1);
   Tap("MenuPlay", "Close");
   EXPECT_FALSE(Shown("MenuPlay"));
-  EXPECT_EQ(InitScript::Lifes, lives);
+  EXPECT_EQ(InitScript::profile().lives, lives);
   EXPECT_EQ(LM().gameStatus(), GameState::Map);
 }
 
@@ -263,7 +264,7 @@ TEST_F(LevelWindowsTest, AContinueBoughtWithGemsGivesMovesOncePerOffer) {
   SetGems(20);
   RunOutOfMoves();
   Tap("PreFailed", "Buy");
-  EXPECT_EQ(InitScript::Gems, 11);
+  EXPECT_EQ(InitScript::profile().gems, 11);
   EXPECT_EQ(LM().Limit, 5);
   EXPECT_EQ(LM().gameStatus(), GameState::Playing);
   EXPECT_FALSE(Shown("PreFailed"));
@@ -272,13 +273,13 @@ TEST_F(LevelWindowsTest, AContinueBoughtWithGemsGivesMovesOncePerOffer) {
   auto* offer = Window("PreFailed")->GetComponent<AnimationManager>();
   offer->BuyFailed(Part("PreFailed", "Buy"));
   Window("PreFailed")->SendMessage("BuyFailed");
-  EXPECT_EQ(InitScript::Gems, 11);
+  EXPECT_EQ(InitScript::profile().gems, 11);
   EXPECT_EQ(LM().Limit, 5);
 
   // The next time the moves run out the offer can be bought again.
   RunOutOfMoves();
   Tap("PreFailed", "Buy");
-  EXPECT_EQ(InitScript::Gems, 2);
+  EXPECT_EQ(InitScript::profile().gems, 2);
   EXPECT_EQ(LM().gameStatus(), GameState::Playing);
 }
 
@@ -290,12 +291,12 @@ TEST_F(LevelWindowsTest, TheFixedPriceContinueTakes12GemsAndClosingItFailsTheLev
   RunFor(0.5);
   Tap("MenuPreGameOver", "Play");
   EXPECT_TRUE(Shown("GemsShop"));
-  EXPECT_EQ(InitScript::Gems, 11);
+  EXPECT_EQ(InitScript::profile().gems, 11);
   Window("GemsShop")->SetActive(false);
 
   SetGems(12);
   Tap("MenuPreGameOver", "Play");
-  EXPECT_EQ(InitScript::Gems, 0);
+  EXPECT_EQ(InitScript::profile().gems, 0);
   EXPECT_EQ(LM().gameStatus(), GameState::WaitAfterClose);
   EXPECT_FALSE(offer->activeSelf());
 
@@ -316,7 +317,7 @@ TEST_F(LevelWindowsTest, AWatchedVideoEarnsTheContinueAndSaysSo) {
   EXPECT_TRUE(Shown("PreFailed")) << "nothing is paid before the video ends";
   RunFor(5.1);
   Tap("Ad", "Close");
-  EXPECT_EQ(InitScript::Gems, 20);
+  EXPECT_EQ(InitScript::profile().gems, 20);
   EXPECT_EQ(LM().Limit, 5);
   EXPECT_EQ(LM().gameStatus(), GameState::Playing);
   EXPECT_FALSE(Shown("PreFailed"));
@@ -333,7 +334,7 @@ TEST_F(LevelWindowsTest, TooFewGemsOpenTheGemShopAndNameTheMissingAmount) {
   Tap("PreFailed", "Buy");
   EXPECT_TRUE(Shown("GemsShop"));
   EXPECT_EQ(ToastText(), "You need 4 golds to continue");
-  EXPECT_EQ(InitScript::Gems, 5);
+  EXPECT_EQ(InitScript::profile().gems, 5);
   EXPECT_EQ(LM().Limit, 0);
   EXPECT_TRUE(Shown("PreFailed"));
   EXPECT_EQ(LM().gameStatus(), GameState::PreFailed);
@@ -347,7 +348,7 @@ TEST_F(LevelWindowsTest, APriceThatIsNotAWholeNumberBuysNothing) {
     engine::Log::Clear();
     SetPrice("PreFailed", "Buy/Price", price);
     Tap("PreFailed", "Buy");
-    EXPECT_EQ(InitScript::Gems, 50) << '"' << price << '"';
+    EXPECT_EQ(InitScript::profile().gems, 50) << '"' << price << '"';
     EXPECT_EQ(LM().gameStatus(), GameState::PreFailed) << '"' << price << '"';
     EXPECT_TRUE(engine::Log::Contains("not a whole number")) << '"' << price << '"';
   }
@@ -361,7 +362,7 @@ TEST_F(LevelWindowsTest, TheContinueCannotBeBoughtBeforeTheOfferWaits) {
   for (int i = 0; i < 200 && !Shown("PreFailed"); ++i) RunFrames(1);
   ASSERT_TRUE(Shown("PreFailed"));
   Window("PreFailed")->SendMessage("BuyFailed");  // still popping in
-  EXPECT_EQ(InitScript::Gems, 50);
+  EXPECT_EQ(InitScript::profile().gems, 50);
   EXPECT_EQ(LM().gameStatus(), GameState::PreFailed);
 }
 
@@ -487,7 +488,7 @@ TEST_F(LevelWindowsTest, TryAgainOffersTheSameLevelAndMapGoesBack) {
   Tap("MenuFailed", "Replay");
   EXPECT_FALSE(Shown("MenuFailed"));
   EXPECT_TRUE(Shown("MenuPlay"));
-  EXPECT_EQ(InitScript::openLevel, 3);
+  EXPECT_EQ(InitScript::profile().openLevel, 3);
   EXPECT_FLOAT_EQ(E().time.timeScale(), 1);
 
   Window("MenuPlay")->SetActive(false);

@@ -50,7 +50,7 @@ TEST_F(ProfileTest, TheGameReadsItsProfileSettingsFromTheAsset) {
   E().settings().DeleteAll();  // a first launch
   E().resources.PutText("profile", "CapOfLife = 3\nFirstGems = 99\nTotalTimeForRestLifeSec = 0\n");
   LoadGame();
-  EXPECT_EQ(InitScript::Lifes, 3) << "the first launch grants the configured cap";
-  EXPECT_EQ(InitScript::Gems, 99);
+  EXPECT_EQ(InitScript::profile().lives, 3) << "the first launch grants the configured cap";
+  EXPECT_EQ(InitScript::profile().gems, 99);
   EXPECT_FLOAT_EQ(Counter().TotalTimeForRestLife(), 900);
 }

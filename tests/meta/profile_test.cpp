@@ -1,5 +1,6 @@
 // The player profile: its start-up, the lives, gems and boosters it keeps,
 // the saves on leaving, level selection from the map, and the rewards it pays.
+#include "support/profile_edit.h"
 #include <memory>
 #include <vector>
 
@@ -33,8 +34,8 @@ int FlushedInt(const std::string& dir, const std::string& key) {
 }  // namespace
 
 TEST_F(ProfileTest, TheFirstLaunchGrantsLivesGemsAndSoundOnce) {
-  EXPECT_EQ(InitScript::Lifes, 5);
-  EXPECT_EQ(InitScript::Gems, 20);
+  EXPECT_EQ(InitScript::profile().lives, 5);
+  EXPECT_EQ(InitScript::profile().gems, 20);
   for (const char* key : {"Music", "Sound", "Lauched"}) EXPECT_EQ(FlushedInt(dir_.path(), key), 1) << key;
   EXPECT_EQ(FlushedInt(dir_.path(), "Lifes"), 5);
   EXPECT_EQ(FlushedInt(dir_.path(), "Gems"), 20);
@@ -45,17 +46,17 @@ TEST_F(ProfileTest, TheFirstLaunchGrantsLivesGemsAndSoundOnce) {
   Store().SetInt("Music", 0);
   Store().Save();
   RestartAt(T0());
-  EXPECT_EQ(InitScript::Lifes, 4);
-  EXPECT_EQ(InitScript::Gems, 5);
+  EXPECT_EQ(InitScript::profile().lives, 4);
+  EXPECT_EQ(InitScript::profile().gems, 5);
   EXPECT_EQ(Store().GetInt("Music"), 0);
 }
 
 TEST_F(ProfileTest, StoredLivesBelowZeroCountAsNone) {
   RestartAt(T0(), [this] { Store().SetInt("Lifes", -3); });
-  EXPECT_EQ(InitScript::Lifes, 0);
+  EXPECT_EQ(InitScript::profile().lives, 0);
   EXPECT_TRUE(engine::Log::Contains("below zero"));
   P().AddLife(1);
-  EXPECT_EQ(InitScript::Lifes, 1) << "a life added to none is one";
+  EXPECT_EQ(InitScript::profile().lives, 1) << "a life added to none is one";
 }
 
 TEST_F(ProfileTest, LivesStayWithinNoneAndTheCap) {
@@ -77,11 +78,11 @@ TEST_F(ProfileTest, LivesStayWithinNoneAndTheCap) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    InitScript::Lifes = c.before;
+    EditProfile([&](::Profile& p) { p.lives = c.before; });
     Store().SetInt("Lifes", 77);
     Store().Save();
     c.op(P());
-    EXPECT_EQ(InitScript::Lifes, c.after);
+    EXPECT_EQ(InitScript::profile().lives, c.after);
     EXPECT_EQ(FlushedInt(dir_.path(), "Lifes"), c.written ? c.after : 77);
   }
 }
@@ -89,7 +90,7 @@ TEST_F(ProfileTest, LivesStayWithinNoneAndTheCap) {
 TEST_F(ProfileTest, GemsAreAddedWithAToastAndTheGemShopCloses) {
   P().gemsShop->SetActive(true);
   P().AddGems(50);
-  EXPECT_EQ(InitScript::Gems, 70);
+  EXPECT_EQ(InitScript::profile().gems, 70);
   EXPECT_EQ(FlushedInt(dir_.path(), "Gems"), 70);
   EXPECT_EQ(ToastText(), "Added 50 Golds Successfully");
   EXPECT_FALSE(P().gemsShop->activeSelf());
@@ -119,7 +120,7 @@ TEST_F(ProfileTest, BoostersAreCountedUnderTheirNames) {
   EXPECT_EQ(FlushedInt(dir_.path(), "Colorful_bomb"), 4);
   P().SpendBoost(BoostType::Hand);  // none owned
   EXPECT_EQ(Store().GetInt("Hand"), 0) << "the inventory never goes below zero";
-  EXPECT_EQ(InitScript::Gems, 20) << "the caller takes the gems";
+  EXPECT_EQ(InitScript::profile().gems, 20) << "the caller takes the gems";
 }
 
 TEST_F(ProfileTest, LevelStarsAreKeptUnderTheLevelsKey) {
@@ -133,8 +134,8 @@ TEST_F(ProfileTest, LevelStarsAreKeptUnderTheLevelsKey) {
 
 TEST_F(ProfileTest, LeavingTheGameSavesLivesTimerAndTime) {
   Store().SetFloat("RestLifeTimer", 123);
-  InitScript::Lifes = 3;
-  InitScript::RestLifeTimer = 0;
+  EditProfile([&](::Profile& p) { p.lives = 3; });
+  EditProfile([&](::Profile& p) { p.countdown = 0; });
   E().Pause(true);
   engine::Settings flushed(dir_.File("settings.db"));
   EXPECT_EQ(flushed.GetInt("Lifes"), 3);
@@ -142,14 +143,14 @@ TEST_F(ProfileTest, LeavingTheGameSavesLivesTimerAndTime) {
   EXPECT_FLOAT_EQ(flushed.GetFloat("RestLifeTimer", -1), 0) << "stored with the lives, whatever it is";
   E().Pause(false);
 
-  InitScript::RestLifeTimer = 400;
+  EditProfile([&](::Profile& p) { p.countdown = 400; });
   E().clock.Advance(5);
   E().Quit();
   engine::Settings quit(dir_.File("settings.db"));
   EXPECT_FLOAT_EQ(quit.GetFloat("RestLifeTimer"), 400);
   EXPECT_EQ(quit.GetString("DateOfExit"), engine::Clock::FormatInstant(T0() + std::chrono::seconds(5)));
 
-  InitScript::RestLifeTimer = 0;
+  EditProfile([&](::Profile& p) { p.countdown = 0; });
   P().gameObject()->SetActive(false);  // the disable save keeps the timer whatever it is
   engine::Settings disabled(dir_.File("settings.db"));
   EXPECT_FLOAT_EQ(disabled.GetFloat("RestLifeTimer", -1), 0);
@@ -168,10 +169,10 @@ TEST_F(LevelSelection, OpensTheLevelStartWindowUnlessAShopOrItIsOpen) {
     for (auto* w : P().menuCanvas->children()) w->SetActive(std::string(c.open) == w->name);
     Store().SetInt("OpenLevel", 0);
     Store().Save();
-    InitScript::openLevel = 0;
+    EditProfile([&](::Profile& p) { p.openLevel = 0; });
     Tap(2);
     EXPECT_EQ(FlushedInt(dir_.path(), "OpenLevel"), c.opens ? 2 : 0);
-    EXPECT_EQ(InitScript::openLevel, c.opens ? 2 : 0);
+    EXPECT_EQ(InitScript::profile().openLevel, c.opens ? 2 : 0);
     if (c.opens) {
       EXPECT_TRUE(P().menuPlay->activeSelf());
       EXPECT_EQ(LM().currentLevel, 2) << "the level file was read for its goal";
@@ -210,10 +211,10 @@ TEST_F(LevelSelection, ATapOnAWindowDoesNotAlsoPickTheLevelUnderIt) {
 TEST_F(ProfileTest, TheProfileAnswersTheMapOnlyWhileItIsEnabled) {
   P().gameObject()->SetActive(false);
   LevelsMap::LevelSelected.Raise({2});
-  EXPECT_EQ(InitScript::openLevel, 0);
+  EXPECT_EQ(InitScript::profile().openLevel, 0);
   P().gameObject()->SetActive(true);
   LevelsMap::LevelSelected.Raise({2});
-  EXPECT_EQ(InitScript::openLevel, 2);
+  EXPECT_EQ(InitScript::profile().openLevel, 2);
   EXPECT_EQ(LevelsMap::LevelSelected.size(), 1u) << "subscribed once";
 }
 
@@ -231,12 +232,12 @@ class Rewards : public ProfileTest {
 };
 
 TEST_F(Rewards, EachVideoPaysWhatWasAskedFor) {
-  InitScript::Lifes = 2;
+  EditProfile([&](::Profile& p) { p.lives = 2; });
   P().liveShop->SetActive(true);
   P().currentReward = RewardedAdsType::GetLifes;
   P().shouldGiveReward = true;
   P().GiveRewards();
-  EXPECT_EQ(InitScript::Lifes, 3);
+  EXPECT_EQ(InitScript::profile().lives, 3);
   EXPECT_FALSE(P().liveShop->activeSelf());
   EXPECT_EQ(ToastText(), "Added one Life");
   EXPECT_TRUE(P().rewardObject->activeSelf());
@@ -248,7 +249,7 @@ TEST_F(Rewards, EachVideoPaysWhatWasAskedFor) {
   P().currentReward = RewardedAdsType::GetGems;
   P().shouldGiveReward = true;
   P().GiveRewards();
-  EXPECT_EQ(InitScript::Gems, 30);
+  EXPECT_EQ(InitScript::profile().gems, 30);
   EXPECT_EQ(ToastText(), "Added 10 Golds Successfully");
   EXPECT_FALSE(P().gemsShop->activeSelf());
   EXPECT_EQ(count_->text, "+10");
@@ -258,7 +259,7 @@ TEST_F(Rewards, EachVideoPaysWhatWasAskedFor) {
   P().shouldGiveReward = true;
   P().GiveRewards();
   EXPECT_EQ(goOn_->got, std::vector<std::string>{"GoOnFailed"}) << "the pre-failed window grants the continue";
-  EXPECT_EQ(InitScript::Gems, 30) << "no gems are taken";
+  EXPECT_EQ(InitScript::profile().gems, 30) << "no gems are taken";
   EXPECT_FALSE(P().shouldGiveReward);
 }
 
@@ -273,33 +274,33 @@ TEST_F(Rewards, AFinishedRewardedVideoPaysAndAnUnfinishedOneDoesNot) {
   EXPECT_TRUE(overlay->skipButton->activeSelf() && overlay->closeButton->activeSelf()) << "skippable while it runs";
   overlay->skipButton->GetComponent<engine::Button>()->Click();
   EXPECT_FALSE(overlay->gameObject()->activeSelf());
-  EXPECT_EQ(InitScript::Gems, 20) << "a skipped video pays nothing";
+  EXPECT_EQ(InitScript::profile().gems, 20) << "a skipped video pays nothing";
 
   P().ShowRewardedAd();
   RunFor(4);
   overlay->closeButton->GetComponent<engine::Button>()->Click();
   EXPECT_FALSE(overlay->gameObject()->activeSelf());
-  EXPECT_EQ(InitScript::Gems, 20) << "a video closed before its end pays nothing";
+  EXPECT_EQ(InitScript::profile().gems, 20) << "a video closed before its end pays nothing";
 
   P().ShowRewardedAd();
   RunFor(5.1);
   EXPECT_TRUE(overlay->closeButton->activeSelf() && !overlay->skipButton->activeSelf());
-  EXPECT_EQ(InitScript::Gems, 20);
+  EXPECT_EQ(InitScript::profile().gems, 20);
   overlay->closeButton->GetComponent<engine::Button>()->Click();
-  EXPECT_EQ(InitScript::Gems, 30);
+  EXPECT_EQ(InitScript::profile().gems, 30);
   ads.unavailable.push_back("rewardedVideo");
   EXPECT_FALSE(P().GetRewardedAdReady());
   P().ShowRewardedAd();
-  EXPECT_EQ(InitScript::Gems, 30);
+  EXPECT_EQ(InitScript::profile().gems, 30);
 }
 
 TEST_F(ProfileTest, APurchasedPackIsPaidOnce) {
   InitScript::waitedPurchaseGems = 100;
   P().PurchaseSucceded();
-  EXPECT_EQ(InitScript::Gems, 120);
+  EXPECT_EQ(InitScript::profile().gems, 120);
   EXPECT_EQ(ToastText(), "Added 100 Golds Successfully");
   P().PurchaseSucceded();
-  EXPECT_EQ(InitScript::Gems, 120);
+  EXPECT_EQ(InitScript::profile().gems, 120);
   EXPECT_EQ(InitScript::waitedPurchaseGems, 0);
 }
 
@@ -355,7 +356,7 @@ TEST_F(ProfileTest, TheFirstLaunchKeepsTheSwitchesSetOnTheStartScreen) {
     EXPECT_EQ(FlushedInt(dir_.path(), key), 0);
     EXPECT_EQ(FlushedInt(dir_.path(), std::string(key) == "Music" ? "Sound" : "Music"), 1);
     EXPECT_EQ(FlushedInt(dir_.path(), "Lauched"), 1);
-    EXPECT_EQ(InitScript::Lifes, 5) << "the other grants are made";
+    EXPECT_EQ(InitScript::profile().lives, 5) << "the other grants are made";
   }
 }
 
@@ -380,9 +381,9 @@ TEST_F(ProfileTest, ABoughtContinueIsConfirmedForTheLevelsLimit) {
 TEST_F(ProfileTest, TheLivesBarCutsLivesAboveTheCapAndShowsThem) {
   engine::GameObject* count = E().Find("ProfileBar")->transform().Find("Lifes/Count");
   ASSERT_NE(count, nullptr);
-  InitScript::Lifes = 9;
+  EditProfile([&](::Profile& p) { p.lives = 9; });
   RunFrames(1);
-  EXPECT_EQ(InitScript::Lifes, 5);
+  EXPECT_EQ(InitScript::profile().lives, 5);
   EXPECT_EQ(FlushedInt(dir_.path(), "Lifes"), 5);
   EXPECT_EQ(count->GetComponent<engine::TextLabel>()->text, "5");
 }

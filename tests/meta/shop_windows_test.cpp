@@ -1,6 +1,7 @@
 // The shop windows and their parts: the object tree the window controller and
 // the script driver look up, the booster shop's offers and purchases, the life
 // shop's opening and the offline leaderboard slot.
+#include "support/profile_edit.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -204,11 +205,11 @@ TEST_F(ShopWindowsTest, TappedButtonsReachTheirOperations) {
     RunFor(0.5);
     Tap(window, path);
   };
-  InitScript::Lifes = 1;
-  InitScript::Gems = 20;
+  EditProfile([&](::Profile& p) { p.lives = 1; });
+  EditProfile([&](::Profile& p) { p.gems = 20; });
   tap(Profile().liveShop.get(), "Image/BuyLife");
-  EXPECT_EQ(InitScript::Gems, 8);
-  EXPECT_EQ(InitScript::Lifes, 2);
+  EXPECT_EQ(InitScript::profile().gems, 8);
+  EXPECT_EQ(InitScript::profile().lives, 2);
   EXPECT_FALSE(Profile().liveShop->activeSelf());
 
   tap(Profile().gemsShop.get(), "Pack2");
@@ -217,10 +218,10 @@ TEST_F(ShopWindowsTest, TappedButtonsReachTheirOperations) {
   // The sandbox store asks before it sells.
   engine::GameObject* store = E().Find("CanvasGlobal")->transform().Find("Store");
   ASSERT_TRUE(store && store->activeSelf());
-  EXPECT_EQ(InitScript::Gems, 8);
+  EXPECT_EQ(InitScript::profile().gems, 8);
   tap(store, "Confirm");
   EXPECT_FALSE(store->activeSelf());
-  EXPECT_EQ(InitScript::Gems, 8 + LM().gemsProducts[1].count);
+  EXPECT_EQ(InitScript::profile().gems, 8 + LM().gemsProducts[1].count);
 
   engine::GameObject* settings = Profile().settingObject.get();
   tap(settings, "MusicOff");
@@ -250,14 +251,14 @@ TEST_F(ShopWindowsTest, TheLifeShopSaysHowManyLivesThePlayerHas) {
                {5, "Your lives are full.\nEnjoy your game!"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lives);
-    InitScript::Lifes = c.lives;
+    EditProfile([&](::Profile& p) { p.lives = c.lives; });
     shop->SetActive(true);
     EXPECT_EQ(LabelAt(shop, "Text")->text, c.line);
     shop->SetActive(false);
   }
-  InitScript::Lifes = 4;
+  EditProfile([&](::Profile& p) { p.lives = 4; });
   shop->SetActive(true);
-  InitScript::Lifes = 5;  // the refill timer fills the last life while the shop is open
+  EditProfile([&](::Profile& p) { p.lives = 5; });  // the refill timer fills the last life while the shop is open
   RunFrames(1);
   EXPECT_EQ(LabelAt(shop, "Text")->text, "Your lives are full.\nEnjoy your game!");
 }
@@ -267,10 +268,10 @@ TEST_F(ShopWindowsTest, TheLifeShopSaysHowManyLivesThePlayerHas) {
 TEST_F(ShopWindowsTest, AtTheCapTheLifeShopSellsNothingAndSaysWhy) {
   LoadGame();
   engine::GameObject* shop = Profile().liveShop.get();
-  InitScript::Lifes = 4;
-  InitScript::Gems = 20;
+  EditProfile([&](::Profile& p) { p.lives = 4; });
+  EditProfile([&](::Profile& p) { p.gems = 20; });
   Open({"LiveShop", &InitScript::liveShop, {}});
-  InitScript::Lifes = Profile().CapOfLife;  // filled by the timer while the shop is open
+  EditProfile([&](::Profile& p) { p.lives = Profile().CapOfLife; });  // filled by the timer while the shop is open
   engine::GameObject* toast = Profile().toast->gameObject();
   engine::GameObject* ad = E().Find("CanvasGlobal")->transform().Find("Ad");
   ASSERT_NE(ad, nullptr);
@@ -278,8 +279,8 @@ TEST_F(ShopWindowsTest, AtTheCapTheLifeShopSellsNothingAndSaysWhy) {
     SCOPED_TRACE(path);
     toast->SetActive(false);
     Tap(shop, path);
-    EXPECT_EQ(InitScript::Gems, 20);
-    EXPECT_EQ(InitScript::Lifes, Profile().CapOfLife);
+    EXPECT_EQ(InitScript::profile().gems, 20);
+    EXPECT_EQ(InitScript::profile().lives, Profile().CapOfLife);
     EXPECT_TRUE(toast->activeSelf());
     EXPECT_EQ(Profile().toast->text->text, kLivesFullToast);
     EXPECT_FALSE(ad->activeSelf()) << "no video for a life that cannot be given";
@@ -342,16 +343,16 @@ TEST_F(ShopWindowsTest, BuyingABoosterOfferSpendsItsGemsOnlyForWholeNumbers) {
   engine::GameObject* window = Profile().boostShop.get();
   auto* shop = window->GetComponent<BoostShop>();
   shop->boostProducts[static_cast<size_t>(BoostType::Bomb)] = {"boost_Bomb", "Boom", {1, 4, 9}, {10, 30, 60}};
-  InitScript::Gems = 100;
+  EditProfile([&](::Profile& p) { p.gems = 100; });
   shop->SetBoost(BoostType::Bomb);
   LabelAt(window, "Offer2/Buy/Price")->text = "thirty";
   window->transform().Find("Offer2/Buy")->GetComponent<engine::Button>()->Click();
-  EXPECT_EQ(InitScript::Gems, 100);
+  EXPECT_EQ(InitScript::profile().gems, 100);
   EXPECT_EQ(E().settings().GetInt(StoredKeys::Booster(BoostType::Bomb)), 0);
   EXPECT_TRUE(window->activeSelf());
 
   window->transform().Find("Offer3/Buy")->GetComponent<engine::Button>()->Click();
-  EXPECT_EQ(InitScript::Gems, 40);
+  EXPECT_EQ(InitScript::profile().gems, 40);
   EXPECT_EQ(E().settings().GetInt(StoredKeys::Booster(BoostType::Bomb)), 9);
   EXPECT_FALSE(window->activeSelf());
 }

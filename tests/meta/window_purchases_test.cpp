@@ -1,6 +1,7 @@
 // What the window controller sells for gems, on small shop windows of the
 // test's own under the global menu canvas: a life, boosters, gem packs; and
 // the operations reached by message with their argument taken from the window.
+#include "support/profile_edit.h"
 #include <string>
 
 #include "game/level_manager.h"
@@ -53,7 +54,7 @@ class WindowPurchasesTest : public GameTest {
     label->text = text;
     return label;
   }
-  void SetGems(int gems) { InitScript::Gems = gems; }
+  void SetGems(int gems) { EditProfile([&](::Profile& p) { p.gems = gems; }); }
   std::string ToastText() { return InitScript::Instance->toast->text->text; }
 
   engine::GameObject* canvas_ = nullptr;
@@ -65,19 +66,19 @@ class WindowPurchasesTest : public GameTest {
 };
 
 TEST_F(WindowPurchasesTest, ALifeIsBoughtOnlyWithEnoughGems) {
-  InitScript::Lifes = 2;
+  EditProfile([&](::Profile& p) { p.lives = 2; });
   SetGems(11);
   lifeShop_->SendMessage("BuyLife");  // the price 12 comes from the window's BuyLife button
   EXPECT_TRUE(gemsShop_->activeSelf());
-  EXPECT_EQ(InitScript::Gems, 11);
-  EXPECT_EQ(InitScript::Lifes, 2);
+  EXPECT_EQ(InitScript::profile().gems, 11);
+  EXPECT_EQ(InitScript::profile().lives, 2);
   EXPECT_TRUE(lifeShop_->activeSelf());
 
   gemsShop_->SetActive(false);
   SetGems(12);
   lifeShop_->SendMessage("BuyLife");
-  EXPECT_EQ(InitScript::Gems, 0);
-  EXPECT_EQ(InitScript::Lifes, 3);
+  EXPECT_EQ(InitScript::profile().gems, 0);
+  EXPECT_EQ(InitScript::profile().lives, 3);
   EXPECT_EQ(ToastText(), "Added one Life");
   EXPECT_FALSE(lifeShop_->activeSelf());
   EXPECT_FALSE(gemsShop_->activeSelf());
@@ -87,13 +88,13 @@ TEST_F(WindowPurchasesTest, ALifeIsBoughtOnlyWithEnoughGems) {
 }
 
 TEST_F(WindowPurchasesTest, ALifePriceThatIsNotAWholeNumberBuysNothing) {
-  InitScript::Lifes = 2;
+  EditProfile([&](::Profile& p) { p.lives = 2; });
   SetGems(100);
   for (const char* price : {"twelve", "12.0", "-", " "}) {
     price_->text = price;
     manager_->BuyLife(buyLife_);
-    EXPECT_EQ(InitScript::Gems, 100) << '"' << price << '"';
-    EXPECT_EQ(InitScript::Lifes, 2) << '"' << price << '"';
+    EXPECT_EQ(InitScript::profile().gems, 100) << '"' << price << '"';
+    EXPECT_EQ(InitScript::profile().lives, 2) << '"' << price << '"';
   }
   EXPECT_TRUE(engine::Log::Contains("not a whole number"));
   EXPECT_TRUE(lifeShop_->activeSelf());
@@ -103,12 +104,12 @@ TEST_F(WindowPurchasesTest, BoostersAreBoughtWithGemsOrTheGemShopOpens) {
   SetGems(4);
   lifeShop_->SendMessage("BuyBoost:Bomb,5,3");
   EXPECT_TRUE(gemsShop_->activeSelf());
-  EXPECT_EQ(InitScript::Gems, 4);
+  EXPECT_EQ(InitScript::profile().gems, 4);
   EXPECT_EQ(E().settings().GetInt("Bomb", 0), 0);
 
   SetGems(5);
   lifeShop_->SendMessage("BuyBoost:Bomb,5,3");
-  EXPECT_EQ(InitScript::Gems, 0);
+  EXPECT_EQ(InitScript::profile().gems, 0);
   EXPECT_EQ(E().settings().GetInt("Bomb", 0), 3);
   EXPECT_FALSE(lifeShop_->activeSelf());
 
@@ -116,7 +117,7 @@ TEST_F(WindowPurchasesTest, BoostersAreBoughtWithGemsOrTheGemShopOpens) {
     engine::Log::Clear();
     SetGems(50);
     EXPECT_TRUE(lifeShop_->SendMessage(bad));
-    EXPECT_EQ(InitScript::Gems, 50) << bad;
+    EXPECT_EQ(InitScript::profile().gems, 50) << bad;
     EXPECT_TRUE(engine::Log::Contains("BuyBoost wants")) << bad;
   }
 }
@@ -127,7 +128,7 @@ TEST_F(WindowPurchasesTest, APackPurchaseWaitsForItsGemsAndClosesTheShop) {
   gemsShop_->SendMessage("Buy:Pack3");
   // The game's own gem shop shows the controller's packs when it opens.
   EXPECT_EQ(InitScript::waitedPurchaseGems, LM().gemsProducts[2].count);
-  EXPECT_EQ(InitScript::Gems, 3) << "paid only when the purchase completes";
+  EXPECT_EQ(InitScript::profile().gems, 3) << "paid only when the purchase completes";
   EXPECT_TRUE(engine::Log::Contains("gems_pack_3"));
   EXPECT_FALSE(gemsShop_->activeSelf());
 
@@ -154,7 +155,7 @@ TEST_F(WindowPurchasesTest, APackIsBoughtUnderTheProductIdOfTheIdentifiersFile) 
   ASSERT_NE(Services::Get().sandbox(), nullptr);
   EXPECT_EQ(Services::Get().sandbox()->Pending(), "com.plumtuck.gems.chest");
   Services::Get().sandbox()->Confirm();
-  EXPECT_EQ(InitScript::Gems, 3 + LM().gemsProducts[3].count) << "the store's answer is known as a gem pack";
+  EXPECT_EQ(InitScript::profile().gems, 3 + LM().gemsProducts[3].count) << "the store's answer is known as a gem pack";
 }
 
 TEST_F(WindowPurchasesTest, TheBackKeyClosesOnlyThePlainWindows) {

@@ -2,6 +2,7 @@
 // the move count, boosters and special pieces.
 #include "board/square.h"
 #include "game/level_manager.h"
+#include "meta/init_script.h"
 #include "pieces/item.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -107,7 +108,7 @@ TEST_F(SwapTest, WhichSwapsAreTaken) {
     LM().Limit = 10;
     LM().moveID = 0;
     LM().SetActivatedBoost(c.hand ? hand : nullptr);
-    E().settings().SetInt("Hand", 1);
+    if (InitScript::profile().booster(BoostType::Hand) == 0) InitScript::Instance->BuyBoost(BoostType::Hand, 0, 1);
     engine::Ref<Item> dragged = board_.PieceAt(0, 0);
     Drag(0, 0, 1, 0);
     // A kept colour bomb is already being cleared; the others stand where the swap left them.

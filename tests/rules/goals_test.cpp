@@ -1,6 +1,7 @@
 // Goals and the end of a level: the goal panel, counting what is cleared and
 // the copies that fly to the panel, the clock, the win or loss decision with
 // its guards, the continue, and the victory sequence with the records it keeps.
+#include "support/profile_edit.h"
 #include <cmath>
 #include <string>
 #include <vector>
@@ -564,7 +565,7 @@ TEST_F(GoalsTest, TheVictoryKeepsTheRecordsOnlyWhenBeaten) {
     settings.DeleteKey("Score7");
     if (c.storedStars >= 0) settings.SetInt("Level.007.StarsCount", c.storedStars);
     if (c.storedScore >= 0) settings.SetInt("Score7", c.storedScore);
-    InitScript::Lifes = 3;
+    EditProfile([&](::Profile& p) { p.lives = 3; });
     E().audio().ClearHistory();
     LM().currentLevel = 7;
     LM().limitType = LIMIT::MOVES;
@@ -572,7 +573,7 @@ TEST_F(GoalsTest, TheVictoryKeepsTheRecordsOnlyWhenBeaten) {
     LM().stars = c.stars;
     LevelManager::Score = c.score;
     LM().SetGameStatus(GameState::PreWinAnimations);
-    EXPECT_EQ(InitScript::Lifes, 4) << "winning gives back the life spent to play";
+    EXPECT_EQ(InitScript::profile().lives, 4) << "winning gives back the life spent to play";
     RunGame(3.5);
     EXPECT_FALSE(LM().completeLevelObject->activeSelf());
     EXPECT_TRUE(LM().preCompleteBanner->activeSelf());

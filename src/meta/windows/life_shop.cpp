@@ -16,13 +16,13 @@ std::string LifeShop::LivesLine(int lives, int cap) {
 void LifeShop::ShowLives() {
   InitScript* profile = InitScript::Instance;
   if (!profile) return;
-  shownLives_ = InitScript::Lifes;
+  shownLives_ = InitScript::profile().lives;
   if (auto* line = transform().Find("Text"))
     if (auto* label = line->GetComponent<engine::TextLabel>()) label->text = LivesLine(shownLives_, profile->CapOfLife);
 }
 
 void LifeShop::Update() {
-  if (InitScript::Lifes != shownLives_) ShowLives();
+  if (InitScript::profile().lives != shownLives_) ShowLives();
 }
 
 void LifeShop::OnEnable() {

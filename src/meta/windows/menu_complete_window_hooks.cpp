@@ -34,7 +34,7 @@ void Close(AnimationManager& window) {
     // The level-start window shows the next level's goal, so its file is read as a map click
     // would; a file that cannot be read opens nothing but the message that says so.
     flow->MenuPlayEvent();
-    InitScript::openLevel = next;
+    if (profile) profile->SetOpenLevel(next);
     if (flow->LoadLevel()) window.ShowWindow("MenuPlay");
     else if (profile) profile->ShowLevelError(next);
   }

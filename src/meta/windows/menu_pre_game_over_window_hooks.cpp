@@ -12,7 +12,7 @@ void Close(AnimationManager& window) { window.ShowGameOver(); }
 void Play(AnimationManager& window) {
   LevelFlow* flow = LevelFlow::Current();
   InitScript* profile = InitScript::Instance;
-  if (profile && InitScript::Gems >= 12) {
+  if (profile && InitScript::profile().gems >= 12) {
     profile->SpendGems(12);
     if (flow) flow->SetGameStatus(GameState::WaitAfterClose);
     window.gameObject()->SetActive(false);

@@ -19,6 +19,7 @@ engine::GameObject* BuildRewardWindow(engine::Engine& e, engine::GameObject* can
   auto* prize = Label(e, window, "PrizeTitle", "", {0, -100}, 38, {420, 50});
   prize->outlineColor = {0.1f, 0.07f, 0.25f, 1};
   auto* reward = window->AddComponent<RewardIcon>();
+  reward->profile = &profile;
   reward->icon = icon;
   reward->rewardCount = count;
   reward->title = prize;

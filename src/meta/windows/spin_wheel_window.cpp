@@ -18,6 +18,7 @@ engine::GameObject* BuildSpinWheel(engine::Engine& e, engine::GameObject* canvas
   auto* window = Window(e, canvas, "SpinWheel", "Lucky Wheel", kHeight);
   CloseButton(e, window, kHeight);
   auto* wheel = window->AddComponent<FortuneWheelManager>();
+  wheel->profile = &profile;
 
   // The turning picture: its sectors and prizes are drawn into it.
   auto* circle = e.CreateObject("Circle", window);

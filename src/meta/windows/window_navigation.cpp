@@ -22,8 +22,8 @@ void AnimationManager::Replay() {
   const int level = settings.GetInt(StoredKeys::OpenLevel, 0);
   settings.SetInt(StoredKeys::OpenLevel, level);
   settings.Save();
-  InitScript::openLevel = level;
   InitScript* profile = InitScript::Instance;
+  if (profile) profile->SetOpenLevel(level);
   if (profile && profile->tutorial) profile->tutorial->SetActive(false);
   if (LevelFlow* flow = LevelFlow::Current()) {
     flow->MenuPlayEvent();

@@ -47,7 +47,7 @@ void AnimationManager::BuyLife(engine::GameObject* button) {
     engine::Log::Warning("No life bought: its price cannot be read");
     return;
   }
-  if (InitScript::Gems < price) {
+  if (InitScript::profile().gems < price) {
     ShowWindow("GemsShop");
     return;
   }
@@ -84,7 +84,7 @@ void AnimationManager::BuyBoost(BoostType boostType, int price, int count) {
   window_sounds::Click();
   InitScript* profile = InitScript::Instance;
   if (!profile) return;
-  if (InitScript::Gems < price) {
+  if (InitScript::profile().gems < price) {
     BuyGems();
     return;
   }
@@ -125,9 +125,9 @@ void AnimationManager::BuyFailed(engine::GameObject* button) {
     engine::Log::Warning("No continue bought: its price cannot be read");
     return;
   }
-  if (InitScript::Gems < price) {
+  if (InitScript::profile().gems < price) {
     ShowWindow("GemsShop");
-    profile->ShowToast("You need " + std::to_string(price - InitScript::Gems) + " golds to continue");
+    profile->ShowToast("You need " + std::to_string(price - InitScript::profile().gems) + " golds to continue");
     return;
   }
   profile->SpendGems(price);
