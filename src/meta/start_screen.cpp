@@ -162,13 +162,13 @@ engine::Color Rgb(unsigned rgb) {
           static_cast<float>(rgb & 0xFF) / 255.0f, 1};
 }
 
-// The evening sky over the plum hills, centred on the screen. A phone shows the middle of its
+// "Background": the evening sky over the plum hills, centred on the screen. A phone shows the middle of its
 // width; above and below it, its own flat sky and grass go on as far as a tall screen reaches.
 void Backdrop(engine::Engine& e, engine::GameObject* parent) {
   constexpr float w = static_cast<float>(title_art::kBackWidth) * 100, h = static_cast<float>(title_art::kBackHeight) * 100;
   constexpr float reach = 1200;  // more than any screen of 9:21 shows past the picture
-  Panel(e, parent, "BackdropSky", {0, (h + reach) / 2}, {w, reach + 2}, Rgb(title_art::kSkyTop));
-  Panel(e, parent, "BackdropGround", {0, -(h + reach) / 2}, {w, reach + 2}, Rgb(title_art::kGround));
+  Panel(e, parent, "Background", {0, (h + reach) / 2}, {w, reach + 2}, Rgb(title_art::kSkyTop));
+  Panel(e, parent, "Background", {0, -(h + reach) / 2}, {w, reach + 2}, Rgb(title_art::kGround));
   Panel(e, parent, "Background", {0, 0}, {w, h}, engine::Color::White())->sprite = "title_back";
 }
 
@@ -259,7 +259,7 @@ void BuildStartScreen(engine::Engine& e) {
   // The opening cover, which also keeps the buttons from being tapped before they are seen.
   auto* cover = e.CreateObject("Starter", canvas);
   auto* coverImage = cover->AddComponent<engine::Image>();
-  coverImage->size = {1400, 1400};
+  coverImage->size = {1400, 2400};  // over the whole of the tallest screen, so nothing is tapped through it
   coverImage->color = Rgb(title_art::kSkyTop);
   Backdrop(e, cover);
   TitlePicture(e, cover, {0, 60});

@@ -417,8 +417,8 @@ void DrawBackdrop(Canvas& c) {
   // Hills, far to near, each a little darker and greener.
   Hills(cr, 1.7, 0.25, 1.6, 0.4, Hex(0xB98BC4), Hex(0x9A6FB0));
   Hills(cr, 2.5, 0.3, 1.2, 2.1, Hex(0x8FA8C8), Hex(0x6F8AB0));
-  PlumTree(c, -3.9, 3.3, 1.15, 4);
-  PlumTree(c, 4.0, 3.1, 1.05, 9);
+  PlumTree(c, -4.25, 3.3, 1.15, 4);
+  PlumTree(c, 4.35, 3.1, 1.05, 9);
   Hills(cr, 3.4, 0.35, 1.0, 3.6, Hex(0x7DB66E), Hex(0x4F8F55));
   PlumTree(c, -4.4, 5.0, 1.3, 12);
   PlumTree(c, 4.5, 4.9, 1.25, 17);
