@@ -8,6 +8,7 @@
 #include "meta/init_script.h"
 #include "meta/level_flow.h"
 #include "meta/stored_keys.h"
+#include "meta/title_art.h"
 #include "meta/windows/animation_manager.h"
 #include "meta/windows/back_key.h"
 #include "meta/windows/service_overlays.h"
@@ -156,6 +157,31 @@ engine::TextLabel* Label(engine::Engine& e, engine::GameObject* parent, const ch
   return label;
 }
 
+engine::Color Rgb(unsigned rgb) {
+  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+          static_cast<float>(rgb & 0xFF) / 255.0f, 1};
+}
+
+// "Background": the evening sky over the plum hills, centred on the screen. A phone shows the middle of its
+// width; above and below it, its own flat sky and grass go on as far as a tall screen reaches.
+void Backdrop(engine::Engine& e, engine::GameObject* parent) {
+  constexpr float w = static_cast<float>(title_art::kBackWidth) * 100, h = static_cast<float>(title_art::kBackHeight) * 100;
+  constexpr float reach = 1200;  // more than any screen of 9:21 shows past the picture
+  Panel(e, parent, "Background", {0, (h + reach) / 2}, {w, reach + 2}, Rgb(title_art::kSkyTop));
+  Panel(e, parent, "Background", {0, -(h + reach) / 2}, {w, reach + 2}, Rgb(title_art::kGround));
+  Panel(e, parent, "Background", {0, 0}, {w, h}, engine::Color::White())->sprite = "title_back";
+}
+
+// The title picture, "Title": the name with the plum character and the pieces, in a soft
+// light whose rays reach across the sky (a small picture drawn large).
+void TitlePicture(engine::Engine& e, engine::GameObject* parent, engine::Vector2 at) {
+  Panel(e, parent, "TitleLight", {at.x, at.y - 20}, {1300, 1300}, engine::Color::White())->sprite = "title_light";
+  Panel(e, parent, "Title", at,
+        {static_cast<float>(title_art::kLogoWidth) * 100, static_cast<float>(title_art::kLogoHeight) * 100},
+        engine::Color::White())
+      ->sprite = "title_logo";
+}
+
 // A wide button named `name` whose tap sends `name` to the screen's GUIEvents.
 void MenuButton(engine::Engine& e, engine::GameObject* parent, GUIEvents* events, const char* name,
                 const char* text, engine::Vector2 at, window_kit::Tint tint) {
@@ -178,28 +204,12 @@ void BuildStartScreen(engine::Engine& e) {
   canvas->AddComponent<engine::Canvas>();
   auto* events = canvas->AddComponent<GUIEvents>();
 
-  // The sky: bands from a deep plum at the bottom to a warm rose at the top, wide enough for
-  // any phone's shape.
-  constexpr int kBands = 8;
-  for (int i = 0; i < kBands; ++i) {
-    const float t = static_cast<float>(i) / (kBands - 1);
-    const float y = -640 + 1280.0f * (static_cast<float>(i) + 0.5f) / kBands;
-    Panel(e, canvas, "Background", {0, y}, {1400, 1280.0f / kBands + 2},
-          {0.24f + 0.5f * t, 0.11f + 0.22f * t, 0.36f + 0.16f * t, 1});
-  }
-
-  auto* title = Label(e, canvas, "Title", "Plumtuck", {0, 330}, {540, 180}, 100);
-  title->color = {1.0f, 0.86f, 0.35f, 1};
-  title->outlineColor = {0.35f, 0.12f, 0.45f, 1};
-  Label(e, canvas, "Subtitle", "a match-three journey", {0, 220}, {600, 60}, 34)->color = {1, 0.94f, 0.86f, 1};
-
-  // A row of pieces under the title.
-  for (int i = 0; i < 6; ++i) {
-    const std::string sprite = "item_" + std::to_string(i);
-    engine::Image* piece = Panel(e, canvas, "Piece", {-225.0f + 90.0f * static_cast<float>(i), 110}, {80, 80},
-                                 engine::Color::White());
-    piece->sprite = sprite;
-  }
+  Backdrop(e, canvas);
+  // The title sits in the sky, in the light of the backdrop, inside the screen's sides with room to spare.
+  TitlePicture(e, canvas, {0, 380});
+  engine::TextLabel* subtitle = Label(e, canvas, "Subtitle", "a match-three journey", {0, 196}, {470, 56}, 34);
+  subtitle->color = {1, 0.94f, 0.86f, 1};
+  subtitle->shrinkToFit = true;
 
   MenuButton(e, canvas, events, "Play", "Play", {0, -130}, window_kit::Tint::Green);
   MenuButton(e, canvas, events, "Settings", "Settings", {0, -290}, window_kit::Tint::Orange);
@@ -249,10 +259,10 @@ void BuildStartScreen(engine::Engine& e) {
   // The opening cover, which also keeps the buttons from being tapped before they are seen.
   auto* cover = e.CreateObject("Starter", canvas);
   auto* coverImage = cover->AddComponent<engine::Image>();
-  coverImage->size = {1400, 1400};
-  coverImage->color = {0.24f, 0.11f, 0.36f, 1};
-  auto* coverTitle = Label(e, cover, "Title", "Plumtuck", {0, 40}, {540, 180}, 100);
-  coverTitle->color = {1.0f, 0.86f, 0.35f, 1};
+  coverImage->size = {1400, 2400};  // over the whole of the tallest screen, so nothing is tapped through it
+  coverImage->color = Rgb(title_art::kSkyTop);
+  Backdrop(e, cover);
+  TitlePicture(e, cover, {0, 60});
   cover->AddComponent<Starter>();
 }
 

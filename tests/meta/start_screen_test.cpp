@@ -54,6 +54,30 @@ TEST_F(StartScreenTest, PlayShowsTheLoadingProgressUntilTheGameSceneTakesOver) {
   EXPECT_FLOAT_EQ(fills[3], 1.0f) << "the bar is full once the load is ready";
 }
 
+// The title, on the opening cover and on the start screen, keeps clear of the screen's edges on
+// phones from 9:16 to 9:21 and on a tablet.
+TEST_F(StartScreenTest, TheTitleStaysInsideEveryScreenWithAMargin) {
+  std::vector<engine::UiElement*> titles;
+  for (auto& o : E().objects())
+    if (o->name == "Title" && o->activeInHierarchy() && !o->destroyed()) {
+      if (auto* image = o->GetComponent<engine::Image>()) titles.push_back(image);
+      else if (auto* label = o->GetComponent<engine::TextLabel>()) titles.push_back(label);
+    }
+  ASSERT_EQ(titles.size(), 2u) << "the cover's title and the start screen's";
+  for (engine::Vector2 screen : {engine::Vector2{360, 800}, {540, 960}, {540, 1260}, {390, 844}, {768, 1024}})
+    for (engine::UiElement* title : titles) {
+      const engine::Rect r = title->ScreenRect(screen);
+      const float margin = 0.03f * screen.x;
+      const std::string where = std::to_string(static_cast<int>(screen.x)) + "x" +
+                                std::to_string(static_cast<int>(screen.y)) + ", under " +
+                                title->gameObject()->parent()->name;
+      EXPECT_GE(r.x, margin) << where;
+      EXPECT_LE(r.x + r.w, screen.x - margin) << where;
+      EXPECT_GE(r.y, margin) << where;
+      EXPECT_LE(r.y + r.h, screen.y - margin) << where;
+    }
+}
+
 TEST_F(StartScreenTest, TheBackKeyLeavesTheAppOnlyFromTheStartScreen) {
   E().LoadScene("game");
   RunFrames(2);

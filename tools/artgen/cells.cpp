@@ -1,5 +1,8 @@
 // Board cells and the block layers that lie under a piece.
 #include <cmath>
+#include <tuple>
+
+#include "piece_style.h"
 
 #include "canvas.h"
 #include "sprite.h"
@@ -59,17 +62,39 @@ void DrawJelly(Canvas& c, Rgb tint, double inset, double alpha, bool strong) {
   cairo_set_line_width(cr, 0.03);
   cairo_stroke(cr);
   if (strong) {
-    // A second rim inside the first, and frost in the corners.
-    const double t = s - 0.2;
-    cairo_new_path(cr);
-    RoundedRect(cr, -t / 2, -t / 2, t, t, 0.1);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.75);
-    cairo_set_line_width(cr, 0.035);
-    cairo_stroke(cr);
+    // The stronger layer must read as "two" around any piece standing on it, even a square one
+    // that leaves only a thin band of the tile: ice stripes across the whole tile, a bold
+    // double rim along its edge and a stud in each corner.
+    Clipped(cr, tile, [&] {
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+      for (double d = -1.4; d <= 1.4; d += 0.17) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, d - 0.7, -0.7);
+        cairo_line_to(cr, d + 0.7, 0.7);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.2);
+        cairo_set_line_width(cr, 0.05);
+        cairo_stroke(cr);
+      }
+    });
+    for (auto [in, width, alpha] : {std::tuple{0.04, 0.055, 0.95}, std::tuple{0.115, 0.03, 0.75}}) {
+      const double t = s - 2 * in;
+      cairo_new_path(cr);
+      RoundedRect(cr, -t / 2, -t / 2, t, t, 0.18 - in);
+      cairo_set_source_rgba(cr, 1, 1, 1, alpha);
+      cairo_set_line_width(cr, width);
+      cairo_stroke(cr);
+    }
     for (int corner = 0; corner < 4; ++corner) {
       cairo_save(cr);
       cairo_rotate(cr, corner * M_PI / 2);
-      Twinkle(cr, -s / 2 + 0.14, -s / 2 + 0.14, 0.075, 0.9);
+      const double at = -s / 2 + 0.15;
+      const PathFn stud = [at](cairo_t* k) { cairo_arc(k, at, at, 0.055, 0, 2 * M_PI); };
+      FillLit(cr, stud, Hex(0xE8FBFF), 0.055, 0.2, 0.35);
+      cairo_new_path(cr);
+      stud(cr);
+      SetSource(cr, Darken(tint, 0.5));
+      cairo_set_line_width(cr, 0.015);
+      cairo_stroke(cr);
       cairo_restore(cr);
     }
   }
@@ -91,7 +116,7 @@ void AddCells(Catalogue& out) {
   out.push_back({"square", kCell, kCell, [](Canvas& c) { DrawSquare(c, Hex(0x2A3670), 0.62); }});
   out.push_back({"square_alt", kCell, kCell, [](Canvas& c) { DrawSquare(c, Hex(0x3C4B92), 0.62); }});
   out.push_back({"block", kCell, kCell, [](Canvas& c) { DrawJelly(c, Hex(0x58D6EA), 0.05, 0.5, false); }});
-  out.push_back({"block_double", kCell, kCell, [](Canvas& c) { DrawJelly(c, Hex(0x1E8FD8), 0.08, 0.55, true); }});
+  out.push_back({"block_double", kCell, kCell, [](Canvas& c) { DrawJelly(c, Hex(0x1668C8), 0.05, 0.72, true); }});
 }
 
 }  // namespace artgen

@@ -3,6 +3,7 @@
 // star strips and the walking character.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -34,8 +35,31 @@ void Blob(cairo_t* cr, double x, double y, double rx, double ry, Rgb colour, dou
   cairo_fill(cr);
 }
 
+// How far (in picture units) a region's lowest part fades into the sky of the region
+// below it, and how far from either edge its motifs keep, so no tree is cut by the seam.
+constexpr double kBlend = 2.4;
+constexpr double kMotifMargin = 1.0;
+
+// Paints `colour` from fully clear at `from` to opaque at the picture's edge past `to`.
+void FadeToEdge(Canvas& c, double from, double to, Rgb colour) {
+  cairo_t* cr = c.cr();
+  const double w = c.width(), h = c.height();
+  const double edge = to > from ? h / 2 : -h / 2;
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, from, 0, to);
+  AddStop(g, 0, colour, 0);
+  AddStop(g, 0.6, colour, 0.75);
+  AddStop(g, 1, colour, 1);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, -w / 2, std::min(from, edge), w, std::abs(edge - from));
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
 // A region's backdrop: its sky at the top fading to its ground, rolling bands of
-// its shade, and scattered motifs in its accent colour.
+// its shade, and scattered motifs in its accent colour. The regions stand one above
+// the other on the map: each one's top edge is its own sky, and its ground melts
+// into the sky of the region below, so the two meet in one colour with no cut.
 void DrawRegion(Canvas& c, int index) {
   const regions::Region& r = regions::kRegions[static_cast<size_t>(index)];
   cairo_t* cr = c.cr();
@@ -66,7 +90,7 @@ void DrawRegion(Canvas& c, int index) {
   for (int i = 0; i < 26; ++i) {
     const double side = (i % 2 == 0) ? -1 : 1;
     const double x = side * (w * 0.3 + w * 0.18 * Hash(index, i));
-    const double y = -h / 2 + h * (i + 0.5) / 26.0;
+    const double y = -h / 2 + kMotifMargin + (h - 2 * kMotifMargin - kBlend * 0.5) * (i + 0.5) / 26.0;
     const double s = 0.35 + 0.3 * Hash(i, index + 7);
     cairo_rectangle(cr, x - s * 0.12, y, s * 0.24, s * 0.9);
     SetSource(cr, Darken(Hex(r.shade), 0.35));
@@ -75,6 +99,8 @@ void DrawRegion(Canvas& c, int index) {
     Blob(cr, x - s * 0.3, y - s * 0.3, s * 0.35, s * 0.3, Lighten(Hex(r.shade), 0.35), 0.8);
     Blob(cr, -x * 0.6, y + 0.3, 0.12, 0.12, Hex(r.accent));
   }
+  FadeToEdge(c, -h / 2 + 0.8, -h / 2, Hex(r.sky));
+  if (index > 0) FadeToEdge(c, h / 2 - kBlend, h / 2, Hex(regions::kRegions[static_cast<size_t>(index - 1)].sky));
 }
 
 void DrawStone(Canvas& c) {

@@ -24,6 +24,7 @@ Catalogue AllSprites() {
   AddShareIcon(all);
   AddSparkles(all);
   AddMapGoalIcons(all);
+  AddTitleArt(all);
   return all;
 }
 

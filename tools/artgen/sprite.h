@@ -42,6 +42,7 @@ void AddMapArt(Catalogue& out);
 void AddShareIcon(Catalogue& out);
 void AddSparkles(Catalogue& out);
 void AddMapGoalIcons(Catalogue& out);
+void AddTitleArt(Catalogue& out);
 
 // The whole set, in the order the contact sheet shows it.
 Catalogue AllSprites();
