@@ -17,7 +17,9 @@ for header in "$@"; do
   [ -f "$abs" ] || { echo "rebuild-count: no header $header under $root" >&2; exit 1; }
   total=0; low=0
   while IFS= read -r d; do
-    if grep -q -- "$abs" "$d"; then
+    # The dependency files name a header by its absolute path, or relative to the build
+    # folder when the compiler cache rewrites paths under its base folder.
+    if grep -qE -- "(^|[ ])($abs|(\.\./)+$header)( |\\\\|$)" "$d"; then
       total=$((total + 1))
       case "$d" in *.dir/board/*|*.dir/pieces/*|*.dir/rules/*)
         case "$d" in */tests/*) ;; *) low=$((low + 1)) ;; esac ;; esac

@@ -29,10 +29,7 @@ class Board : public LevelData {
   std::string squarePrefab = "Prefabs/Square";
   std::string squareSprite1 = "square_alt";
   std::string blockPrefab = "Prefabs/Block";
-  std::string wireBlockPrefab = "Prefabs/WireBlock";
-  std::string solidBlockPrefab = "Prefabs/SolidBlock";
-  std::string undesroyableBlockPrefab = "Prefabs/UndestroyableBlock";
-  std::string thrivingBlockPrefab = "Prefabs/ThrivingBlock";
+  // (the obstacles' templates are their kinds' rows: board/cell_kinds.h)
   std::string doubleBlock = "block_double";
   std::string outline1 = "outline1", outline2 = "outline2", outline3 = "outline3";
 

@@ -5,6 +5,7 @@
 
 #include "board/square.h"
 #include "board/board.h"
+#include "board/cell_kinds.h"
 #include "platform/animation.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -86,7 +87,7 @@ void Board::CreateSquare(int col, int row, bool chessColor) {
       return;
     case SquareTypes::BLOCK:
     case SquareTypes::DOUBLEBLOCK: {
-      const int layers = record.block == SquareTypes::DOUBLEBLOCK ? 2 : 1;
+      const int layers = KindOf(record.block).blockLayers;
       for (int i = 0; i < layers; ++i) {
         engine::GameObject* layer = e.resources.Instantiate(e, blockPrefab);
         if (!layer) continue;
@@ -120,25 +121,18 @@ void Board::CreateObstacles(int col, int row, Square* square, SquareTypes type) 
     kind = levelSquaresFile[index].obstacle;
   }
 
-  const std::string* prefab = nullptr;
-  bool frontOrder = true;
-  switch (kind) {
-    case SquareTypes::WIREBLOCK: prefab = &wireBlockPrefab; break;
-    case SquareTypes::SOLIDBLOCK: prefab = &solidBlockPrefab; break;
-    case SquareTypes::UNDESTROYABLE: prefab = &undesroyableBlockPrefab; frontOrder = false; break;
-    case SquareTypes::THRIVING: prefab = &thrivingBlockPrefab; break;
-    default: return;
-  }
+  const CellKind& cellKind = KindOf(kind);
+  if (!cellKind.layerName) return;
 
   auto& e = engine::Engine::Get();
-  if (kind == SquareTypes::THRIVING) {
+  if (cellKind.spreads) {
     // A spreading block takes the cell: the piece standing there fades away. It is not cleared
     // (no points, no goal, and no hit on the block now growing in its cell).
     if (square->item) FadeOutPiece(*square);
     square->item.reset();
   }
-  if (engine::GameObject* layer = e.resources.Instantiate(e, *prefab)) {
-    if (frontOrder) SetOrder(layer, kObstacleOrder);
+  if (engine::GameObject* layer = e.resources.Instantiate(e, LayerTemplate(cellKind))) {
+    if (cellKind.drawnInFront) SetOrder(layer, kObstacleOrder);
     layer->transform().SetParent(square->gameObject());
     layer->transform().localPosition = {0, 0, kObstacleDepth};
     square->block.push_back(layer);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/cell_kinds.h"
 #include "board/square.h"
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
@@ -36,9 +37,7 @@ void RegisterBoardTemplates(engine::Engine& e) {
     return o;
   });
   RegisterPicture(e, "Prefabs/Block", "Block", "block", kBlockOrder);
-  RegisterPicture(e, "Prefabs/WireBlock", "WireBlock", "wire", kObstacleOrder);
-  RegisterPicture(e, "Prefabs/SolidBlock", "SolidBlock", "solid", kObstacleOrder);
-  RegisterPicture(e, "Prefabs/UndestroyableBlock", "UndestroyableBlock", "undestroyable", kObstacleOrder);
-  RegisterPicture(e, "Prefabs/ThrivingBlock", "ThrivingBlock", "thriving", kObstacleOrder);
+  for (const CellKind& kind : CellKinds())
+    if (kind.layerName) RegisterPicture(e, LayerTemplate(kind), kind.layerName, kind.layerPicture, kObstacleOrder);
   RegisterPicture(e, "Prefabs/arrow_ingredients", "arrow_ingredients", "arrow_ingredients", kArrowOrder);
 }

@@ -14,10 +14,10 @@ bool IsIngredientKind(Ingredients i) { return i == Ingredients::Ingredient1 || i
 }  // namespace
 
 void Square::Start() {
-  const Board* lm = board;
-  if (!lm || lm->target != Target::INGREDIENT) return;
-  if (!IsIngredientKind(lm->ingrTarget[0]) && !IsIngredientKind(lm->ingrTarget[1])) return;
-  if (row != lm->maxRows - 1) return;
+  const Board* level = board;
+  if (!level || level->target != Target::INGREDIENT) return;
+  if (!IsIngredientKind(level->ingrTarget[0]) && !IsIngredientKind(level->ingrTarget[1])) return;
+  if (row != level->maxRows - 1) return;
   auto& e = gameObject()->engine();
   engine::GameObject* arrow = e.resources.Instantiate(e, kArrowTemplate);
   if (!arrow) return;  // the missing template is logged

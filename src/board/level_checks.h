@@ -24,4 +24,4 @@ struct LevelFault {
 };
 
 /// The first fault of the level the controller holds, or nothing when it can be played.
-std::optional<LevelFault> FindLevelFault(const LevelData& lm, const LevelLines& lines);
+std::optional<LevelFault> FindLevelFault(const LevelData& level, const LevelLines& lines);

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/cell_kinds.h"
 #include "board/level_checks.h"
 #include "board/level_text.h"
 #include "board/square.h"
@@ -101,7 +102,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // One file's parse into the board; `level` names the level in messages.
 class LevelText {
  public:
-  LevelText(Board& lm, int level) : lm_(lm), level_(level) {}
+  LevelText(Board& board, int level) : board_(board), level_(level) {}
 
   bool Load(std::string_view text) {
     text = level_text::WithoutByteOrderMark(text);
@@ -116,18 +117,18 @@ class LevelText {
       const std::string_view line = text.substr(start, end - start);
       start = end + 1;
       if (line.empty()) continue;
-      if (auto reason = Apply(line)) return Fail(lm_, level_, lineNumber_, *reason);
+      if (auto reason = Apply(line)) return Fail(board_, level_, lineNumber_, *reason);
     }
-    if (auto fault = FindLevelFault(lm_, lines_)) return Fail(lm_, level_, fault->line, fault->reason);
+    if (auto fault = FindLevelFault(board_, lines_)) return Fail(board_, level_, fault->line, fault->reason);
     return true;
   }
 
   /// Logs the failure, keeps it on the board and returns false.
-  static bool Fail(Board& lm, int level, int line, const std::string& reason) {
+  static bool Fail(Board& board, int level, int line, const std::string& reason) {
     std::string where = "Level " + std::to_string(level);
     if (line > 0) where += ", line " + std::to_string(line);
     engine::Log::Error(where + ": " + reason);
-    lm.lastLoadError = {line, reason};
+    board.lastLoadError = {line, reason};
     return false;
   }
 
@@ -141,21 +142,21 @@ class LevelText {
     switch (k->kind) {
       case LineKind::Mode:
         return One(*k, text, [&](int v) {
-          lm_.target = static_cast<Target>(v);
+          board_.target = static_cast<Target>(v);
           lines_.mode = lineNumber_;
         });
       case LineKind::ColorLimit:
         return One(*k, text, [&](int v) {
-          lm_.colorLimit = v;
+          board_.colorLimit = v;
           lines_.colorLimit = lineNumber_;
         });
-      case LineKind::CollectScore: return One(*k, text, [&](int v) { lm_.targetScore = v; });
+      case LineKind::CollectScore: return One(*k, text, [&](int v) { board_.targetScore = v; });
       case LineKind::Size: return ApplySize(*k, text);
       case LineKind::Limit: {
         std::vector<int32_t> v;
         if (auto r = Several(*k, text, 2, 2, v)) return r;
-        lm_.limitType = static_cast<LIMIT>(v[0]);
-        lm_.Limit = v[1];
+        board_.limitType = static_cast<LIMIT>(v[0]);
+        board_.Limit = v[1];
         lines_.limit = lineNumber_;
         return std::nullopt;
       }
@@ -168,30 +169,30 @@ class LevelText {
         if (v[2] <= 0) return Named(k->name) + " " + stars + " has a third threshold that is not above 0";
         if (v[0] >= v[1] || v[1] >= v[2])
           return Named(k->name) + " " + stars + " has thresholds that do not rise (each must be above the one before)";
-        lm_.star1 = v[0];
-        lm_.star2 = v[1];
-        lm_.star3 = v[2];
+        board_.star1 = v[0];
+        board_.star2 = v[1];
+        board_.star3 = v[2];
         lines_.stars = lineNumber_;
-        if (lm_.onStarsRead) lm_.onStarsRead();
+        if (board_.onStarsRead) board_.onStarsRead();
         return std::nullopt;
       }
       case LineKind::CollectCount: {
         std::vector<int32_t> v;
         if (auto r = Several(*k, text, 0, 2, v)) return r;
-        for (size_t j = 0; j < v.size(); ++j) lm_.ingrCountTarget[j] = v[j];
+        for (size_t j = 0; j < v.size(); ++j) board_.ingrCountTarget[j] = v[j];
         lines_.collectCount = lineNumber_;
         return std::nullopt;
       }
       case LineKind::CollectItems: {
         // Only the goal held when the line is read gives its values a place.
-        if (lm_.target != Target::COLLECT && lm_.target != Target::INGREDIENT) return std::nullopt;
+        if (board_.target != Target::COLLECT && board_.target != Target::INGREDIENT) return std::nullopt;
         std::vector<int32_t> v;
         if (auto r = Several(*k, text, 0, 2, v)) return r;
         for (size_t j = 0; j < v.size(); ++j) {
-          if (lm_.target == Target::COLLECT) {
-            lm_.collectItems[j] = static_cast<CollectItems>(v[j]);
+          if (board_.target == Target::COLLECT) {
+            board_.collectItems[j] = static_cast<CollectItems>(v[j]);
           } else {
-            lm_.ingrTarget[j] = static_cast<Ingredients>(v[j]);
+            board_.ingrTarget[j] = static_cast<Ingredients>(v[j]);
           }
         }
         lines_.collectItems = lineNumber_;
@@ -238,10 +239,10 @@ class LevelText {
     if (cells > kMaxCells)
       return Named(k.name) + " " + size + " gives " + std::to_string(cells) + " cells, more than the " +
              std::to_string(kMaxCells) + " a board may have";
-    lm_.maxCols = v[0];
-    lm_.maxRows = v[1];
-    lm_.squaresArray = std::vector<engine::Ref<Square>>(static_cast<size_t>(cells));
-    lm_.levelSquaresFile = std::vector<SquareBlocks>(static_cast<size_t>(cells));
+    board_.maxCols = v[0];
+    board_.maxRows = v[1];
+    board_.squaresArray = std::vector<engine::Ref<Square>>(static_cast<size_t>(cells));
+    board_.levelSquaresFile = std::vector<SquareBlocks>(static_cast<size_t>(cells));
     lines_.size = lineNumber_;
     return std::nullopt;
   }
@@ -261,8 +262,8 @@ class LevelText {
       codes.push_back(line.substr(i, end - i));
       i = end;
     }
-    const int64_t first = gridRow_ * static_cast<int64_t>(lm_.maxCols);
-    const auto records = static_cast<int64_t>(lm_.levelSquaresFile.size());
+    const int64_t first = gridRow_ * static_cast<int64_t>(board_.maxCols);
+    const auto records = static_cast<int64_t>(board_.levelSquaresFile.size());
     // Check the whole row before writing any of it.
     for (size_t j = 0; j < codes.size(); ++j) {
       const std::string_view code = codes[j];
@@ -276,7 +277,7 @@ class LevelText {
                " is beyond the last of the " + std::to_string(records) + " cell records";
     }
     for (size_t j = 0; j < codes.size(); ++j) {
-      SquareBlocks& record = lm_.levelSquaresFile[static_cast<size_t>(first + static_cast<int64_t>(j))];
+      SquareBlocks& record = board_.levelSquaresFile[static_cast<size_t>(first + static_cast<int64_t>(j))];
       record.block = static_cast<SquareTypes>(codes[j][0] - '0');
       record.obstacle = static_cast<SquareTypes>(codes[j][1] - '0');
     }
@@ -284,7 +285,7 @@ class LevelText {
     return std::nullopt;
   }
 
-  Board& lm_;
+  Board& board_;
   int level_;
   int64_t gridRow_ = 0;
   int lineNumber_ = 0;  // of the line being read, counting every line from 1
@@ -315,8 +316,7 @@ bool Board::ProcessGameDataFromString(const std::string& mapText) {
 int Board::CountBlockLayers() const {
   int layers = 0;
   for (const SquareBlocks& record : levelSquaresFile) {
-    if (record.block == SquareTypes::BLOCK) layers += 1;
-    if (record.block == SquareTypes::DOUBLEBLOCK) layers += 2;
+    layers += KindOf(record.block).blockLayers;
   }
   return layers;
 }

@@ -3,6 +3,7 @@
 // goes, and a cleared piece's cell passes the hit to the solid and thriving
 // blocks beside it. Each layer removed pays its points.
 #include "board/board.h"
+#include "board/cell_kinds.h"
 #include "board/layer_clips.h"
 #include "board/square.h"
 #include "platform/animation.h"
@@ -20,44 +21,25 @@ void PlayBreak(engine::GameObject* layer, const std::string& state) {
   animation->Play(state);
 }
 
-bool PassesHitsOn(SquareTypes t) {
-  return t != SquareTypes::SOLIDBLOCK && t != SquareTypes::UNDESTROYABLE && t != SquareTypes::THRIVING;
-}
-
 }  // namespace
 
 void Square::DestroyBlock() {
-  if (!board || type == SquareTypes::UNDESTROYABLE) return;
+  const CellKind& kind = KindOf(type);
+  if (!board || kind.unbreakable) return;
 
-  if (PassesHitsOn(type))
+  // A hit in a cell that holds a piece passes on to the breakable blocks beside it.
+  if (!kind.fills)
     for (Square* n : GetAllNeghbors())
-      if (n->type == SquareTypes::SOLIDBLOCK || n->type == SquareTypes::THRIVING) n->DestroyBlock();
+      if (KindOf(n->type).brokenFromBeside) n->DestroyBlock();
 
   std::erase_if(block, [](const engine::ObjRef& layer) { return !layer; });
   if (block.empty()) return;
   engine::GameObject* top = block.back().get();
   const engine::Vector3 at = transform().position();
 
-  switch (type) {
-    case SquareTypes::BLOCK:
-      board->OnLayerBroken(*this, type, top, at);  // the goal's copy shows the layer broken
-      top->SetActive(false);
-      break;
-    case SquareTypes::WIREBLOCK:
-      board->OnLayerBroken(*this, type, top, at);
-      PlayBreak(top, "wireblock_try");
-      break;
-    case SquareTypes::SOLIDBLOCK:
-      board->OnLayerBroken(*this, type, top, at);
-      PlayBreak(top, "solidBlockBreak");
-      break;
-    case SquareTypes::THRIVING:
-      board->OnLayerBroken(*this, type, top, at);
-      PlayBreak(top, "Thriving_Disappear");
-      break;
-    default:
-      break;
-  }
+  board->OnLayerBroken(*this, type, top, at);
+  if (kind.breakClip) PlayBreak(top, kind.breakClip);
+  else top->SetActive(false);  // a block layer: the goal's copy shows it broken
 
   // The kind changes at once; the layer's picture goes a little later.
   gameObject()->engine().Destroy(top, layer_anim::kLayerRemoval);

@@ -1,12 +1,15 @@
 #include "board/square.h"
 
 #include "board/board.h"
+#include "board/cell_kinds.h"
 
-bool IsSolidKind(SquareTypes type) {
-  return type == SquareTypes::SOLIDBLOCK || type == SquareTypes::UNDESTROYABLE || type == SquareTypes::THRIVING;
-}
+bool IsSolidKind(SquareTypes type) { return KindOf(type).fills; }
 
-bool Square::CanGoInto() const { return type != SquareTypes::NONE && !IsSolidKind(type); }
+bool Square::CanGoInto() const { return !KindOf(type).hole && !KindOf(type).fills; }
+
+bool Square::CanGoOut() const { return !KindOf(type).holdsPiece; }
+
+bool Square::IsHaveDestroybleObstacle() const { return KindOf(type).brokenFromBeside; }
 
 bool Square::IsHaveSolidAbove() const {
   for (int r = row; r >= 0; --r) {

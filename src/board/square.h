@@ -2,7 +2,6 @@
 // One cell of the board: its place, its kind, the obstacle layers drawn on
 // it (bottom first; the last is the one the next hit removes) and the piece
 // standing in it. The piece points back at the cell; both links change together.
-#include <map>
 #include <vector>
 
 #include "board/types.h"
@@ -12,12 +11,6 @@
 
 class Board;
 class Item;
-
-/// Which line a run search follows: NONE tries the vertical line first, then the horizontal.
-enum class FindSeparating : int32_t { NONE = 0, HORIZONTAL = 1, VERTICAL = 2 };
-
-/// The pieces a run search visited, keyed by the table's size - 1 at insertion.
-using RunTable = std::map<int, engine::Ref<Item>>;
 
 class Square : public engine::Component {
  public:
@@ -32,12 +25,11 @@ class Square : public engine::Component {
   bool IsNone() const { return type == SquareTypes::NONE; }
   /// A piece may stand in or move into the cell.
   bool CanGoInto() const;
-  /// False only for a wired cell.
-  bool CanGoOut() const { return type != SquareTypes::WIREBLOCK; }
-  /// A solid or thriving block that a neighbouring clear can break.
-  bool IsHaveDestroybleObstacle() const {
-    return type == SquareTypes::SOLIDBLOCK || type == SquareTypes::THRIVING;
-  }
+  /// A piece may leave the cell: false where the cell holds its piece in place (a wire).
+  /// The one test of whether a piece can be swapped, dragged or fall out of its cell.
+  bool CanGoOut() const;
+  /// A block that a neighbouring clear can break (solid, spreading).
+  bool IsHaveDestroybleObstacle() const;
   /// This cell or one above it in its column is filled by a block (so refills never reach it).
   bool IsHaveSolidAbove() const;
 
@@ -50,18 +42,8 @@ class Square : public engine::Component {
   /// The existing unsafe neighbours, in the order bottom, top, left, right.
   std::vector<Square*> GetAllNeghbors() const;
 
-  /// A new piece in this cell (none for a hole); with `falling` it starts 3 units higher.
-  Item* GenItem(bool falling = true);
-
-  // Run finding: the line of one colour through this cell.
-  /// Adds this cell's piece to `countedSquares` when it can extend the run, then goes on along the axis.
-  void FindMoreMatches(int spr_COLOR, RunTable& countedSquares, FindSeparating separating);
-  std::vector<Item*> FindMatchesAround(FindSeparating separating = FindSeparating::NONE, int matches = 3);
-
   /// One hit on the cell's obstacles (and on its solid and spreading neighbours).
   void DestroyBlock();
-  /// Moves this cell's piece one step down (logically), past holes.
-  void FallOut();
 
   /// Cells of the bottom row of an ingredient level show where ingredients leave.
   void Start() override;

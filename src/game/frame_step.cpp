@@ -40,7 +40,7 @@ void LevelManager::FrameStepPointerDown() {
     StartTargetedBoost(item->square.get());
     return;
   }
-  if (item->square && item->square->type == SquareTypes::WIREBLOCK) return;
+  if (item->Held()) return;
 
   engine::Camera* cam = engine::Camera::main();
   const engine::Vector2 screen = gameObject()->engine().input.mousePosition();

@@ -4,24 +4,27 @@
 // through gameStatus, whose setter runs the new state's entry actions.
 //
 // The controller's operations live with the subsystem they serve:
-//   board/level_loader.cpp      LoadLevel, LoadDataFromLocal, ProcessGameDataFromString
 //   board/board.h               Board: the level's values, GetSquare, the board-wide
 //                               queries, GenerateLevel and the outline
+//   board/level_loader.cpp      LoadStoredLevel, LoadDataFromLocal, ProcessGameDataFromString
+//   board/cell_kinds.h          what each kind of cell does (and pays) in play
 //   pieces/piece_field.h        PieceField: the run finder's state, GetMatches, the live
 //                               pieces (GetRandomItems, GetIngredients), the clearing
 //                               effects and the colour bomb's sweeps
 //   pieces/board_fill.cpp       ReGenLevel, GenerateNewItems, RegenMatches
 //   pieces/resolution.cpp       FindMatches, FallingDown and the resolution's state
-//   game/play_hooks.cpp         what the pieces ask of the level in play (PlayContext)
-//   game/game_states.cpp        the gameStatus setter and its entry actions
-//   game/level_start.cpp        PrepareGame, InitLevel
-//   game/view_switch.cpp        EnableMap
-//   game/frame_step.cpp         the per-frame drag and booster input
-//   game/ad_counter.cpp         ShowAd, SetAdCounterToOne
 //   rules/level_rules.h         LevelRules: the goals and the win or loss decision, the
 //                               score, stars and bar, the goal panel, the armed booster,
 //                               NoMatches, TimeTick and PreWinAnimationsCor
-//   game/play_hooks.cpp         what the rules ask of the level in play (RulesContext)
+//   rules/broken_layers.cpp     the points and goal count of a broken obstacle layer
+//   game/level_start.cpp        LoadLevel, ResetGoalSlots, PrepareGame, InitLevel
+//   game/game_states.cpp        the gameStatus setter and its entry actions, SaveLevelRecords
+//   game/view_switch.cpp        EnableMap
+//   game/frame_step.cpp         the per-frame drag and booster input
+//   game/ad_counter.cpp         ShowAd
+//   game/controller_flow.cpp    the LevelFlow the windows are given, InAppIDs
+//   game/play_hooks.cpp         what the pieces (PlayContext) and the rules (RulesContext)
+//                               ask of the level in play
 #include <array>
 #include <memory>
 #include <string>
@@ -119,11 +122,7 @@ class LevelManager : public engine::Component, public LevelRules, public RulesCo
 
   // The live pieces, the fill and the refill are the field's (PieceField).
 
-  // Clearing and the resolution sequence.
-  int scoreForBlock = 100;
-  int scoreForWireBlock = 100;
-  int scoreForSolidBlock = 100;
-  int scoreForThrivingBlock = 100;
+  // Clearing and the resolution sequence. A broken layer's points are its kind's (board/cell_kinds.h).
   // The pooled effects, the colour bomb's conversions and sweeps are the field's.
   // The resolution sequence and its state are the field's (PieceField).
 
@@ -132,10 +131,8 @@ class LevelManager : public engine::Component, public LevelRules, public RulesCo
   void CheckCollectedTarget(engine::GameObject* obj) override { LevelRules::CheckCollectedTarget(obj); }
 
   // Hints and reshuffle: NoMatches is the rules'.
-  // (more declarations of hints and reshuffle go here)
 
   // Goals and the end of a level.
-  // (more declarations of goals, score and stars go here)
   int FailedCost = 0;        // gems asked for a continue
   // What the goal reads as, by kind: score ("%n" is the score to reach), blocks, ingredients, pieces.
   std::vector<std::string> targetDiscriptions = {"Reach %n points", "Clear every block", "Bring the ingredients down",
@@ -157,12 +154,6 @@ class LevelManager : public engine::Component, public LevelRules, public RulesCo
   /// Forgets the class-level values (a fresh game scene in tests and tools).
   static void ResetClassState();
 
- protected:
-  void FadeOutPiece(Square& square) override;
-
- public:
-  void OnLayerBroken(Square& cell, SquareTypes kind, engine::GameObject* layer, engine::Vector3 at) override;
-
   // What the pieces ask of the level in play (game/play_hooks.cpp).
   void OnResolutionStarted() override;
   void OnBoardStillInPlay() override;
@@ -180,11 +171,8 @@ class LevelManager : public engine::Component, public LevelRules, public RulesCo
   bool InAppsEnabled() const override { return enableInApps; }
   bool WindowOverBoard() const override;
 
- protected:
-
  private:
   void OnEnterMap();
-  void OnEnterPrepareGame();
   void FrameStepPointerDown();
   void FrameStepPointerUp();
   Item* PieceUnderPointer() const;

@@ -29,6 +29,7 @@ void PlayCue(SoundCue cue, engine::Random& random) {
       break;
     case SoundCue::BoostBomb: s->PlayShot(s->boostBomb); break;
     case SoundCue::BoostColorReplace: s->PlayShot(s->boostColorReplace); break;
+    case SoundCue::BlockBroken: s->PlayShot(s->block_destroy); break;
   }
 }
 

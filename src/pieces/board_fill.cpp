@@ -32,7 +32,7 @@ void PieceField::GenerateNewItems(bool falling) {
       Square* s = GetSquare(col, row);
       if (!s || s->IsNone() || !s->CanGoInto() || s->item) continue;
       if (falling && s->IsHaveSolidAbove()) continue;
-      s->GenItem(falling);
+      GenItem(*s, falling);
     }
 }
 

@@ -68,15 +68,15 @@ engine::Routine Item::DestroyCor(bool showScore, bool explEffect) {
     case ItemsTypes::PACKAGE:
       PlayDestroyAnimation("destroy");
       co_await engine::Wait(kPackageFuse);
-      if (PieceField* lm = Field()) lm->SetWrappedCandyParticles(transform().position());
+      if (PieceField* field = Field()) field->SetWrappedCandyParticles(transform().position());
       break;
     case ItemsTypes::BOMB:
     case ItemsTypes::INGREDIENT:
       break;
     case ItemsTypes::NONE: {
       PlayDestroyAnimation("destroy");
-      PieceField* lm = Field();
-      if (engine::GameObject* splash = lm ? lm->GetCandyParticls() : nullptr) {
+      PieceField* field = Field();
+      if (engine::GameObject* splash = field ? field->GetCandyParticls() : nullptr) {
         if (auto* events = splash->GetComponent<ItemAnimEvents>()) events->item = this;
         splash->transform().localScale = {0.5f, 0.5f, 0.5f};
         splash->transform().SetPosition(transform().position());
@@ -86,28 +86,28 @@ engine::Routine Item::DestroyCor(bool showScore, bool explEffect) {
         splashShown = true;
       }
       SoundCues::Play(SoundCue::PieceCleared, e.random);
-      if (explEffect && lm) lm->SetColorBombParticles(transform().position());
+      if (explEffect && field) field->SetColorBombParticles(transform().position());
       break;
     }
   }
 
-  PieceField* lm = Field();
-  if (!lm) co_return;
+  PieceField* field = Field();
+  if (!field) co_return;
 
   // 2. The time bonus of a time level.
-  if (lm->limitType == LIMIT::TIME && ReleaseTimeBonus(*this) && lm->Play().gameStatus() == GameState::Playing)
-    lm->Limit += static_cast<int>(kTimeBonusSeconds);
+  if (field->limitType == LIMIT::TIME && ReleaseTimeBonus(*this) && field->Play().gameStatus() == GameState::Playing)
+    field->Limit += static_cast<int>(kTimeBonusSeconds);
 
   // 3, 4. Points and goals.
-  if (showScore) lm->Play().PopupScore(lm->scoreForItem, transform().position(), COLOR);
-  lm->Play().CheckCollectedTarget(gameObject());
+  if (showScore) field->Play().PopupScore(field->scoreForItem, transform().position(), COLOR);
+  field->Play().CheckCollectedTarget(gameObject());
 
   // 5. A plain piece waits for its clearing animation; special pieces go on at once. A bare
   // piece with neither an animation nor a splash has nothing to wait for.
   while (!animationFinished && currentType == ItemsTypes::NONE && (anim || splashShown))
     co_await engine::FixedStep();
-  lm = Field();
-  if (!lm) co_return;
+  field = Field();
+  if (!field) co_return;
 
   // 6. The obstacles under and beside it.
   if (Square* cell = square.get()) cell->DestroyBlock();
@@ -125,8 +125,8 @@ engine::Routine Item::DestroyCor(bool showScore, bool explEffect) {
       break;
     case ItemsTypes::BOMB:
       // A bomb set off by its own swap has done its work; any other clears one random colour.
-      if (!isColorBombWithStripedorWrappedCandy || lm->Play().gameStatus() == GameState::PreWinAnimations) {
-        std::vector<Item*> random = lm->GetRandomItems(1);
+      if (!isColorBombWithStripedorWrappedCandy || field->Play().gameStatus() == GameState::PreWinAnimations) {
+        std::vector<Item*> random = field->GetRandomItems(1);
         if (!random.empty()) CheckChocoBomb(this, random.front());
       }
       break;
@@ -143,7 +143,7 @@ engine::Routine Item::DestroyCor(bool showScore, bool explEffect) {
     Square* cell = square.get();
     Item* taker = cell->item.get();
     if (!taker) {
-      if (Item* made = cell->GenItem(true)) {
+      if (Item* made = GenItem(*cell, true)) {
         made->nextType = nextType;
         made->SetColor(COLOR);
         made->ChangeType();

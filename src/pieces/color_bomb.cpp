@@ -21,26 +21,26 @@ bool IsStriped(ItemsTypes t) { return t == ItemsTypes::HORIZONTAL_STRIPPED || t 
 }  // namespace
 
 void Item::CheckChocoBomb(Item* item1, Item* item2) {
-  PieceField* lm = item1 ? item1->Field() : nullptr;
-  if (!lm) lm = Field();
-  if (!lm || !item1 || !item2 || item1->currentType != ItemsTypes::BOMB ||
+  PieceField* field = item1 ? item1->Field() : nullptr;
+  if (!field) field = Field();
+  if (!field || !item1 || !item2 || item1->currentType != ItemsTypes::BOMB ||
       item2->currentType == ItemsTypes::INGREDIENT)
     return;
   // Set off by a swap (or by a piece drawn for it): its clearing must not pick a colour again.
   item1->isColorBombWithStripedorWrappedCandy = true;
   const ItemsTypes partner = item2->currentType;
   if (partner == ItemsTypes::NONE) DestroyColor(item2->COLOR);
-  else if (IsStriped(partner)) lm->SetTypeByColor(item2->COLOR, ItemsTypes::HORIZONTAL_STRIPPED);
-  else if (partner == ItemsTypes::PACKAGE) lm->SetTypeByColor(item2->COLOR, ItemsTypes::PACKAGE);
-  else if (partner == ItemsTypes::BOMB && item1->square) lm->DestroyDoubleBomb(item1->square->col);
+  else if (IsStriped(partner)) field->SetTypeByColor(item2->COLOR, ItemsTypes::HORIZONTAL_STRIPPED);
+  else if (partner == ItemsTypes::PACKAGE) field->SetTypeByColor(item2->COLOR, ItemsTypes::PACKAGE);
+  else if (partner == ItemsTypes::BOMB && item1->square) field->DestroyDoubleBomb(item1->square->col);
   item1->DestroyItem(false, false);
 }
 
 void Item::DestroyColor(int p) {
-  PieceField* lm = Field();
-  if (!lm) return;
+  PieceField* field = Field();
+  if (!field) return;
   SoundCues::Play(SoundCue::ColorBombBlast, gameObject()->engine().random);
-  for (Item* piece : lm->LivePieces())
+  for (Item* piece : field->LivePieces())
     if (piece->COLOR == p) piece->DestroyItem(true, true);
 }
 

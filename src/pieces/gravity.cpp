@@ -1,6 +1,7 @@
 // Pieces falling straight down past holes, and sliding diagonally past blocks.
 #include "board/board.h"
 #include "board/square.h"
+#include "pieces/cell_search.h"
 #include "pieces/item.h"
 #include "pieces/piece_field.h"
 
@@ -28,8 +29,8 @@ Square* FallTarget(const Square& from) {
 
 }  // namespace
 
-void Square::FallOut() {
-  if (Square* target = FallTarget(*this)) item->CheckNeedToFall(target);
+void FallOut(Square& cell) {
+  if (Square* target = FallTarget(cell)) cell.item->CheckNeedToFall(target);
 }
 
 bool PieceField::AnyPieceCanFall() const {

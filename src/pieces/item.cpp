@@ -25,7 +25,7 @@ void Item::Awake() {
 void Item::Start() {
   falling = true;
   GenColor(-1, false);
-  PieceField* lm = Field();
+  PieceField* field = Field();
   auto& e = gameObject()->engine();
   if (nextType != ItemsTypes::NONE) {
     // Created to carry a special kind (a special piece left behind by clearing).
@@ -33,7 +33,7 @@ void Item::Start() {
     nextType = ItemsTypes::NONE;
     if (square) transform().SetPosition(square->transform().position());
     falling = false;
-  } else if (lm && lm->Play().gameStatus() == GameState::Playing && lm->limitType == LIMIT::TIME &&
+  } else if (field && field->Play().gameStatus() == GameState::Playing && field->limitType == LIMIT::TIME &&
              e.random.Range(0, 28) == 1) {
     if (engine::GameObject* marker = e.resources.Instantiate(e, "Prefabs/5sec")) {
       marker->name = "5sec";
@@ -54,27 +54,27 @@ void Item::SetColor(int col) {
 
 void Item::GenColor(int exceptColor, bool onlyNONEType) {
   Square* sq = square.get();
-  PieceField* lm = sq ? PieceField::Of(*sq) : nullptr;
+  PieceField* field = sq ? PieceField::Of(*sq) : nullptr;
   auto& random = gameObject()->engine().random;
-  const int limit = lm ? lm->colorLimit : 1;
+  const int limit = field ? field->colorLimit : 1;
 
   std::vector<int> candidates;
   for (int i = 0; i < limit; ++i) {
     bool free = true;
-    if (sq && lm) {
+    if (sq && field) {
       // A neighbour that has not chosen its colour yet (the board fills column by column, so
       // the one on the right) holds none.
       auto takes = [&](Square* n) { return n && n->item && n->item->colorChosen && n->item->COLOR == i; };
       if (sq->col >= 2) {
-        Square* left = lm->GetSquare(sq->col - 1, sq->row);
+        Square* left = field->GetSquare(sq->col - 1, sq->row);
         if (left && left->CanGoInto() && takes(left)) free = false;
       }
-      if (sq->col < lm->maxCols - 1) {
-        Square* right = lm->GetSquare(sq->col + 1, sq->row);
+      if (sq->col < field->maxCols - 1) {
+        Square* right = field->GetSquare(sq->col + 1, sq->row);
         if (right && right->CanGoOut() && takes(right)) free = false;
       }
-      if (sq->row < lm->maxRows) {
-        Square* below = lm->GetSquare(sq->col, sq->row + 1);
+      if (sq->row < field->maxRows) {
+        Square* below = field->GetSquare(sq->col, sq->row + 1);
         if (below && below->CanGoOut() && takes(below)) free = false;
       }
     }
@@ -109,13 +109,13 @@ void Item::GenColor(int exceptColor, bool onlyNONEType) {
   // Ingredient spawning, slot 0 first; the conditions are tested in this order, so the draw
   // is made only when the goal and the slot allow an ingredient at all. A chosen slot spawns
   // the kind it names, in whichever slot a level writes it, with that kind's picture.
-  if (lm && sq) {
+  if (field && sq) {
     for (int d = 0; d < 2; ++d) {
-      const int kind = static_cast<int>(lm->ingrTarget[static_cast<size_t>(d)]);
-      if (lm->target != Target::INGREDIENT || (kind != 1 && kind != 2)) continue;
-      if (random.Range(0, lm->Limit) != 0) continue;
-      if (sq->row + 1 >= lm->maxRows || onlyNONEType) continue;
-      if (static_cast<int>(lm->GetIngredients(d).size()) >= lm->ingrCountTarget[static_cast<size_t>(d)]) continue;
+      const int kind = static_cast<int>(field->ingrTarget[static_cast<size_t>(d)]);
+      if (field->target != Target::INGREDIENT || (kind != 1 && kind != 2)) continue;
+      if (random.Range(0, field->Limit) != 0) continue;
+      if (sq->row + 1 >= field->maxRows || onlyNONEType) continue;
+      if (static_cast<int>(field->GetIngredients(d).size()) >= field->ingrCountTarget[static_cast<size_t>(d)]) continue;
       BeginFall();
       currentType = ItemsTypes::INGREDIENT;
       COLOR = kind + kIngredientColorBase;

@@ -110,6 +110,8 @@ class Item : public engine::Component {
   engine::RoutineHandle idlePulse;  // the running idle pulse, stopped when the piece is cleared
 
   // The swap.
+  /// Its cell holds it in place (a wire): it cannot be swapped, dragged or fall out.
+  bool Held() const;
   void SwitchDirection(engine::Vector3 delta);
   engine::Routine Switching();
   void ResetDrag();

@@ -28,24 +28,24 @@ void ClearAllButIngredients(const std::vector<Item*>& pieces) {
 }  // namespace
 
 void Item::DestroyHorizontal(int row, engine::GameObject* stipeShow) {
-  PieceField* lm = Field();
-  if (!lm) return;
+  PieceField* field = Field();
+  if (!field) return;
   PlaySound(*this, SoundCue::StripeBlast);
-  lm->StrippedShow(stipeShow, true);
-  ClearAllButIngredients(lm->GetRow(row));
+  field->StrippedShow(stipeShow, true);
+  ClearAllButIngredients(field->GetRow(row));
   // Solid and thriving blocks are hit along the firing piece's own row only.
   if (square)
-    for (Square* cell : lm->GetRowSquaresObstacles(square->row)) cell->DestroyBlock();
+    for (Square* cell : field->GetRowSquaresObstacles(square->row)) cell->DestroyBlock();
 }
 
 void Item::DestroyVertical(int col, engine::GameObject* stipeShow) {
-  PieceField* lm = Field();
-  if (!lm) return;
+  PieceField* field = Field();
+  if (!field) return;
   PlaySound(*this, SoundCue::StripeBlast);
-  lm->StrippedShow(stipeShow, false);
-  ClearAllButIngredients(lm->GetColumn(col));
+  field->StrippedShow(stipeShow, false);
+  ClearAllButIngredients(field->GetColumn(col));
   if (square)
-    for (Square* cell : lm->GetColumnSquaresObstacles(square->col)) cell->DestroyBlock();
+    for (Square* cell : field->GetColumnSquaresObstacles(square->col)) cell->DestroyBlock();
 }
 
 void PieceField::StrippedShow(engine::GameObject* obj, bool horrizontal) {
@@ -73,12 +73,12 @@ void Item::DestroyPackage() {
 
 void Item::CheckPackageAndStripped(Item* item1, Item* item2) {
   if (!item1 || !item2 || !IsStriped(item1) || item2->currentType != ItemsTypes::PACKAGE || !item2->square) return;
-  PieceField* lm = PieceField::Of(*item2->square);
-  if (!lm) return;
+  PieceField* field = PieceField::Of(*item2->square);
+  if (!field) return;
   // Every piece around the package turns striped, alternately across and down, and fires when the
   // package's blast clears it. Clamped repeats at the edges take their turn in the alternation.
   bool across = true;
-  for (Item* piece : lm->GetItemsAround(*item2->square)) {
+  for (Item* piece : field->GetItemsAround(*item2->square)) {
     if (!piece || piece->currentType == ItemsTypes::BOMB || piece->currentType == ItemsTypes::INGREDIENT) continue;
     piece->currentType = across ? ItemsTypes::HORIZONTAL_STRIPPED : ItemsTypes::VERTICAL_STRIPPED;
     across = !across;
@@ -90,15 +90,15 @@ void Item::CheckPackageAndPackage(Item* item1, Item* item2) {
   if (!item1 || !item2 || item1->currentType != ItemsTypes::PACKAGE || item2->currentType != ItemsTypes::PACKAGE ||
       !item2->square)
     return;
-  PieceField* lm = PieceField::Of(*item2->square);
-  if (!lm) return;
+  PieceField* field = PieceField::Of(*item2->square);
+  if (!field) return;
   // The 3×3 around every piece of the 3×3 around the second package: the 5×5 around it where
   // pieces reach. Both packages are in it, so their own clearing starts here; when they blast
   // below they become plain pieces and finish as such, without blasting a second time.
   std::vector<Item*> collected;
-  for (Item* near : lm->GetItemsAround(*item2->square))
+  for (Item* near : field->GetItemsAround(*item2->square))
     if (near && near->square)
-      for (Item* piece : lm->GetItemsAround(*near->square))
+      for (Item* piece : field->GetItemsAround(*near->square))
         if (piece) collected.push_back(piece);
   for (Item* piece : collected)
     if (piece->currentType != ItemsTypes::BOMB && piece->currentType != ItemsTypes::INGREDIENT)

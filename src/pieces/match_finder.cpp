@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "board/square.h"
+#include "pieces/cell_search.h"
 #include "pieces/item.h"
 #include "pieces/piece_field.h"
 
@@ -21,15 +22,13 @@ void CopyInto(RunTable& to, const RunTable& from) {
   for (const auto& entry : from) Record(to, entry.second.get());
 }
 
-}  // namespace
-
-void Square::FindMoreMatches(int spr_COLOR, RunTable& countedSquares, FindSeparating separating) {
-  Item* piece = item.get();
-  if (!piece || piece->destroying || piece->color() != spr_COLOR) return;
+// The run search with the cell's field looked up once for the whole run.
+void Extend(Square& cell, int color, RunTable& countedSquares, FindSeparating separating, const PieceField* field) {
+  Item* piece = cell.item.get();
+  if (!piece || piece->destroying || piece->color() != color) return;
   if (TableHolds(countedSquares, piece)) return;
   // Colour bombs and ingredients never stand in a line, not even with their own kind.
   if (piece->currentType == ItemsTypes::INGREDIENT || piece->currentType == ItemsTypes::BOMB) return;
-  const PieceField* field = PieceField::Of(*this);
   // While the refill is checked, only the new pieces may make a line.
   if (field && field->onlyFalling && !piece->justCreatedItem) return;
   Record(countedSquares, piece);
@@ -37,30 +36,36 @@ void Square::FindMoreMatches(int spr_COLOR, RunTable& countedSquares, FindSepara
   Square* first = nullptr;
   Square* second = nullptr;
   if (separating == FindSeparating::HORIZONTAL) {
-    first = GetNeighborLeft();
-    second = GetNeighborRight();
+    first = cell.GetNeighborLeft();
+    second = cell.GetNeighborRight();
   } else if (separating == FindSeparating::VERTICAL) {
-    first = GetNeighborTop();
-    second = GetNeighborBottom();
+    first = cell.GetNeighborTop();
+    second = cell.GetNeighborBottom();
   }
-  if (first) first->FindMoreMatches(spr_COLOR, countedSquares, separating);
-  if (second) second->FindMoreMatches(spr_COLOR, countedSquares, separating);
+  if (first) Extend(*first, color, countedSquares, separating, field);
+  if (second) Extend(*second, color, countedSquares, separating, field);
 }
 
-std::vector<Item*> Square::FindMatchesAround(FindSeparating separating, int matches) {
+}  // namespace
+
+void FindMoreMatches(Square& cell, int color, RunTable& countedSquares, FindSeparating separating) {
+  Extend(cell, color, countedSquares, separating, PieceField::Of(cell));
+}
+
+std::vector<Item*> FindMatchesAround(Square& cell, FindSeparating separating, int matches) {
   std::vector<Item*> result;
-  Item* piece = item.get();
+  Item* piece = cell.item.get();
   if (!piece) return result;
-  PieceField* field = PieceField::Of(*this);
+  PieceField* field = PieceField::Of(cell);
   RunTable run;
   // With NONE the vertical line wins; the horizontal one is tried only when it is too short.
   if (separating != FindSeparating::HORIZONTAL) {
-    FindMoreMatches(piece->color(), run, FindSeparating::VERTICAL);
+    Extend(cell, piece->color(), run, FindSeparating::VERTICAL, field);
     if (field) CopyInto(field->countedSquares, run);
     if (static_cast<int>(run.size()) < matches) run.clear();
   }
   if (separating != FindSeparating::VERTICAL) {
-    FindMoreMatches(piece->color(), run, FindSeparating::HORIZONTAL);
+    Extend(cell, piece->color(), run, FindSeparating::HORIZONTAL, field);
     if (field) CopyInto(field->countedSquares, run);
     if (static_cast<int>(run.size()) < matches) run.clear();
   }
@@ -84,7 +89,7 @@ std::vector<std::vector<Item*>> PieceField::GetMatches(FindSeparating separating
       if (!square) continue;
       // A piece any earlier search visited never starts a run; a later run may still include it.
       if (const Item* piece = square->item.get(); piece && visited.count(piece)) continue;
-      std::vector<Item*> run = square->FindMatchesAround(separating, matches);
+      std::vector<Item*> run = FindMatchesAround(*square, separating, matches);
       for (auto it = countedSquares.upper_bound(mirroredUpTo); it != countedSquares.end(); ++it)
         visited.insert(it->second.get());
       if (!countedSquares.empty()) mirroredUpTo = countedSquares.rbegin()->first;

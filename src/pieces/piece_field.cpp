@@ -33,4 +33,8 @@ std::vector<Item*> PieceField::GetRandomItems(int count) const {
   return picked;
 }
 
+void PieceField::FadeOutPiece(Square& square) {
+  if (Item* piece = square.item.get()) piece->SmoothDestroy();
+}
+
 PieceField* Item::Field() const { return square ? PieceField::Of(*square) : nullptr; }

@@ -9,6 +9,7 @@
 
 #include "board/board.h"
 #include "board/square.h"
+#include "pieces/cell_search.h"
 #include "pieces/combine_manager.h"
 #include "pieces/item.h"
 #include "pieces/play_context.h"
@@ -17,9 +18,9 @@
 
 class PieceField : public Board {
  public:
-  /// The field a cell belongs to, or none for a cell made without a board. Every
-  /// board of the game is a piece field, so a cell's board is one.
-  static PieceField* Of(const Square& square) { return static_cast<PieceField*>(square.board); }
+  /// The field a cell belongs to, or none for a cell made without a board or on a board
+  /// that has no pieces (a level file's board read by the tools).
+  static PieceField* Of(const Square& square) { return dynamic_cast<PieceField*>(square.board); }
 
   /// The level in play, as the pieces see it.
   PlayContext& Play() const { return *play_; }
@@ -102,6 +103,8 @@ class PieceField : public Board {
   void DestroyItems(bool withoutEffects);
 
  protected:
+  /// The piece a spreading block takes fades away without being cleared.
+  void FadeOutPiece(Square& square) override;
   explicit PieceField(PlayContext& play) : play_(&play) {}
   ~PieceField() = default;
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "board/cell_kinds.h"
 #include "board/square.h"
 #include "pieces/field_checks.h"
 #include "pieces/item.h"
@@ -58,12 +59,12 @@ void PieceField::SpreadThriving() {
   for (int col = 0; col < maxCols; ++col)
     for (int row = maxRows - 1; row >= 0; --row) {
       Square* s = GetSquare(col, row);
-      if (!s || s->type != SquareTypes::THRIVING) continue;
+      if (!s || !KindOf(s->type).spreads) continue;
       for (Square* n : s->GetAllNeghbors()) {
         if (n->type != SquareTypes::EMPTY || !n->item || n->item->currentType != ItemsTypes::NONE ||
             n->item->destroying)
           continue;
-        CreateObstacles(n->col, n->row, n, SquareTypes::THRIVING);
+        CreateObstacles(n->col, n->row, n, s->type);
         return;  // at most one cell spreads per resolution
       }
     }
@@ -138,7 +139,7 @@ engine::Routine PieceField::FallingDown() {
     for (int sweep = 0; sweep < 20; ++sweep)
       for (int col = 0; col < maxCols; ++col)
         for (int row = maxRows - 1; row >= 0; --row)
-          if (Square* s = GetSquare(col, row)) s->FallOut();
+          if (Square* s = GetSquare(col, row)) FallOut(*s);
     if (!nearEmptySquareDetected) co_await engine::Wait(0.2);
 
     // The falls themselves.

@@ -22,6 +22,7 @@ enum class SoundCue {
   LevelComplete,
   BoostBomb,          // the bomb booster hits a piece
   BoostColorReplace,  // the colour change or the lollipop hits a piece
+  BlockBroken,        // a hit broke an obstacle (a wire, a solid or a spreading block)
 };
 
 class SoundCues {

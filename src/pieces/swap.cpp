@@ -29,8 +29,8 @@ struct SwapLines {
 SwapLines ExchangeAndCount(Item& self, Item& other, Square& own, Square& next) {
   next.item = &self;
   own.item = &other;
-  const int c1 = static_cast<int>(next.FindMatchesAround(FindSeparating::NONE, 3).size());
-  const int c2 = static_cast<int>(own.FindMatchesAround(FindSeparating::NONE, 3).size());
+  const int c1 = static_cast<int>(FindMatchesAround(next, FindSeparating::NONE, 3).size());
+  const int c2 = static_cast<int>(FindMatchesAround(own, FindSeparating::NONE, 3).size());
   SwapLines l;
   l.c1 = c1;
   l.c2 = c2;
@@ -61,8 +61,8 @@ std::vector<Item*> SwapLinedPieces(Square& own, Square& next) {
   if (field) seen = field->countedSquares;
   next.item = self;
   own.item = other;
-  std::vector<Item*> lined = next.FindMatchesAround(FindSeparating::NONE, 3);
-  for (Item* i : own.FindMatchesAround(FindSeparating::NONE, 3)) lined.push_back(i);
+  std::vector<Item*> lined = FindMatchesAround(next, FindSeparating::NONE, 3);
+  for (Item* i : FindMatchesAround(own, FindSeparating::NONE, 3)) lined.push_back(i);
   own.item = self;
   next.item = other;
   if (field) field->countedSquares = std::move(seen);
@@ -72,7 +72,7 @@ std::vector<Item*> SwapLinedPieces(Square& own, Square& next) {
 bool SwapWouldBeTaken(Square& own, Square& next) {
   Item* self = own.item.get();
   Item* other = next.item.get();
-  if (!self || !other || own.type == SquareTypes::WIREBLOCK || next.type == SquareTypes::WIREBLOCK) return false;
+  if (!self || !other || !own.CanGoOut() || !next.CanGoOut()) return false;
   PieceField* field = PieceField::Of(own);
   RunTable seen;
   if (field) seen = field->countedSquares;  // the count leaves its trace there: put back as it was
@@ -82,6 +82,8 @@ bool SwapWouldBeTaken(Square& own, Square& next) {
   if (field) field->countedSquares = std::move(seen);
   return Taken(lines, false);
 }
+
+bool Item::Held() const { return square && !square->CanGoOut(); }
 
 void Item::ResetDrag() {
   dragThis = false;
@@ -117,7 +119,7 @@ void Item::SwitchDirection(engine::Vector3 delta) {
     neighborSquare = next;
     switchItem = next->item;
   }
-  if (switchItem && switchItem->square && switchItem->square->type != SquareTypes::WIREBLOCK) {
+  if (switchItem && switchItem->square && !switchItem->Held()) {
     StartRoutine(Switching());
   } else {
     ResetDrag();
@@ -125,8 +127,8 @@ void Item::SwitchDirection(engine::Vector3 delta) {
 }
 
 engine::Routine Item::Switching() {
-  PieceField* lm = square ? PieceField::Of(*square) : nullptr;
-  if (!lm || switchDirection == engine::Vector3::zero() || !neighborSquare || !switchItem || !square) {
+  PieceField* field = square ? PieceField::Of(*square) : nullptr;
+  if (!field || switchDirection == engine::Vector3::zero() || !neighborSquare || !switchItem || !square) {
     ResetDrag();
     co_return;
   }
@@ -137,8 +139,8 @@ engine::Routine Item::Switching() {
   engine::Ref<Square> nextCell = neighborSquare;
   // Input may already be blocked by another sequence (the victory's cascade): then it is
   // that sequence's to free, not this swap's.
-  const bool blockedHere = !lm->Play().DragBlocked();
-  lm->Play().SetDragBlocked(true);
+  const bool blockedHere = !field->Play().DragBlocked();
+  field->Play().SetDragBlocked(true);
 
   // Try the exchange on the board's links only, to count the lines it would make.
   const SwapLines lines = ExchangeAndCount(*this, *other, *ownCell, *nextCell);
@@ -167,12 +169,12 @@ engine::Routine Item::Switching() {
       ownCell->item = self;
       transform().SetPosition(startPos);
     }
-    if (blockedHere) lm->Play().SetDragBlocked(false);
+    if (blockedHere) field->Play().SetDragBlocked(false);
     ResetDrag();
     co_return;
   }
 
-  const bool hand = lm->Play().HandBoostArmed();
+  const bool hand = field->Play().HandBoostArmed();
   const bool accepted = Taken(lines, hand);
 
   if (!accepted) {
@@ -189,30 +191,30 @@ engine::Routine Item::Switching() {
       co_await engine::FixedStep();
       if (!other) break;
     }
-    if (blockedHere) lm->Play().SetDragBlocked(false);
+    if (blockedHere) field->Play().SetDragBlocked(false);
     ResetDrag();
     co_return;
   }
 
   // A move.
   if (!hand) {
-    if (lm->limitType == LIMIT::MOVES) --lm->Limit;
-    lm->Play().CountMove();
+    if (field->limitType == LIMIT::MOVES) --field->Limit;
+    field->Play().CountMove();
   } else {
-    lm->Play().DisarmBoost();
+    field->Play().DisarmBoost();
   }
   other->square = ownCell;
   square = nextCell;
-  lm->lastDraggedItem = self;
-  lm->lastSwitchedItem = other;
+  field->lastDraggedItem = self;
+  field->lastSwitchedItem = other;
 
   if (c1 == 4 || c2 == 4) {
     const engine::Vector3 v = startPos - nextPos;
     if (thisItemHaveMatch) {
       SetStrippedExtra(v);
     } else {
-      lm->lastDraggedItem = other;
-      lm->lastSwitchedItem = self;
+      field->lastDraggedItem = other;
+      field->lastSwitchedItem = self;
       other->SetStrippedExtra(v);
       if (c1 == 4) SetStrippedExtra(v);
     }
@@ -221,8 +223,8 @@ engine::Routine Item::Switching() {
     if (thisItemHaveMatch) {
       if (c1 >= 5) nextType = ItemsTypes::BOMB;
     } else if (c2 >= 5) {
-      lm->lastDraggedItem = other;
-      lm->lastSwitchedItem = self;
+      field->lastDraggedItem = other;
+      field->lastSwitchedItem = self;
       other->nextType = ItemsTypes::BOMB;
       if (c1 >= 5) nextType = ItemsTypes::BOMB;
     }
@@ -237,8 +239,8 @@ engine::Routine Item::Switching() {
     const bool h1 = Is(this, ItemsTypes::HORIZONTAL_STRIPPED), v1 = Is(this, ItemsTypes::VERTICAL_STRIPPED);
     const bool h2 = Is(other.get(), ItemsTypes::HORIZONTAL_STRIPPED), v2 = Is(other.get(), ItemsTypes::VERTICAL_STRIPPED);
     Square* at = square.get();
-    auto cellObject = [lm](int col, int row) {
-      Square* s = lm->GetSquare(col, row, true);
+    auto cellObject = [field](int col, int row) {
+      Square* s = field->GetSquare(col, row, true);
       return s ? s->gameObject() : nullptr;
     };
     if (h1 && h2) {
@@ -258,6 +260,6 @@ engine::Routine Item::Switching() {
     CheckPackageAndPackage(other.get(), this);
   }
   const bool bothBombs = other && Is(this, ItemsTypes::BOMB) && Is(other.get(), ItemsTypes::BOMB);
-  if (!bothBombs) lm->FindMatches();
+  if (!bothBombs) field->FindMatches();
   ResetDrag();
 }

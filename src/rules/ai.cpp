@@ -50,16 +50,16 @@ engine::Routine AI::CheckPossibleCombines() {
   gotTip = false;
 
   while (!Level() || Level()->Rules().gameStatus() != GameState::Playing) co_await engine::NextFrame();
-  LevelRules* lm = Level();
+  LevelRules* level = Level();
 
-  if (!lm->Rules().DragBlocked() && lm->Rules().gameStatus() == GameState::Playing) {
+  if (!level->Rules().DragBlocked() && level->Rules().gameStatus() == GameState::Playing) {
     // The scan takes the board's size when it runs, not before the wait: a search that
     // waited through a level change must cover the board that is being played.
     if (FindPossibleMove()) {
       showTip(nextMoveItems);
       co_return;  // the display starts the next search
     }
-    if (!lm->Rules().DragBlocked() && !gotTip) lm->NoMatches();
+    if (!level->Rules().DragBlocked() && !gotTip) level->NoMatches();
   }
 
   co_await engine::EndOfFrame();
@@ -67,13 +67,13 @@ engine::Routine AI::CheckPossibleCombines() {
 }
 
 Square* AI::GetSquare(int row, int col) const {
-  LevelRules* lm = Level();
-  return lm ? lm->GetSquare(col, row, false) : nullptr;
+  LevelRules* level = Level();
+  return level ? level->GetSquare(col, row, false) : nullptr;
 }
 
 void AI::CheckSquare(Square* square, int color, bool moveThis) {
   if (!square || !square->item || square->item->COLOR != color) return;
-  if (moveThis && square->type == SquareTypes::WIREBLOCK) return;
+  if (moveThis && !square->CanGoOut()) return;
   nextMoveItems.emplace_back(square->item.get());
 }
 
@@ -84,12 +84,12 @@ engine::Routine AI::showTipCor(ItemRefs items) {
   DisplaySlot slot(this);
   if (corCount > 1) co_return;  // another display is already running
   if (InputBlocked() && !allowShowTip) co_return;
-  LevelRules* lm = Level();
-  tipID = lm ? lm->moveID : 0;
+  LevelRules* level = Level();
+  tipID = level ? level->moveID : 0;
   co_await engine::Wait(1.0);
 
-  lm = Level();
-  if (InputBlocked() && !allowShowTip && lm && lm->moveID != tipID) co_return;  // a move was made meanwhile
+  level = Level();
+  if (InputBlocked() && !allowShowTip && level && level->moveID != tipID) co_return;  // a move was made meanwhile
   for (const auto& piece : items)
     if (!piece) co_return;  // gone meanwhile: the hint is dropped
   for (const auto& piece : items)

@@ -79,8 +79,8 @@ GameObject* MakeTargetCopy(engine::Engine& e) {
 
 }  // namespace
 
-void BuildGoalPanel(engine::Engine& e, GameObject* inGameCanvas, LevelRules& lm) {
-  e.resources.RegisterTemplate(lm.ingrePrefab, MakeTargetCopy);
+void BuildGoalPanel(engine::Engine& e, GameObject* inGameCanvas, LevelRules& level) {
+  e.resources.RegisterTemplate(level.ingrePrefab, MakeTargetCopy);
   RegisterPopupScoreTemplate(e);
 
   // The goal panel: one group per kind of goal, all hidden until a level sets them up.
@@ -89,22 +89,22 @@ void BuildGoalPanel(engine::Engine& e, GameObject* inGameCanvas, LevelRules& lm)
   bounce.SetCurve(engine::AnimProperty::ScaleX, engine::AnimationCurve{{{0, 1}, {0.12f, 1.15f}, {0.3f, 1}}});
   bounce.SetCurve(engine::AnimProperty::ScaleY, engine::AnimationCurve{{{0, 1}, {0.12f, 1.15f}, {0.3f, 1}}});
   auto* anim = targets->AddComponent<engine::Animation>();
-  anim->AddClip(bounce, lm.targetBlockClip);
-  lm.targetBlock = anim;
+  anim->AddClip(bounce, level.targetBlockClip);
+  level.targetBlock = anim;
 
   GameObject* ingredients = Child(e, "Ingredients", targets, {}, false);
   BuildIcon(e, ingredients, 1, -56);
   BuildIcon(e, ingredients, 2, 56);
-  lm.ingrObject = ingredients;
+  level.ingrObject = ingredients;
 
   GameObject* blocks = Child(e, "Blocks", targets, {}, false);
   AddImage(blocks, {64, 64}, "block");
   AddLabel(Child(e, "TargetBlocks", blocks, {0, -48, 0}), {90, 32}, 30);
-  lm.blocksObject = blocks;
+  level.blocksObject = blocks;
 
   GameObject* scoreTarget = Child(e, "ScoreTarget", targets, {}, false);
   AddLabel(Child(e, "TargetScore", scoreTarget, {}), {220, 50}, 36);
-  lm.scoreTargetObject = scoreTarget;
+  level.scoreTargetObject = scoreTarget;
 
   // The score bar: a dark track, the fill on top, and a star mark at each threshold.
   GameObject* track = Child(e, "ScoreBarTrack", inGameCanvas, kBarAt);
@@ -112,8 +112,8 @@ void BuildGoalPanel(engine::Engine& e, GameObject* inGameCanvas, LevelRules& lm)
   GameObject* bar = Child(e, "ProgressBar", track, {}, false);
   AddImage(bar, {kBarWidth, kBarHeight}, "", {0.98f, 0.7f, 0.2f, 1});
   auto* script = bar->AddComponent<ProgressBarScript>();
-  script->level = LevelLink(lm);
-  engine::ObjRef* lit[3] = {&lm.star1Anim, &lm.star2Anim, &lm.star3Anim};
+  script->level = LevelLink(level);
+  engine::ObjRef* lit[3] = {&level.star1Anim, &level.star2Anim, &level.star3Anim};
   for (int k = 0; k < 3; ++k) {
     // The third mark keeps its place at the bar's end; the bar places the other two.
     GameObject* mark = Child(e, "Star" + std::to_string(k + 1), bar, {kBarWidth / 2, 0, 0});
@@ -126,15 +126,15 @@ void BuildGoalPanel(engine::Engine& e, GameObject* inGameCanvas, LevelRules& lm)
   bar->SetActive(true);
 
   // Floating numbers rise above everything but the banners.
-  lm.canvasScoreTransform = Child(e, "ScorePopups", inGameCanvas, {});
-  lm.showPopupScores = true;
-  lm.scoresColors.clear();
-  lm.scoresColorsOutline.clear();
+  level.canvasScoreTransform = Child(e, "ScorePopups", inGameCanvas, {});
+  level.showPopupScores = true;
+  level.scoresColors.clear();
+  level.scoresColorsOutline.clear();
   for (unsigned hue : kPieceHues) {
-    lm.scoresColors.push_back(Hex(hue));
-    lm.scoresColorsOutline.push_back(Hex(hue, 0.35f));
+    level.scoresColors.push_back(Hex(hue));
+    level.scoresColorsOutline.push_back(Hex(hue, 0.35f));
   }
 
-  lm.completeLevelObject = BuildBanner(e, inGameCanvas, "CompleteLevel", {0, 330, 0}, "Level complete!");
-  lm.preCompleteBanner = BuildBanner(e, inGameCanvas, "PreCompleteBanner", {0, 0, 0}, "Well done!");
+  level.completeLevelObject = BuildBanner(e, inGameCanvas, "CompleteLevel", {0, 330, 0}, "Level complete!");
+  level.preCompleteBanner = BuildBanner(e, inGameCanvas, "PreCompleteBanner", {0, 0, 0}, "Well done!");
 }

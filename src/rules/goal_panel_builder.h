@@ -10,4 +10,4 @@ class LevelRules;
 
 /// Builds them on the in-game canvas, registers the templates they use and
 /// sets them on the level's rules (the bar reads its thresholds there).
-void BuildGoalPanel(engine::Engine& e, engine::GameObject* inGameCanvas, LevelRules& lm);
+void BuildGoalPanel(engine::Engine& e, engine::GameObject* inGameCanvas, LevelRules& level);

@@ -47,11 +47,11 @@ bool OnBoard(int col, int row, Offset o, int maxCols, int maxRows) {
   return c >= 0 && c < maxCols && r >= 0 && r < maxRows;
 }
 
-bool Wired(const Item* piece) { return piece && piece->square && piece->square->type == SquareTypes::WIREBLOCK; }
+bool Wired(const Item* piece) { return piece && piece->Held(); }
 
 /// The number of colours a piece can show: the length of a board piece's per-colour pictures.
-int ColoursOnBoard(const Board& lm) {
-  for (const auto& cell : lm.squaresArray)
+int ColoursOnBoard(const Board& level) {
+  for (const auto& cell : level.squaresArray)
     if (cell && cell->item) return static_cast<int>(cell->item->items.size());
   return 0;
 }
@@ -59,23 +59,23 @@ int ColoursOnBoard(const Board& lm) {
 }  // namespace
 
 bool AI::FindPossibleMove() {
-  LevelRules* lm = Level();
-  if (!lm) return false;
+  LevelRules* level = Level();
+  if (!level) return false;
   // The level cannot go while the scan runs: its cells are looked up directly.
-  scanning_ = lm;
+  scanning_ = level;
   struct EndScan {
     const Board*& board;
     ~EndScan() { board = nullptr; }
   } endScan{scanning_};
-  maxRows_ = lm->maxRows;
-  maxCols_ = lm->maxCols;
+  maxRows_ = level->maxRows;
+  maxCols_ = level->maxCols;
   nextMoveItems.clear();
-  const int colours = ColoursOnBoard(*lm);
+  const int colours = ColoursOnBoard(*level);
   for (int color = 0; color < colours; ++color)
     for (int col = 0; col < maxCols_; ++col)
       for (int row = 0; row < maxRows_; ++row) {
         Square* target = ScanCell(row, col);
-        if (!target || target->type == SquareTypes::WIREBLOCK || !target->item) continue;
+        if (!target || !target->CanGoOut() || !target->item) continue;
         vDirection = engine::Vector3::zero();
         combineType = CombineType::LShape;
         if (TryLinePatterns(target, col, row, color)) return true;
@@ -117,7 +117,7 @@ bool AI::TryMiddlePattern(Square* target, int col, int row, int color) {
   if (col >= 1) take(ScanCell(row, col - 1), kRight, h);
   if (col <= maxCols_ - 2) take(ScanCell(row, col + 1), kLeft, h);
 
-  if (nextMoveItems.size() == 3 && target->CanGoInto() && target->type != SquareTypes::WIREBLOCK) {
+  if (nextMoveItems.size() == 3 && target->CanGoInto() && target->CanGoOut()) {
     if (v == 2 && h == 1) {
       // Between the pieces above and below: the side piece moves in.
       Item* side = nextMoveItems[2].get();

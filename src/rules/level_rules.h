@@ -134,6 +134,8 @@ class LevelRules : public PieceField {
   void CheckStars();
   /// A hidden floating number from the pool, or a new one.
   PopUpScoreText* GetPopText();
+  /// A broken obstacle layer: its kind's points, the blocks goal, the break sound.
+  void OnLayerBroken(Square& cell, SquareTypes kind, engine::GameObject* layer, engine::Vector3 at) override;
 
  protected:
   explicit LevelRules(RulesContext& rules) : PieceField(rules), rules_(&rules) {}

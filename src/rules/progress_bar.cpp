@@ -28,17 +28,17 @@ void ProgressBarScript::UpdateDisplay(float x) {
 }
 
 void ProgressBarScript::PrepareStars() {
-  const LevelRules* lm = level.get();
-  if (!lm) return;
+  const LevelRules* rules = level.get();
+  if (!rules) return;
   const auto* own = gameObject()->GetComponent<engine::UiElement>();
   const float w = own ? own->size.x : 0;
   // Without a third threshold the marks have no scale to sit on (the loader refuses such levels).
-  if (lm->star3 > 0) {
-    const int thresholds[2] = {lm->star1, lm->star2};
+  if (rules->star3 > 0) {
+    const int thresholds[2] = {rules->star1, rules->star2};
     for (int k = 0; k < 2; ++k) {
       if (!stars[static_cast<size_t>(k)]) continue;
       // A whole percentage, the remainder dropped: 500 of 1500 sits at 33 %.
-      const int64_t p = static_cast<int64_t>(thresholds[k]) * 100 / lm->star3;
+      const int64_t p = static_cast<int64_t>(thresholds[k]) * 100 / rules->star3;
       engine::Transform& t = stars[static_cast<size_t>(k)]->transform();
       t.localPosition = {w * static_cast<float>(p) / 100 - w * 0.5f, t.localPosition.y, 0};
     }

@@ -33,7 +33,7 @@ class ScriptedPlayTest : public GameTest {
               b->item->currentType != ItemsTypes::NONE)
             continue;
           std::swap(a->item, b->item);
-          const bool line = !a->FindMatchesAround().empty() || !b->FindMatchesAround().empty();
+          const bool line = !FindMatchesAround(*a).empty() || !FindMatchesAround(*b).empty();
           std::swap(a->item, b->item);
           if (line) return ScriptedMove{c, r, c + dc, r + dr};
         }
@@ -73,7 +73,7 @@ TEST_F(ScriptedPlayTest, ARejectedScriptedSwapCostsNothing) {
     Square* b = LM().GetSquare(c + 1, 3);
     if (!a->item || !b->item) continue;
     std::swap(a->item, b->item);
-    if (a->FindMatchesAround().empty() && b->FindMatchesAround().empty()) none = ScriptedMove{c, 3, c + 1, 3};
+    if (FindMatchesAround(*a).empty() && FindMatchesAround(*b).empty()) none = ScriptedMove{c, 3, c + 1, 3};
     std::swap(a->item, b->item);
   }
   ASSERT_TRUE(none);

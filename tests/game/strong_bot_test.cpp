@@ -51,7 +51,7 @@ class StrongBotTest : public GameTest {
     std::swap(a->item, b->item);
     int colour = -1;
     for (Square* s : {a, b})
-      if (s->FindMatchesAround(FindSeparating::NONE, 3).size() >= 3) colour = s->item->COLOR;
+      if (FindMatchesAround(*s, FindSeparating::NONE, 3).size() >= 3) colour = s->item->COLOR;
     std::swap(a->item, b->item);
     return colour;
   }

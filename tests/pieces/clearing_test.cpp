@@ -152,13 +152,13 @@ TEST_F(ClearingTest, APieceLeavesTheSpecialPieceItsGroupAskedForInItsCellWhichNo
   const Grid plain = {"...", "...", "..."};
   const Case cases[] = {
       {"nothing happens", plain, {"012", "340", "123"}, [](Item&) {}, {-1, -1}},
-      {"a plain piece falls", plain, {"012", "340", "123"}, [this](Item&) { board_.At(1, 0)->FallOut(); }, {1, 0}},
-      {"an ingredient falls", plain, {"0I2", "340", "123"}, [this](Item&) { board_.At(1, 0)->FallOut(); }, {1, 0}},
+      {"a plain piece falls", plain, {"012", "340", "123"}, [this](Item&) { FallOut(*board_.At(1, 0)); }, {1, 0}},
+      {"an ingredient falls", plain, {"0I2", "340", "123"}, [this](Item&) { FallOut(*board_.At(1, 0)); }, {1, 0}},
       {"a striped piece slides", plain, {"H12", "340", "123"}, [this](Item&) { At(0, 0)->GetNearEmptySquares(); }, {0, 0}},
       {"the refill", {"._.", "...", "..."}, {"0_2", "340", "123"}, [this](Item&) { LM().GenerateNewItems(true); },
        {-1, -1}},
       {"gravity under it", {"...", "...", "._."}, {"012", "340", "1_3"},
-       [this](Item&) { board_.At(1, 1)->FallOut(); }, {-1, -1}},
+       [this](Item&) { FallOut(*board_.At(1, 1)); }, {-1, -1}},
       {"a slide from it", {"...", "...", "_.."}, {"012", "340", "_13"},
        [](Item& clearing) { EXPECT_FALSE(clearing.GetNearEmptySquares()); }, {-1, -1}},
       {"the group finder", plain, {"012", "444", "123"},

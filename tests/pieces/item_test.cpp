@@ -18,7 +18,7 @@ class ItemTest : public BoardTest {
   }
   /// A new piece in (col, row), started (its colour chosen).
   Item* Spawn(int col, int row, bool falling = false) {
-    Item* i = board_.At(col, row)->GenItem(falling);
+    Item* i = GenItem(*board_.At(col, row), falling);
     RunFrames(1);
     return i;
   }
@@ -28,9 +28,9 @@ class ItemTest : public BoardTest {
 
 TEST_F(ItemTest, ANewPieceStandsInItsCellOrThreeUnitsAbove) {
   board_ = BuildHandBoard(LM(), {"_o", "__"});
-  EXPECT_EQ(board_.At(1, 0)->GenItem(false), nullptr) << "no piece in a hole";
-  Item* placed = board_.At(0, 1)->GenItem(false);
-  Item* dropping = board_.At(1, 1)->GenItem(true);
+  EXPECT_EQ(GenItem(*board_.At(1, 0), false), nullptr) << "no piece in a hole";
+  Item* placed = GenItem(*board_.At(0, 1), false);
+  Item* dropping = GenItem(*board_.At(1, 1), true);
   const engine::Vector3 cell = board_.At(0, 1)->transform().position();
   EXPECT_EQ(placed->square.get(), board_.At(0, 1));
   EXPECT_EQ(board_.At(0, 1)->item.get(), placed);
@@ -86,8 +86,8 @@ TEST_F(ItemTest, ANeighbourThatHasNotChosenItsColourHoldsNone) {
   std::set<int> seen;
   for (int seed = 1; seed <= 40; ++seed) {
     E().random.Seed(static_cast<uint64_t>(seed));
-    Item* first = board_.At(1, 0)->GenItem(false);
-    Item* second = board_.At(2, 0)->GenItem(false);
+    Item* first = GenItem(*board_.At(1, 0), false);
+    Item* second = GenItem(*board_.At(2, 0), false);
     RunFrames(1);
     seen.insert(first->COLOR);
     EXPECT_NE(second->COLOR, first->COLOR) << "the one that chose second avoids the first";
@@ -179,7 +179,7 @@ TEST_F(ItemTest, EachIngredientSlotSpawnsTheKindItNames) {
 
 TEST_F(ItemTest, APieceMadeForASpecialKindKeepsItsColourAndShowsIt) {
   board_ = BuildHandBoard(LM(), {"_"});
-  Item* i = board_.At(0, 0)->GenItem(true);
+  Item* i = GenItem(*board_.At(0, 0), true);
   i->SetColor(3);
   i->nextType = ItemsTypes::PACKAGE;
   RunFrames(1);

@@ -228,7 +228,7 @@ TEST_F(MatchFindingTest, RunThroughOneCell) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Paint(c.board);
-    EXPECT_EQ(CellsOf(board_.At(c.at.first, c.at.second)->FindMatchesAround(c.separating, c.matches)), c.want);
+    EXPECT_EQ(CellsOf(FindMatchesAround(*board_.At(c.at.first, c.at.second), c.separating, c.matches)), c.want);
   }
 }
 
@@ -236,7 +236,7 @@ TEST_F(MatchFindingTest, RunThroughOneCell) {
 // and the keys follow the table's size at each insertion.
 TEST_F(MatchFindingTest, VisitedPiecesAreRecorded) {
   Paint({"1..", "1..", "211"});
-  EXPECT_TRUE(board_.At(0, 0)->FindMatchesAround().empty());  // 2 down, 1 across
+  EXPECT_TRUE(FindMatchesAround(*board_.At(0, 0)).empty());  // 2 down, 1 across
   std::set<Cell> visited;
   int key = -1;
   for (const auto& [k, piece] : lm_->countedSquares) {
@@ -246,7 +246,7 @@ TEST_F(MatchFindingTest, VisitedPiecesAreRecorded) {
   EXPECT_EQ(visited, (std::set<Cell>{{0, 0}, {0, 1}}));
   EXPECT_EQ(lm_->countedSquares.size(), 3u);  // both short runs copied: (0,0),(0,1), then (0,0)
 
-  board_.At(1, 2)->FindMatchesAround();  // accumulates until the next board scan
+  FindMatchesAround(*board_.At(1, 2));  // accumulates until the next board scan
   EXPECT_EQ(lm_->countedSquares.size(), 3u + 1u + 2u);
 }
 
@@ -254,13 +254,13 @@ TEST_F(MatchFindingTest, VisitedPiecesAreRecorded) {
 // line was never looked at: the middle row here is found by neither search.
 TEST_F(MatchFindingTest, BoardScanSkipsVisitedStartCells) {
   Paint({"11.", "111", "1.1", "..1"});
-  board_.At(2, 1)->FindMatchesAround();  // a visit from before the scan is forgotten by it
+  FindMatchesAround(*board_.At(2, 1));  // a visit from before the scan is forgotten by it
   const auto runs = lm_->GetMatches();
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(CellsOf(runs[0]), (std::set<Cell>{{0, 0}, {0, 1}, {0, 2}}));
   EXPECT_EQ(CellsOf(runs[1]), (std::set<Cell>{{2, 1}, {2, 2}, {2, 3}}));
   // Asked directly, the skipped cell does see its row.
-  EXPECT_EQ(board_.At(1, 1)->FindMatchesAround().size(), 3u);
+  EXPECT_EQ(FindMatchesAround(*board_.At(1, 1)).size(), 3u);
 }
 
 TEST_F(MatchFindingTest, RefillCheckCountsOnlyNewPiecesAndNoneBeingCleared) {
@@ -372,4 +372,21 @@ TEST_F(MatchFindingTest, OtherGroupsGetARandomCarrierThatReplaysForASeed) {
       EXPECT_EQ(stripes, (std::set<ItemsTypes>{ItemsTypes::VERTICAL_STRIPPED, ItemsTypes::HORIZONTAL_STRIPPED}));
     }
   }
+}
+
+// A board with no pieces' side (the level tools read files into one) is no piece field: a cell
+// on it finds none (taking its board for one would read a field that is not there).
+class CellOwnerTest : public EngineTest {};
+
+TEST_F(CellOwnerTest, ACellOfABoardWithoutPiecesHasNoField) {
+  struct FileOnlyBoard : Board {
+    virtual ~FileOnlyBoard() = default;
+    void FadeOutPiece(Square&) override {}
+    void OnLayerBroken(Square&, SquareTypes, engine::GameObject*, engine::Vector3) override {}
+  } board;
+  board.maxCols = board.maxRows = 1;
+  Square* cell = E().CreateObject("Square")->AddComponent<Square>();
+  cell->board = &board;
+  board.squaresArray[0] = cell;
+  EXPECT_EQ(PieceField::Of(*cell), nullptr);
 }

@@ -67,7 +67,7 @@ class SoakTest : public GameTest, public ::testing::WithParamInterface<std::tupl
           const bool specials = !ingredient && ((a->item->currentType != ItemsTypes::NONE &&
                                                  b->item->currentType != ItemsTypes::NONE) || bomb);
           std::swap(a->item, b->item);
-          const bool line = !a->FindMatchesAround().empty() || !b->FindMatchesAround().empty();
+          const bool line = !FindMatchesAround(*a).empty() || !FindMatchesAround(*b).empty();
           std::swap(a->item, b->item);
           if (line || specials) moves.push_back({c, r, c + dc, r + dr});
         }

@@ -46,7 +46,7 @@ class HintTest : public GameTest {
       for (char& ch : r) ch = ch == 'o' ? 'o' : '_';
     board_ = BuildHandBoard(LM(), cells);
     for (Square* s : board_.cells)
-      if (!s->IsNone()) s->GenItem(false);
+      if (!s->IsNone()) GenItem(*s, false);
     RunFrames(1);  // the pieces start and draw a colour, which is painted over below
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
       for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) {

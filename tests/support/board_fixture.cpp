@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "pieces/cell_search.h"
 #include "platform/collider2d.h"
 #include "platform/engine.h"
 
@@ -58,7 +59,7 @@ void UseGamePieces(HandBoard& board) {
     if (Item* bare = s->item.get()) {
       e.Destroy(bare->gameObject());
       s->item.reset();
-      s->GenItem(false);
+      GenItem(*s, false);
     }
     if (s->type == SquareTypes::SOLIDBLOCK || s->type == SquareTypes::THRIVING || s->type == SquareTypes::UNDESTROYABLE)
       s->block.emplace_back(e.CreateObject("layer", s->gameObject()));

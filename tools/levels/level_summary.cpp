@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "board/cell_kinds.h"
 #include "platform/json.h"
 #include "level_folder.h"
 #include "level_session.h"
@@ -39,16 +40,8 @@ std::vector<LevelFacts> ReadLevelFacts(const std::string& dir, const std::vector
     if (ingredients && (f.kinds[0] == 2 || f.kinds[1] == 2)) f.elements.insert("the second ingredient");
     if (f.colours >= kPieceColours) f.elements.insert("six colours");
     for (const SquareBlocks& cell : lm.levelSquaresFile)
-      for (const SquareTypes t : {cell.block, cell.obstacle}) switch (t) {
-          case SquareTypes::BLOCK: f.elements.insert("block layers"); break;
-          case SquareTypes::DOUBLEBLOCK: f.elements.insert("double layers"); break;
-          case SquareTypes::WIREBLOCK: f.elements.insert("wires"); break;
-          case SquareTypes::SOLIDBLOCK: f.elements.insert("solid blocks"); break;
-          case SquareTypes::UNDESTROYABLE: f.elements.insert("fixed blocks"); break;
-          case SquareTypes::THRIVING: f.elements.insert("thriving blocks"); break;
-          case SquareTypes::NONE:
-          case SquareTypes::EMPTY: break;
-        }
+      for (const SquareTypes t : {cell.block, cell.obstacle})
+        if (const char* name = KindOf(t).summaryName) f.elements.insert(name);
     out.push_back(f);
   }
   return out;
