@@ -33,7 +33,8 @@ const char* ArmedBoostCue(BoostType type) {
 
 void ArmedBoostLook::LateUpdate() {
   const LevelManager* lm = LevelManager::THIS;
-  const BoostIcon* armed = lm ? lm->ActivatedBoost() : nullptr;
+  // With none armed the level answers with a placeholder of no type.
+  const BoostIcon* armed = lm && lm->ActivatedBoostType() != BoostType::None ? lm->ActivatedBoost() : nullptr;
   engine::GameObject* glow = ring.get();
   if (glow) {
     engine::GameObject* holder = armed ? armed->gameObject() : nullptr;

@@ -102,8 +102,10 @@ void BuildGoalPanel(engine::Engine& e, GameObject* inGameCanvas, LevelRules& lm)
   AddLabel(Child(e, "TargetBlocks", blocks, {0, -48, 0}), {90, 32}, 30);
   lm.blocksObject = blocks;
 
+  // The score to reach, after a star: the same sign as on the level's banner.
   GameObject* scoreTarget = Child(e, "ScoreTarget", targets, {}, false);
-  AddLabel(Child(e, "TargetScore", scoreTarget, {}), {220, 50}, 36);
+  AddImage(Child(e, "Star", scoreTarget, {-62, 0, 0}), {48, 48}, "ui_star_full");
+  AddLabel(Child(e, "TargetScore", scoreTarget, {22, 0, 0}), {160, 50}, 36);
   lm.scoreTargetObject = scoreTarget;
 
   // The score bar: a dark track, the fill on top, and a star mark at each threshold.
@@ -135,6 +137,7 @@ void BuildGoalPanel(engine::Engine& e, GameObject* inGameCanvas, LevelRules& lm)
     lm.scoresColorsOutline.push_back(Hex(hue, 0.35f));
   }
 
-  lm.completeLevelObject = BuildBanner(e, inGameCanvas, "CompleteLevel", {0, 330, 0}, "Level complete!");
+  // Below the top strip's lower edge (y = 398), whatever the screen's shape.
+  lm.completeLevelObject = BuildBanner(e, inGameCanvas, "CompleteLevel", {0, 300, 0}, "Level complete!");
   lm.preCompleteBanner = BuildBanner(e, inGameCanvas, "PreCompleteBanner", {0, 0, 0}, "Well done!");
 }
