@@ -170,7 +170,11 @@ TEST_F(LevelBannerGoalsTest, TheLevelStartWindowShowsThePiecesToCollectAndTheBoo
   menu->SetActive(true);
   RunFrames(1);
   auto part = [menu](const std::string& path) { return menu->transform().Find(path); };
-  auto text = [&](const std::string& path) { return part(path)->GetComponent<engine::TextLabel>()->text; };
+  auto text = [&](const std::string& path) {
+    auto* label = part(path) ? part(path)->GetComponent<engine::TextLabel>() : nullptr;
+    return label ? label->text : "<no label " + path + ">";
+  };
+  ASSERT_TRUE(part("Targets/Ingr/Ingr1") && part("Targets/Ingr/Ingr2")) << "the goal's pieces";
   ASSERT_TRUE(part("Targets/Ingr/Ingr1")->activeInHierarchy() && part("Targets/Ingr/Ingr2")->activeInHierarchy());
   EXPECT_EQ(part("Targets/Ingr/Ingr1")->GetComponent<engine::Image>()->sprite, "item_1");
   EXPECT_EQ(part("Targets/Ingr/Ingr2")->GetComponent<engine::Image>()->sprite, "item_3");
