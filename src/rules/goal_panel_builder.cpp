@@ -104,8 +104,8 @@ void BuildGoalPanel(engine::Engine& e, GameObject* inGameCanvas, LevelRules& lm)
 
   // The score to reach, after a star: the same sign as on the level's banner.
   GameObject* scoreTarget = Child(e, "ScoreTarget", targets, {}, false);
-  AddImage(Child(e, "Star", scoreTarget, {-62, 0, 0}), {48, 48}, "ui_star_full");
-  AddLabel(Child(e, "TargetScore", scoreTarget, {22, 0, 0}), {160, 50}, 36);
+  AddImage(Child(e, "Star", scoreTarget, {-58, 0, 0}), {48, 48}, "ui_star_full");
+  AddLabel(Child(e, "TargetScore", scoreTarget, {30, 0, 0}), {112, 50}, 36)->shrinkToFit = true;
   lm.scoreTargetObject = scoreTarget;
 
   // The score bar: a dark track, the fill on top, and a star mark at each threshold.
