@@ -11,6 +11,39 @@ void LivesCountLabel::Update() {
   if (InitScript* p = profile.get(); p && count) count->text = std::to_string(p->GetLife());
 }
 
+int GemBalance() { return InitScript::profile().gems; }
+
+void GemsCountLabel::Update() {
+  if (count) count->text = std::to_string(GemBalance());
+}
+
+engine::GameObject* BuildGemBalance(engine::Engine& e, engine::GameObject* parent, engine::Vector2 at) {
+  auto* plate = e.CreateObject("Gems", parent);
+  plate->transform().localPosition = {at.x, at.y, 0};
+  auto* back = plate->AddComponent<engine::Image>();
+  back->size = {170, 64};
+  back->color = {0.10f, 0.07f, 0.20f, 0.75f};
+  back->raycastTarget = false;
+
+  auto* gem = e.CreateObject("Gem", plate);
+  gem->transform().localPosition = {-56, 0, 0};
+  auto* gemImage = gem->AddComponent<engine::Image>();
+  gemImage->sprite = "ui_gem";
+  gemImage->size = {56, 56};
+  gemImage->raycastTarget = false;
+
+  auto* count = e.CreateObject("Count", plate);
+  count->transform().localPosition = {26, 0, 0};
+  auto* countLabel = count->AddComponent<engine::TextLabel>();
+  countLabel->size = {104, 60};
+  countLabel->fontSize = 38;
+  countLabel->shrinkToFit = true;  // a large balance stays on its plate
+  countLabel->outlineColor = {0.08f, 0.12f, 0.3f, 1};
+  plate->AddComponent<GemsCountLabel>()->count = countLabel;
+  countLabel->text = std::to_string(GemBalance());
+  return plate;
+}
+
 engine::GameObject* BuildProfileBar(engine::Engine& e, InitScript& profile) {
   auto* bar = e.CreateObject("ProfileBar");
   bar->AddComponent<engine::Canvas>()->sortingOrder = 5;
@@ -49,5 +82,8 @@ engine::GameObject* BuildProfileBar(engine::Engine& e, InitScript& profile) {
   auto* counter = timer->AddComponent<LIFESAddCounter>();
   counter->label = timerLabel;
   counter->profile = &profile;
+
+  // The gems left of centre, level with the lives.
+  BuildGemBalance(e, bar, {-170, 455});
   return bar;
 }

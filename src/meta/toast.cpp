@@ -35,7 +35,7 @@ bool Toast::OnMessage(std::string_view message) {
 
 Toast* BuildToast(engine::Engine& e, engine::GameObject* canvas) {
   auto* object = e.CreateObject("Toast", canvas, false);
-  object->transform().localPosition = {0, -420, 0};
+  object->transform().localPosition = {0, -560, 0};  // under the tallest window's frame
   auto* back = object->AddComponent<engine::Image>();
   back->size = {536, 96};  // inside the narrowest screen (9:21) with a margin
   back->color = {0.08f, 0.05f, 0.16f, 0.94f};

@@ -49,6 +49,7 @@ class TextLabel : public UiElement {
   float scale = 1;
   float fontSize = 36;
   bool shrinkToFit = false;  // a text wider than the label's box is drawn smaller, to fit it
+  bool wrap = false;         // lines wider than the label's box break at spaces (the text itself is kept)
 };
 
 class Button : public UiElement {

@@ -80,7 +80,8 @@ void LevelRules::InitTargets() {
     }
   }
 
-  if (TargetBlocks > 0) {
+  // A score level's block layers are only in the way: its goal is the score.
+  if (TargetBlocks > 0 && target != Target::SCORE) {
     SetShown(blocksObject, true);
   } else if (ingrCountTarget[0] == 0 && ingrCountTarget[1] == 0) {
     SetShown(ingrObject, false);

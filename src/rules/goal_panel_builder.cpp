@@ -102,8 +102,10 @@ void BuildGoalPanel(engine::Engine& e, GameObject* inGameCanvas, LevelRules& lev
   AddLabel(Child(e, "TargetBlocks", blocks, {0, -48, 0}), {90, 32}, 30);
   level.blocksObject = blocks;
 
+  // The score to reach, after a star: the same sign as on the level's banner.
   GameObject* scoreTarget = Child(e, "ScoreTarget", targets, {}, false);
-  AddLabel(Child(e, "TargetScore", scoreTarget, {}), {220, 50}, 36);
+  AddImage(Child(e, "Star", scoreTarget, {-58, 0, 0}), {48, 48}, "ui_star_full");
+  AddLabel(Child(e, "TargetScore", scoreTarget, {30, 0, 0}), {112, 50}, 36)->shrinkToFit = true;
   level.scoreTargetObject = scoreTarget;
 
   // The score bar: a dark track, the fill on top, and a star mark at each threshold.
@@ -135,6 +137,7 @@ void BuildGoalPanel(engine::Engine& e, GameObject* inGameCanvas, LevelRules& lev
     level.scoresColorsOutline.push_back(Hex(hue, 0.35f));
   }
 
-  level.completeLevelObject = BuildBanner(e, inGameCanvas, "CompleteLevel", {0, 330, 0}, "Level complete!");
+  // Below the top strip's lower edge (y = 398), whatever the screen's shape.
+  level.completeLevelObject = BuildBanner(e, inGameCanvas, "CompleteLevel", {0, 300, 0}, "Level complete!");
   level.preCompleteBanner = BuildBanner(e, inGameCanvas, "PreCompleteBanner", {0, 0, 0}, "Well done!");
 }

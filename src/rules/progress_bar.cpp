@@ -27,6 +27,12 @@ void ProgressBarScript::UpdateDisplay(float x) {
   if (slider) slider->fillAmount = std::clamp(x * maxWidth, 0.0f, 1.0f);
 }
 
+float ProgressBarScript::MarkWidth(int k) const {
+  const engine::ObjRef& mark = stars[static_cast<size_t>(k)];
+  const auto* image = mark ? mark->GetComponent<engine::UiElement>() : nullptr;
+  return image ? image->size.x : 0;
+}
+
 void ProgressBarScript::PrepareStars() {
   const LevelRules* rules = level.get();
   if (!rules) return;
@@ -35,12 +41,18 @@ void ProgressBarScript::PrepareStars() {
   // Without a third threshold the marks have no scale to sit on (the loader refuses such levels).
   if (rules->star3 > 0) {
     const int thresholds[2] = {rules->star1, rules->star2};
-    for (int k = 0; k < 2; ++k) {
+    // Each mark keeps a mark's width from the next one up, so close thresholds never
+    // put two marks on each other: the second is moved down from the third, then the
+    // first from the second.
+    float limit = w * 0.5f;  // where the third mark stands
+    for (int k = 1; k >= 0; --k) {
       if (!stars[static_cast<size_t>(k)]) continue;
       // A whole percentage, the remainder dropped: 500 of 1500 sits at 33 %.
       const int64_t p = static_cast<int64_t>(thresholds[k]) * 100 / rules->star3;
       engine::Transform& t = stars[static_cast<size_t>(k)]->transform();
-      t.localPosition = {w * static_cast<float>(p) / 100 - w * 0.5f, t.localPosition.y, 0};
+      const float x = std::min(w * static_cast<float>(p) / 100 - w * 0.5f, limit - MarkWidth(k));
+      t.localPosition = {x, t.localPosition.y, 0};
+      limit = x;
     }
   }
   for (const engine::ObjRef& mark : stars)

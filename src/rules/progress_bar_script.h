@@ -22,11 +22,16 @@ class ProgressBarScript : public engine::Component {
 
   /// A new level's thresholds: empty bar, marks in their places.
   void InitBar();
-  /// Places the first two marks at their thresholds and hides each mark's first child.
+  /// Places the first two marks at their thresholds, each at least a mark's width
+  /// left of the next (so close thresholds keep their marks apart), and hides each
+  /// mark's first child.
   void PrepareStars();
   /// Shows the share `x` of a full bar.
   void UpdateDisplay(float x);
 
   void OnEnable() override;
   void OnDestroy() override;
+
+ private:
+  float MarkWidth(int k) const;
 };

@@ -78,6 +78,63 @@ TEST_F(BoostersTest, ArmingLocksTheOtherButtonsAndASecondClickDisarmsForFree) {
   EXPECT_EQ(LM().ActivatedBoostType(), BoostType::None);
 }
 
+// The armed booster glows and the row says what to do; with none armed both go.
+TEST_F(BoostersTest, TheArmedBoosterGlowsAndTheRowSaysWhatToDoNext) {
+  engine::GameObject* row = E().Find("Boosters");
+  ASSERT_NE(row, nullptr);
+  engine::GameObject* ring = row->transform().Find("ArmedRing");
+  engine::GameObject* cue = row->transform().Find("ArmedCue");
+  ASSERT_TRUE(ring && cue);
+  auto cueText = [&] { return cue->transform().Find("Text")->GetComponent<engine::TextLabel>()->text; };
+  RunFrames(1);
+  EXPECT_FALSE(ring->activeSelf()) << "nothing armed";
+  EXPECT_FALSE(cue->activeSelf());
+
+  struct Case {
+    BoostType type;
+    const char* cue;
+  };
+  for (const Case& c : {Case{BoostType::Bomb, "Tap a piece"}, Case{BoostType::Lolli_Pop, "Tap a piece"},
+                        Case{BoostType::Hand, "Swap any two pieces"}}) {
+    SCOPED_TRACE(BoostTypeName(c.type));
+    Own(c.type, 1);
+    BoostIcon* b = InPlay(c.type);
+    b->ActivateBoost();
+    RunFrames(1);
+    ASSERT_EQ(LM().ActivatedBoostType(), c.type);
+    EXPECT_TRUE(ring->activeInHierarchy());
+    EXPECT_FLOAT_EQ(ring->transform().localPosition.x, b->transform().localPosition.x) << "on the armed button";
+    EXPECT_TRUE(cue->activeInHierarchy());
+    EXPECT_EQ(cueText(), c.cue);
+    b->ActivateBoost();  // cancelled
+    RunFrames(1);
+    EXPECT_FALSE(ring->activeSelf());
+    EXPECT_FALSE(cue->activeSelf());
+  }
+}
+
+// A message over a level in play (a save that fails) holds every tap until it is closed.
+TEST_F(BoostersTest, AMessageOverTheLevelTakesTheTapsMeantForTheBoostersAndTheBoard) {
+  Own(BoostType::Bomb, 1);
+  engine::GameObject* message = InitScript::Instance->messageWindow.get();
+  ASSERT_NE(message, nullptr);
+  message->SetActive(true);
+  BoostIcon* bomb = InPlay(BoostType::Bomb);
+  const engine::Rect r = bomb->gameObject()->GetComponent<engine::Button>()->ScreenRect(E().screenSize());
+  const engine::Vector2 centre{r.x + r.w / 2, r.y + r.h / 2};
+  auto tap = [&] {
+    E().input.QueuePointerDown(centre);
+    RunFrames(1);
+    E().input.QueuePointerUp(centre);
+    RunFrames(1);
+  };
+  tap();
+  EXPECT_EQ(LM().ActivatedBoostType(), BoostType::None) << "the tap stopped at the message";
+  message->SetActive(false);
+  tap();
+  EXPECT_EQ(LM().ActivatedBoostType(), BoostType::Bomb);
+}
+
 TEST_F(BoostersTest, ABoosterNotOwnedOpensItsShopAndAPlusShows) {
   Own(BoostType::Lolli_Pop, 0);
   BoostIcon* lolli = InPlay(BoostType::Lolli_Pop);

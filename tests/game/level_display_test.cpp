@@ -209,9 +209,10 @@ TEST_P(LevelLayoutTest, NothingOnTheDisplayOverlapsAndAllOfItStandsAboveTheBoard
   LoadGame();
   const engine::ObjRef lives = E().Find("ProfileBar");  // shown on the map
   ASSERT_TRUE(lives);
-  // What the goal row shows for each level: the sample levels (score over blocks, two colours of
-  // pieces, ingredients with blocks, blocks, two colours with blocks on time) and a plain score level on the tallest board.
-  const std::map<int, std::string> goalRow = {{1, "Blocks "},           {2, "Circle1 Circle2 "},
+  // What the goal row shows for each level: the sample levels (score over blocks, which shows its
+  // score: the blocks are not its goal; two colours of pieces, ingredients with blocks, blocks, two
+  // colours with blocks on time) and a plain score level on the tallest board.
+  const std::map<int, std::string> goalRow = {{1, "TargetScore "},           {2, "Circle1 Circle2 "},
                                               {3, "Circle1 Circle2 Blocks "}, {4, "Blocks "},
                                               {5, "Circle1 Circle2 Blocks "},   {6, "TargetScore "}};
   for (const auto& [level, row] : goalRow) {

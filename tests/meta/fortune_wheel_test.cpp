@@ -155,8 +155,13 @@ TEST_F(FortuneWheelTest, AFreshInstallSpinsFreeAndLandsOnlyOnTheFirstSpinsSector
 TEST_F(FortuneWheelTest, AWholeSpinRestsOnItsSectorAndPaysItOnceAfterHalfASecond) {
   ClickButtonAt(T0());
   const auto before = Purse(Store());
+  auto* face = Wheel().priceButton->gameObject()->GetComponent<engine::Image>();
+  RunFrames(1);
+  EXPECT_EQ(face->color, engine::Color::White()) << "bright while it can be pressed";
   Wheel().TurnWheel();
   EXPECT_FALSE(Wheel().priceButton->interactable);
+  RunFrames(1);
+  EXPECT_NE(face->color, engine::Color::White()) << "greyed while the wheel turns and it ignores taps";
   RunFor(2);
   const float midway = Wheel().Circle->transform().localRotation;
   EXPECT_LT(midway, -500) << "eased: well past the first turn halfway through";

@@ -8,6 +8,7 @@
 #include "game/level_manager.h"
 #include "meta/init_script.h"
 #include "meta/stored_keys.h"
+#include "meta/windows/boost_shop.h"
 #include "platform/ui.h"
 #include "support/test_support.h"
 
@@ -119,6 +120,8 @@ TEST_F(LevelBannerGoalsTest, TheGoalGroupFollowsTheLevel) {
        "2"},
       {"a score", LevelText("MODE 0\nLIMIT 0/20\nCOLLECT SCORE 1500\n"), "Targets/ScoreTarget", nullptr, nullptr,
        "1500"},
+      {"a score on a board with block layers", LevelText("MODE 0\nLIMIT 0/20\nCOLLECT SCORE 1500\n", blockRows),
+       "Targets/ScoreTarget", nullptr, nullptr, "1500"},
   };
   int n = 7;
   for (const Case& c : cases) {
@@ -135,9 +138,56 @@ TEST_F(LevelBannerGoalsTest, TheGoalGroupFollowsTheLevel) {
     // The blocks' count stands under the group's icon, the others' under their own.
     const std::string counted = std::string(c.group) == "Targets/Ingr" ? c.icon : c.group;
     EXPECT_EQ(Count(counted), c.count);
+    // The goal is said once: the line under the icons does not repeat their number.
+    const std::string line = Part("TargetDescription1")->GetComponent<engine::TextLabel>()->text;
+    EXPECT_FALSE(line.empty());
+    EXPECT_EQ(line.find(c.count), std::string::npos) << line;
     if (c.icon && std::string(c.group) == "Targets/Ingr") {
       EXPECT_EQ(Shown("Targets/Ingr/Ingr1") + Shown("Targets/Ingr/Ingr2"), 1);
     }
+  }
+}
+
+// The goal panel over the board agrees with the banner: a score level's block layers are not its goal.
+TEST_F(LevelBannerGoalsTest, TheGoalPanelOfAScoreLevelWithBlocksShowsTheScore) {
+  const char* blockRows = "10 20 10 50 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n10 10 10 10 10\n";
+  ShowBanner(7, LevelText("MODE 0\nLIMIT 0/20\nCOLLECT SCORE 1500\n", blockRows));
+  for (int i = 0; i < 600 && LM().gameStatus() != GameState::Playing; ++i) RunFrames(1);
+  ASSERT_EQ(LM().gameStatus(), GameState::Playing);
+  ASSERT_GT(LM().TargetBlocks, 0);
+  EXPECT_TRUE(LM().scoreTargetObject->activeInHierarchy());
+  EXPECT_FALSE(LM().blocksObject->activeInHierarchy());
+  EXPECT_TRUE(LM().scoreTargetObject->transform().Find("Star")->activeInHierarchy()) << "the score has its sign";
+}
+
+// Before a level the player sees its pieces with their counts, as the banner shows them,
+// and what each booster of the row costs in the booster shop.
+TEST_F(LevelBannerGoalsTest, TheLevelStartWindowShowsThePiecesToCollectAndTheBoostersPrices) {
+  PutLevel(7, LevelText("MODE 1\nLIMIT 0/20\nCOLLECT COUNT 20/15\nCOLLECT ITEMS 2/4\n"));
+  E().settings().SetInt(StoredKeys::OpenLevel, 7);
+  ASSERT_TRUE(LM().LoadLevel());
+  engine::GameObject* menu = Window("MenuPlay");
+  menu->SetActive(true);
+  RunFrames(1);
+  auto part = [menu](const std::string& path) { return menu->transform().Find(path); };
+  auto text = [&](const std::string& path) {
+    auto* label = part(path) ? part(path)->GetComponent<engine::TextLabel>() : nullptr;
+    return label ? label->text : "<no label " + path + ">";
+  };
+  ASSERT_TRUE(part("Targets/Ingr/Ingr1") && part("Targets/Ingr/Ingr2")) << "the goal's pieces";
+  ASSERT_TRUE(part("Targets/Ingr/Ingr1")->activeInHierarchy() && part("Targets/Ingr/Ingr2")->activeInHierarchy());
+  EXPECT_EQ(part("Targets/Ingr/Ingr1")->GetComponent<engine::Image>()->sprite, "item_1");
+  EXPECT_EQ(part("Targets/Ingr/Ingr2")->GetComponent<engine::Image>()->sprite, "item_3");
+  EXPECT_EQ(text("Targets/Ingr/Ingr1/Count"), "20");
+  EXPECT_EQ(text("Targets/Ingr/Ingr2/Count"), "15");
+  EXPECT_FALSE(part("Targets/ScoreTarget")->activeInHierarchy());
+
+  const engine::GameObject* shop = InitScript::Instance->boostShop.get();
+  const auto& products = shop->GetComponent<BoostShop>()->boostProducts;
+  for (BoostType type : {BoostType::Packages, BoostType::Stripes, BoostType::Colorful_bomb}) {
+    const std::string name = BoostTypeName(type);
+    EXPECT_FALSE(text("Boosts/" + name + "Name").empty()) << name;
+    EXPECT_EQ(text("Boosts/" + name + "Price"), std::to_string(products[static_cast<size_t>(type)].GemPrices[0])) << name;
   }
 }
 

@@ -115,7 +115,7 @@ TEST_F(LevelWindowsTest, TheLevelStartWindowShowsTheStoredStars) {
     }
   }
   EXPECT_EQ(Text("MenuPlay", "Title"), "Level 2");
-  EXPECT_EQ(Text("MenuPlay", "Image/TargetDescription1"), "Collect the pieces shown");
+  EXPECT_EQ(Text("MenuPlay", "TargetDescription1"), "Collect these pieces");
 }
 
 TEST_F(LevelWindowsTest, PlaySpendsALifeAndTheBannerBuildsTheBoard) {

@@ -45,7 +45,7 @@ TEST_F(ServiceWindowsTest, LevelAchievementsAreReportedKeptAndListed) {
   ASSERT_NE(window, nullptr);
   gs.ShowAchievementsUI();
   EXPECT_TRUE(window->gameObject()->activeSelf());
-  EXPECT_NE(window->lines->text.find("[x] Ice Land - level 81"), std::string::npos) << window->lines->text;
+  EXPECT_NE(window->lines->text.find("\u2714 Ice Land, level 81"), std::string::npos) << window->lines->text;
   gs.ShowLeaderboardUI();
   EXPECT_EQ(window->title->text, "Leaderboard");
   EXPECT_NE(window->lines->text.find("You: 81"), std::string::npos) << window->lines->text;

@@ -169,6 +169,36 @@ TEST_F(ShopWindowsTest, EveryButtonIsOnScreenAndUncovered) {
   }
 }
 
+// Wherever gems are spent the balance shows, on screen and in the window's own plate,
+// and it follows the balance while the window is open.
+TEST_F(ShopWindowsTest, TheMapTheShopsTheContinueOfferAndTheWheelShowTheGemBalance) {
+  LoadGame();
+  const engine::Vector2 screen = E().screenSize();
+  auto expectBalance = [&](engine::GameObject* holder, const std::string& shown) {
+    engine::GameObject* count = holder ? holder->transform().Find("Gems/Count") : nullptr;
+    ASSERT_NE(count, nullptr) << (holder ? holder->name : "?") << " has no gem plate";
+    EXPECT_EQ(count->GetComponent<engine::TextLabel>()->text, shown) << holder->name;
+    const engine::Rect r = count->GetComponent<engine::TextLabel>()->ScreenRect(screen);
+    EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= screen.x && r.y + r.h <= screen.y) << holder->name;
+  };
+  InitScript::Gems = 37;
+  RunFrames(1);
+  expectBalance(E().Find("ProfileBar"), "37");
+  for (engine::ObjRef InitScript::*window :
+       {&InitScript::gemsShop, &InitScript::liveShop, &InitScript::boostShop, &InitScript::preFailed,
+        &InitScript::spinWheel}) {
+    engine::GameObject* w = (Profile().*window).get();
+    w->SetActive(true);
+    RunFrames(1);
+    expectBalance(w, "37");
+    InitScript::Gems = 512;
+    RunFrames(1);
+    expectBalance(w, "512");
+    InitScript::Gems = 37;
+    w->SetActive(false);
+  }
+}
+
 // The shops open over the windows that send the player to them, the gem shop over all.
 TEST_F(ShopWindowsTest, AShopOpenedFromAnotherWindowTakesTheTaps) {
   LoadGame();

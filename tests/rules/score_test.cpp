@@ -84,6 +84,16 @@ TEST_F(ScoreTest, TheBarFillsTowardTheThirdThresholdWithMarksAtTheOtherTwo) {
   EXPECT_FLOAT_EQ(bar_->stars[1]->transform().localPosition.x, w * 75 / 100.0f - w / 2);
   EXPECT_FALSE(LM().star1Anim->activeSelf());
   EXPECT_FALSE(LM().star3Anim->activeSelf());
+
+  // Thresholds close together (96 % and 90 % of the third): the marks stand a mark's
+  // width apart, in their order, rather than on each other.
+  ASSERT_TRUE(LM().ProcessGameDataFromString("STARS 900/960/1000"));
+  float x[3];
+  for (int k = 0; k < 3; ++k) x[k] = bar_->stars[static_cast<size_t>(k)]->transform().localPosition.x;
+  const float mark = bar_->stars[0]->GetComponent<engine::UiElement>()->size.x;
+  EXPECT_GE(x[2] - x[1], mark - 0.01f);
+  EXPECT_GE(x[1] - x[0], mark - 0.01f);
+  EXPECT_GT(x[0], -w / 2) << "the first mark stays on the bar";
 }
 
 TEST_F(ScoreTest, AFloatingNumberRisesAtTheClearInThePiecesColour) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "meta/init_script.h"
+#include "meta/profile_bar.h"
 #include "meta/windows/boost_shop.h"
 #include "meta/windows/window_builders.h"
 #include "meta/windows/window_kit.h"
@@ -16,6 +17,7 @@ engine::GameObject* BuildBoostShop(engine::Engine& e, engine::GameObject* canvas
   constexpr float kHeight = 740;
   auto* window = Window(e, canvas, "BoostShop", "Boosters", kHeight);
   CloseButton(e, window, kHeight);
+  BuildGemBalance(e, window, {0, GemPlateY(kHeight)});  // what the player can spend
   // "Info", in the corner across from Close: what every booster does ("BoostInfo").
   const float inset = kCloseButton / 2 + 6;
   auto* info = IconButton(e, window, "Info", "ui_button_round", {-kPanelWidth / 2 + inset, PanelTop(kHeight) - inset},

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "meta/init_script.h"
+#include "meta/profile_bar.h"
 #include "meta/windows/window_builders.h"
 #include "meta/windows/window_kit.h"
 #include "platform/engine.h"
@@ -14,6 +15,7 @@ engine::GameObject* BuildGemsShop(engine::Engine& e, engine::GameObject* canvas,
   constexpr float kHeight = 900;
   auto* window = Window(e, canvas, "GemsShop", "Gems", kHeight);
   CloseButton(e, window, kHeight);
+  BuildGemBalance(e, window, {0, GemPlateY(kHeight)});  // what the player can spend
   for (int i = 0; i < 4; ++i) {
     // The whole row is the pack's button; its opening fills "Count" and "Price".
     auto* pack = e.CreateObject("Pack" + std::to_string(i + 1), window);

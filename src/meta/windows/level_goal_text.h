@@ -17,9 +17,13 @@ class LevelGoalText : public engine::Component {
  public:
   engine::Ref<engine::TextLabel> levelLabel;  // "Level 12"
   engine::Ref<engine::TextLabel> goalLabel;   // "Get 3000 points", …
+  /// The goal's icons and counts stand beside the label: it says what to do, not how many.
+  bool besideIcons = false;
 
   void OnEnable() override;
 };
 
 /// The goal of the loaded level in the player's words.
 std::string GoalDescription(const LevelFlow& flow);
+/// What to do with the goal's icons, without repeating their numbers ("Reach this score").
+std::string GoalCaption(const LevelFlow& flow);

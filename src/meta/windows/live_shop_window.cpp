@@ -1,5 +1,6 @@
 // "LiveShop": one life for gems and a free life for watching a video.
 #include "meta/init_script.h"
+#include "meta/profile_bar.h"
 #include "meta/windows/life_shop.h"
 #include "meta/windows/window_builders.h"
 #include "meta/windows/window_kit.h"
@@ -12,6 +13,7 @@ engine::GameObject* BuildLiveShop(engine::Engine& e, engine::GameObject* canvas,
   constexpr float kHeight = 720;
   auto* window = Window(e, canvas, "LiveShop", "Lives", kHeight);
   CloseButton(e, window, kHeight);
+  BuildGemBalance(e, window, {0, GemPlateY(kHeight)});  // what the player can spend
   Icon(e, window, "Heart", "ui_heart", {0, 180}, {150, 150});
   Label(e, window, "Text", "Out of lives?\nGet one now!", {0, 50}, 36, {440, 110});
 

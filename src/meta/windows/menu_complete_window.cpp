@@ -1,5 +1,5 @@
 // "MenuComplete", the level-complete window: the stars earned one by one, the
-// score counting up, and Next, Replay, Home; a share button in the panel's corner.
+// score counting up, and Next, then Replay, Share and Home in a row.
 #include "meta/init_script.h"
 #include "meta/stored_keys.h"
 #include "meta/windows/window_builders.h"
@@ -20,13 +20,12 @@ engine::GameObject* BuildMenuComplete(engine::Engine& e, engine::GameObject* can
   auto* score = Label(e, image, "menuCompleteScoreText", "0", {0, -170}, 68, {440, 90});
   score->color = {1.0f, 0.86f, 0.35f, 1};
   WideButton(e, window, "Next", "Next", {0, -120}, Tint::Green, {320, 96});
-  WideButton(e, window, "Replay", "Replay", {-110, -250}, Tint::Blue, {200, 88});
-  WideButton(e, window, "Home", "Home", {110, -250}, Tint::Orange, {200, 88});
-  // Share, where other windows have their close button (this one has none): a screenshot of
-  // this window with the highest level won, taken once the frame is drawn.
-  const float shareSize = kCloseButton, inset = shareSize / 2 + 6;
-  auto* shareButton = IconButton(e, window, "Share", "ui_button_round",
-                                 {kPanelWidth / 2 - inset, PanelTop(kHeight) - inset}, shareSize);
+  WideButton(e, window, "Replay", "Replay", {-150, -250}, Tint::Blue, {180, 88});
+  WideButton(e, window, "Home", "Home", {150, -250}, Tint::Orange, {180, 88});
+  // Share, between Replay and Home, clear of the title ribbon: a screenshot of this
+  // window with the highest level won, taken once the frame is drawn.
+  const float shareSize = 84;
+  auto* shareButton = IconButton(e, window, "Share", "ui_button_round", {0, -250}, shareSize);
   Icon(e, shareButton, "Glyph", "ui_share", {0, 0}, {shareSize, shareSize});
   auto* share = shareButton->AddComponent<ShareScreenShot>();
   share->unlockLevelKey = StoredKeys::UnlockLevel;

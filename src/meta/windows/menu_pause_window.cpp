@@ -12,10 +12,10 @@
 using namespace window_kit;
 
 engine::GameObject* BuildMenuPause(engine::Engine& e, engine::GameObject* canvas, InitScript& profile) {
-  constexpr float kHeight = 640;
+  constexpr float kHeight = 540;  // no empty band under the switches
   auto* window = Window(e, canvas, "MenuPause", "Paused", kHeight);
-  WideButton(e, window, "Play", "Continue", {0, 160}, Tint::Green, {320, 96});
-  WideButton(e, window, "Home", "Leave level", {0, 35}, Tint::Orange, {320, 96});
+  WideButton(e, window, "Play", "Continue", {0, 125}, Tint::Green, {320, 96});
+  WideButton(e, window, "Home", "Leave level", {0, 5}, Tint::Orange, {320, 96});
   struct Switch {
     const char* button;
     const char* sprite;
@@ -26,12 +26,12 @@ engine::GameObject* BuildMenuPause(engine::Engine& e, engine::GameObject* canvas
   constexpr float kRound = 120;
   for (const Switch& s : {Switch{"SoundOff", "ui_sound", "soundOff_Pause", -150, &profile.soundOff_Pause},
                           Switch{"MusicOff", "ui_music", "musicOff_Pause", 0, &profile.musicOff_Pause}}) {
-    auto* button = IconButton(e, window, s.button, s.sprite, {s.x, -140}, kRound);
+    auto* button = IconButton(e, window, s.button, s.sprite, {s.x, -150}, kRound);
     auto* marker = Icon(e, button, s.marker, "ui_off", {0, 0}, {kRound, kRound})->gameObject();
     marker->SetActive(false);
     *s.ref = marker;
   }
-  auto* info = IconButton(e, window, "Info", "ui_button_round", {150, -140}, kRound);
+  auto* info = IconButton(e, window, "Info", "ui_button_round", {150, -150}, kRound);
   Label(e, info, "Text", "?", {0, 3}, 64, {kRound, 90});
   OnClick(info, [] {
     window_sounds::Click();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "meta/init_script.h"
+#include "meta/profile_bar.h"
 #include "meta/level_flow.h"
 #include "meta/windows/animation_manager.h"
 #include "meta/windows/window_animation.h"
@@ -75,6 +76,7 @@ engine::GameObject* BuildPreFailed(engine::Engine& e, engine::GameObject* canvas
   auto* window = Window(e, canvas, "PreFailed", "Out of moves!", kHeight);
   window->GetComponent<AnimationManager>()->showLength = 0;
   window->AddComponent<WindowAnimation>()->clip = BannerFailed();
+  BuildGemBalance(e, window, {0, GemPlateY(kHeight)});  // what the player can spend
   // What the continue gives: the limit's picture and "+5 moves" or "+30 seconds".
   auto* limitIcon = Icon(e, window, "Icon", "boost_ExtraMoves", {-172, 228}, {76, 76});
   auto* offer = Label(e, window, "Offer", "", {42, 228}, 44, {320, 80});

@@ -4,6 +4,7 @@
 // score to reach. Two icons stand side by side; a single one is centred.
 #include "platform/component.h"
 #include "platform/game_object.h"
+#include "platform/math.h"
 #include "platform/ref.h"
 
 class PrePlay : public engine::Component {
@@ -25,3 +26,11 @@ class PrePlay : public engine::Component {
  private:
   engine::GameObject* Icon(int n) const;
 };
+
+namespace engine {
+class Engine;
+}
+
+/// The goal group "Targets" (with "Ingr", "Blocks" and "ScoreTarget") at `at`
+/// under `window`, and the PrePlay on the window that fills it each time the window opens.
+PrePlay* BuildGoalIcons(engine::Engine& e, engine::GameObject* window, engine::Vector2 at);

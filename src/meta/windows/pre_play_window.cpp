@@ -84,7 +84,8 @@ void PrePlay::InitTargets() {
     }
   }
 
-  if (goals.TargetBlocks > 0) {
+  // A score level's block layers are only in the way: its goal is the score.
+  if (goals.TargetBlocks > 0 && goals.target != Target::SCORE) {
     SetShown(blocksObject, true);
   } else if (counts[0] == 0 && counts[1] == 0) {
     SetShown(ingrObject, false);
@@ -111,14 +112,10 @@ void PrePlay::InitTargets() {
   }
 }
 
-engine::GameObject* BuildPrePlay(engine::Engine& e, engine::GameObject* canvas, InitScript& profile) {
-  auto* window = Window(e, canvas, "PrePlay", "Level", 440);
-  window->GetComponent<AnimationManager>()->showLength = 1.8f;
-  Label(e, window, "Goal", "Goal", {0, 112}, 34, {420, 50});
-
+PrePlay* BuildGoalIcons(engine::Engine& e, engine::GameObject* window, engine::Vector2 at) {
   // The goal: pieces or ingredients to collect (two icons), blocks to clear, or a score.
   auto* targets = e.CreateObject("Targets", window);
-  targets->transform().localPosition = {0, 25, 0};
+  targets->transform().localPosition = {at.x, at.y, 0};
   auto goalIcon = [&e](engine::GameObject* parent, const std::string& name, const char* sprite, float x) {
     auto* icon = window_kit::Icon(e, parent, name, sprite, {x, 12}, {PrePlay::kIconSize, PrePlay::kIconSize});
     Label(e, icon->gameObject(), "Count", "", {0, -62}, 32, {110, 40});
@@ -133,14 +130,25 @@ engine::GameObject* BuildPrePlay(engine::Engine& e, engine::GameObject* canvas, 
   window_kit::Icon(e, score, "Star", "ui_star_full", {-80, 0}, {70, 70});
   Label(e, score, "Count", "", {40, 0}, 44, {200, 60});
 
-  auto* goal = Label(e, window, "TargetDescription1", "", {0, -110}, 34, {440, 90});
-  auto* text = window->AddComponent<LevelGoalText>();
-  text->levelLabel = window->transform().Find("Title")->GetComponent<engine::TextLabel>();
-  text->goalLabel = goal;
   auto* prePlay = window->AddComponent<PrePlay>();
   prePlay->ingrObject = ingr;
   prePlay->blocksObject = blocks;
   prePlay->scoreTargetObject = score;
+  return prePlay;
+}
+
+engine::GameObject* BuildPrePlay(engine::Engine& e, engine::GameObject* canvas, InitScript& profile) {
+  auto* window = Window(e, canvas, "PrePlay", "Level", 440);
+  window->GetComponent<AnimationManager>()->showLength = 1.8f;
+  Label(e, window, "Goal", "Goal", {0, 112}, 34, {420, 50});
+  BuildGoalIcons(e, window, {0, 25});
+
+  // Under the icons, what to do with them (the icons give the numbers).
+  auto* goal = Label(e, window, "TargetDescription1", "", {0, -110}, 34, {440, 90});
+  auto* text = window->AddComponent<LevelGoalText>();
+  text->levelLabel = window->transform().Find("Title")->GetComponent<engine::TextLabel>();
+  text->goalLabel = goal;
+  text->besideIcons = true;
   profile.preplay = window;
   return window;
 }

@@ -182,7 +182,7 @@ void AchievementsOverlay::Open(bool leaderboard) {
     for (const Row& row : kRows) {
       const bool done = store.GetInt(StoredKeys::Achievement(ids.AchievementForLevel(row.level)), 0) >= 100;
       if (!text.empty()) text += '\n';
-      text += std::string(done ? "[x] " : "[  ] ") + row.title + " - level " + std::to_string(row.level);
+      text += std::string(done ? "\u2714 " : "\u25CB ") + row.title + ", level " + std::to_string(row.level);
     }
   }
   if (title) title->text = leaderboard ? "Leaderboard" : "Achievements";
@@ -285,6 +285,7 @@ void BuildServiceOverlays(engine::Engine& e, engine::GameObject* canvas) {
     CloseButton(e, window, kHeight);
     overlay->title = window->transform().Find("Title")->GetComponent<engine::TextLabel>();
     overlay->lines = Label(e, window, "Lines", "", {0, 10}, 32, {440, 400});
+    overlay->lines->shrinkToFit = true;  // the longest row stays inside the frame
     Label(e, window, "Note", "Kept on this device", {0, -240}, 26, {440, 50});
     engine::ObjRef self = window;
     if (auto* gs = dynamic_cast<OfflineGameServices*>(services.gameServices.get()))

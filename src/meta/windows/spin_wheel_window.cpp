@@ -3,6 +3,7 @@
 // round button that opens it.
 #include "meta/fortune_wheel.h"
 #include "meta/init_script.h"
+#include "meta/profile_bar.h"
 #include "meta/windows/window_builders.h"
 #include "meta/windows/window_kit.h"
 #include "platform/engine.h"
@@ -17,6 +18,7 @@ engine::GameObject* BuildSpinWheel(engine::Engine& e, engine::GameObject* canvas
   constexpr engine::Vector2 kCentre = {0, 70};
   auto* window = Window(e, canvas, "SpinWheel", "Lucky Wheel", kHeight);
   CloseButton(e, window, kHeight);
+  BuildGemBalance(e, window, {0, GemPlateY(kHeight)});  // what the player can spend
   auto* wheel = window->AddComponent<FortuneWheelManager>();
   wheel->profile = &profile;
 
@@ -42,6 +44,7 @@ engine::GameObject* BuildSpinWheel(engine::Engine& e, engine::GameObject* canvas
     if (wheel) wheel->TurnWheel();
   });
   wheel->priceButton = button->GetComponent<engine::Button>();
+  DimsWhenOff(button);  // greyed while the wheel turns and the button ignores taps
   if (auto* text = button->transform().Find("Text")) wheel->priceButtonText = text->GetComponent<engine::TextLabel>();
   wheel->coins = Icon(e, button, "Gem", "ui_gem", {52, 2}, {50, 50})->gameObject();
   wheel->coins->SetActive(false);

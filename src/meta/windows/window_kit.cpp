@@ -32,7 +32,27 @@ const char* ButtonSprite(Tint tint) {
   return "ui_button_green";
 }
 
+/// Follows its Button's interactable flag each frame, after the game has set it.
+class OffLook : public engine::Component {
+ public:
+  static constexpr engine::Color kOff = {0.55f, 0.55f, 0.6f, 0.8f};
+  void LateUpdate() override {
+    auto* button = gameObject()->GetComponent<engine::Button>();
+    if (!button) return;
+    const engine::Color tint = button->interactable ? engine::Color::White() : kOff;
+    if (auto* face = gameObject()->GetComponent<engine::Image>()) face->color = tint;
+    for (engine::GameObject* child : gameObject()->children()) {
+      if (auto* image = child->GetComponent<engine::Image>()) image->color = tint;
+      if (auto* label = child->GetComponent<engine::TextLabel>()) label->color = tint;
+    }
+  }
+};
+
 }  // namespace
+
+void DimsWhenOff(engine::GameObject* button) {
+  if (button && !button->GetComponent<OffLook>()) button->AddComponent<OffLook>();
+}
 
 // The Button goes on last, so it is the element a tap on the object finds.
 engine::GameObject* Pressable(engine::GameObject* o, engine::Vector2 size, std::string_view message) {

@@ -44,6 +44,9 @@ engine::GameObject* Window(engine::Engine& e, engine::GameObject* canvas, std::s
 /// The y of the panel's top edge for a window of `height` (content starts below about top − 90).
 constexpr float PanelTop(float height) { return height / 2; }
 
+/// The y of a window's gem plate (BuildGemBalance): just above its title ribbon.
+constexpr float GemPlateY(float height) { return PanelTop(height) + 76; }
+
 /// The window a part belongs to: the nearest object from `part` up that carries an AnimationManager.
 engine::GameObject* WindowOf(engine::GameObject* part);
 
@@ -67,6 +70,10 @@ engine::GameObject* CloseButton(engine::Engine& e, engine::GameObject* window, f
 /// name) to its window. Pictures and labels under `o` must not take the pointer
 /// (Icon and Label never do).
 engine::GameObject* Pressable(engine::GameObject* o, engine::Vector2 size, std::string_view message = {});
+
+/// Draws `button`'s face and its text greyed while its Button does not react,
+/// so a button that ignores taps looks it.
+void DimsWhenOff(engine::GameObject* button);
 
 /// Makes clicking `button` do `action` instead of sending its message.
 void OnClick(engine::GameObject* button, std::function<void()> action);

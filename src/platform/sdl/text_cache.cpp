@@ -82,6 +82,13 @@ void TextCache::BeginFrame(uint64_t frame) {
   }
 }
 
+float TextCache::LineWidth(std::string_view text, int pixelSize) {
+  TTF_Font* font = fontPath_.empty() || pixelSize <= 0 ? nullptr : Font(pixelSize, 0);
+  int w = 0, h = 0;
+  if (!font || text.empty() || TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h) != 0) return 0;
+  return static_cast<float>(w);
+}
+
 TTF_Font* TextCache::Font(int pixelSize, int outlinePixels) {
   auto [it, added] = fonts_.try_emplace({pixelSize, outlinePixels}, nullptr);
   if (added) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/math.h"
@@ -41,6 +42,8 @@ class TextCache {
   /// The colours' alpha is applied when drawing, not here. `outlinePixels` 0: no outline.
   const TextTexture* Get(const std::string& text, int pixelSize, Color color, Color outlineColor,
                          int outlinePixels);
+  /// The width in pixels of one line of `text` at `pixelSize` (0 without a font).
+  float LineWidth(std::string_view text, int pixelSize);
   bool hasFont() const { return !fontPath_.empty(); }
   size_t size() const { return entries_.size(); }
 

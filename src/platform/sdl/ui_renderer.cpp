@@ -8,6 +8,7 @@
 #include "platform/sdl/sdl_color.h"
 #include "platform/sdl/sprite_cache.h"
 #include "platform/sdl/text_cache.h"
+#include "platform/text_wrap.h"
 #include "platform/ui.h"
 
 namespace engine {
@@ -94,7 +95,12 @@ void UiRenderer::RecordLabel(const TextLabel& label, Vector2 screen, DrawList& o
   if (stretch <= 0) return;
   const bool outlined = label.outlineColor.a > 0;
   const int outlinePx = outlined ? std::max(1, static_cast<int>(std::lround(px / 14.0))) : 0;
-  const TextTexture* t = text_.Get(label.text, px, label.color, label.outlineColor, outlinePx);
+  // A wrapping label breaks its lines to the box's width, in the pixels the text is rendered at.
+  const std::string wrapped =
+      label.wrap ? WrapLines(label.text, rect.w / stretch - 2.0f * static_cast<float>(outlinePx),
+                             [this, px](std::string_view line) { return text_.LineWidth(line, px); })
+                 : std::string();
+  const TextTexture* t = text_.Get(label.wrap ? wrapped : label.text, px, label.color, label.outlineColor, outlinePx);
   if (!t) return;
   float w = static_cast<float>(t->width) * stretch, h = static_cast<float>(t->height) * stretch;
   if (label.shrinkToFit && w > rect.w && w > 0) {
