@@ -1,7 +1,6 @@
 // The shop windows and their parts: the object tree the window controller and
 // the script driver look up, the booster shop's offers and purchases, the life
 // shop's opening and the offline leaderboard slot.
-#include "support/profile_edit.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +19,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/ui.h"
+#include "support/profile_edit.h"
 #include "support/test_support.h"
 
 namespace {
@@ -181,7 +181,7 @@ TEST_F(ShopWindowsTest, TheMapTheShopsTheContinueOfferAndTheWheelShowTheGemBalan
     const engine::Rect r = count->GetComponent<engine::TextLabel>()->ScreenRect(screen);
     EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= screen.x && r.y + r.h <= screen.y) << holder->name;
   };
-  InitScript::Gems = 37;
+  EditProfile([](::Profile& p) { p.gems = 37; });
   RunFrames(1);
   expectBalance(E().Find("ProfileBar"), "37");
   for (engine::ObjRef InitScript::*window :
@@ -191,10 +191,10 @@ TEST_F(ShopWindowsTest, TheMapTheShopsTheContinueOfferAndTheWheelShowTheGemBalan
     w->SetActive(true);
     RunFrames(1);
     expectBalance(w, "37");
-    InitScript::Gems = 512;
+    EditProfile([](::Profile& p) { p.gems = 512; });
     RunFrames(1);
     expectBalance(w, "512");
-    InitScript::Gems = 37;
+    EditProfile([](::Profile& p) { p.gems = 37; });
     w->SetActive(false);
   }
 }
