@@ -2,8 +2,6 @@
 
 #include <emscripten.h>
 
-#include <SDL_hints.h>
-
 #include <cstdlib>
 
 #include "platform/engine.h"
@@ -107,7 +105,7 @@ std::unique_ptr<WebBackend> WebBackend::Create(const WindowSettings& settings, s
   setenv("SDL_RENDER_DRIVER", "opengles2", 0);
   // SDL would hand the browser its turn at each present as well (an empty timeout, so one
   // unwinding of the stack more per frame); the animation frame is the game's only wait.
-  SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
+  setenv("SDL_EMSCRIPTEN_ASYNCIFY", "0", 1);
   plumtuck_keep_drawing_buffer();
   WindowSettings page = settings;
   // The page's style sizes the canvas to fill it. SDL takes that size, and keeps following
