@@ -10,7 +10,7 @@ window_pkgs=(xvfb xauth xdotool imagemagick)
 fuzz_pkgs=(clang-14 libclang-rt-14-dev llvm-14)
 # The browser build (emscripten, acorn for its optimising link, tcl for sqlite3's amalgamation,
 # dpkg-dev for apt-get source) and the browser its tests drive.
-web_pkgs=(emscripten node-acorn tcl dpkg-dev python3 imagemagick)
+web_pkgs=(emscripten node-acorn tcl dpkg-dev python3 vorbis-tools fonttools)
 browser_pkgs=(chromium)
 
 want=("${build_pkgs[@]}")

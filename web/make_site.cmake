@@ -1,26 +1,31 @@
-# Puts the site together: cmake -DSITE=.. -DWEB=.. -DGAME=.. -DSPRITES=.. -P make_site.cmake
+# Puts the site together:
+#   cmake -DSITE=.. -DWEB=.. -DGAME=.. -DPACKAGES=.. -DICONS=.. -P make_site.cmake
+# GAME holds the game (plumtuck.js, .wasm, and .data with what every screen needs), PACKAGES
+# the sprites of each density, ICONS the icons the art generator drew.
 file(MAKE_DIRECTORY ${SITE})
+set(kept index.html plumtuck.js plumtuck.wasm plumtuck.data manifest.webmanifest icon-192.png icon-512.png)
 foreach(f plumtuck.js plumtuck.wasm plumtuck.data)
   file(COPY_FILE ${GAME}/${f} ${SITE}/${f} ONLY_IF_DIFFERENT)
+endforeach()
+foreach(d 1x 2x)
+  foreach(f sprites-${d}.data sprites-${d}.js)
+    file(COPY_FILE ${PACKAGES}/${f} ${SITE}/${f} ONLY_IF_DIFFERENT)
+    list(APPEND kept ${f})
+  endforeach()
 endforeach()
 foreach(f index.html manifest.webmanifest)
   file(COPY_FILE ${WEB}/${f} ${SITE}/${f} ONLY_IF_DIFFERENT)
 endforeach()
-# The home-screen icons: the heart piece, as the art generator drew it, on the game's plum.
+# The home-screen icons.
 foreach(size 192 512)
-  if(NOT EXISTS ${SITE}/icon-${size}.png OR ${SPRITES}/2x/item_0.png IS_NEWER_THAN ${SITE}/icon-${size}.png)
-    math(EXPR inner "${size} * 3 / 4")
-    execute_process(COMMAND convert ${SPRITES}/2x/item_0.png -resize ${inner}x${inner} -background "#3b2a5c"
-                            -gravity center -extent ${size}x${size} ${SITE}/icon-${size}.png
-                    RESULT_VARIABLE failed)
-    if(failed)
-      message(FATAL_ERROR "Could not make the icon icon-${size}.png (ImageMagick's convert)")
-    endif()
+  if(NOT EXISTS ${ICONS}/${size}x${size}/apps/plumtuck.png)
+    message(FATAL_ERROR "No ${size}x${size} icon in ${ICONS} (the art generator's --icons)")
   endif()
+  file(COPY_FILE ${ICONS}/${size}x${size}/apps/plumtuck.png ${SITE}/icon-${size}.png ONLY_IF_DIFFERENT)
 endforeach()
 # The offline copy's version changes with anything it keeps.
 set(stamp "")
-foreach(f index.html plumtuck.js plumtuck.wasm plumtuck.data manifest.webmanifest)
+foreach(f ${kept})
   file(SHA1 ${SITE}/${f} h)
   string(APPEND stamp ${h})
 endforeach()

@@ -33,6 +33,7 @@ Module.preRun.push(function () {
       if (again) { again = false; Module.plumtuckSyncData(); return; }
       var callbacks = waiting;
       waiting = [];
+      Module.plumtuckWriteBacks = (Module.plumtuckWriteBacks || 0) + 1;  // for tests
       callbacks.forEach(function (f) { f(err); });
       if (Module.onDataSaved) Module.onDataSaved(err);
     });

@@ -8,6 +8,7 @@ import {chromium} from 'playwright-core';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 
@@ -42,12 +43,13 @@ function findChromium() {
   }
   throw new Error('no chromium on PATH (set PLUMTUCK_CHROMIUM)');
 }
-const browser = await chromium.launch({
-  executablePath: findChromium(),
-  // WebGL on the CPU; no calls home from a machine with no network.
-  args: ['--use-gl=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--disable-quic',
-         '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
+// WebGL and the page's compositing on the CPU, through ANGLE (as a phone's browser does on its
+// GPU: the canvas is composited as it is, not read back); no calls home from a machine with
+// no network.
+const browserArgs = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
+                     '--disable-quic', '--no-first-run', '--disable-background-networking',
+                     '--disable-component-update', '--disable-sync'];
+const browser = await chromium.launch({executablePath: findChromium(), args: browserArgs});
 
 const phones = [
   {name: '390x844', viewport: {width: 390, height: 844}, deviceScaleFactor: 3},
@@ -92,8 +94,35 @@ async function finished(page, seconds) {
   }
 }
 
+// A browser of its own on the profile folder `dir` (the shared browser's contexts keep
+// nothing once closed), at the phone's size.
+async function launchProfile(dir, phone) {
+  return chromium.launchPersistentContext(dir, {
+    executablePath: findChromium(), args: browserArgs, viewport: phone.viewport,
+    deviceScaleFactor: phone.deviceScaleFactor, hasTouch: true, isMobile: true});
+}
+
+// Kills the browser running on the profile folder `dir` outright (SIGKILL: nothing of it
+// runs on the way out), found by its command line.
+function killProfile(dir) {
+  let killed = 0;
+  for (const pid of fs.readdirSync('/proc').filter(n => /^\d+$/.test(n))) {
+    let cmd = '';
+    try { cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8'); } catch { continue; }
+    const args = cmd.split('\0');
+    if (args.includes(`--user-data-dir=${dir}`) && !args.some(a => a.startsWith('--type='))) {
+      process.kill(Number(pid), 'SIGKILL');
+      killed++;
+    }
+  }
+  if (killed !== 1) throw new Error(`found ${killed} browsers on ${dir} to kill`);
+}
+
+// PLUMTUCK_WEB_TESTS=REGEX runs only the tests whose names match.
+const only = process.env.PLUMTUCK_WEB_TESTS ? new RegExp(process.env.PLUMTUCK_WEB_TESTS) : null;
 const tests = [];
-const test = (name, fn) => tests.push({name, fn});
+// `once`: a test of the browser's storage rather than of the screen, played at the first size only.
+const test = (name, fn, once = false) => { if (!only || only.test(name)) tests.push({name, fn, once}); };
 
 // The cover, then the start screen, drawn; a finger's tap on Play reaches the map.
 test('start screen and a tap on Play', async (context, phone) => {
@@ -108,24 +137,60 @@ test('start screen and a tap on Play', async (context, phone) => {
   await finished(page, 60);
 });
 
-// A level is opened, a swap is played and the board settles; the tab is killed while the game
-// runs on (no quit, no exit, no page events), and the game opened again has the life spent on
-// the level still spent.
-test('a level played, progress kept when the tab is killed', async (context, phone) => {
+// A level is opened, a swap is played and the board settles.
+test('a level played by touch until the board settles', async (context, phone) => {
   const page = await open(context, '?script=tests/play_level.script');
   await lineMatching(page, /"state":"Playing"/, 90);
   await page.screenshot({path: path.join(shots, `${phone.name}-board.png`)});
   await lineMatching(page, /"Score":[1-9]/, 90);
   await page.screenshot({path: path.join(shots, `${phone.name}-settled.png`)});
-  await page.waitForTimeout(1000);  // IndexedDB's write-back is asynchronous
-  // The tab's process is killed (nothing of the page runs on the way out), then the game is
-  // opened again in the same browser profile.
-  const cdp = await context.newCDPSession(page);
-  cdp.send('Page.crash').catch(() => { /* the page is gone before it answers */ });
-  await page.waitForEvent('crash', {timeout: 10000});
-  const again = await open(context, '?script=tests/after_reload.script');
-  await finished(again, 90);
 });
+
+// The whole browser killed right after a save, in a profile of its own: the life spent on
+// opening level 1 is found again by the browser started anew. The first write-back of the
+// store (the game's first frame) is over before that save, so only the save's own write-back
+// can have kept it.
+test('progress kept when the browser is killed right after a save', async (context, phone) => {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'plumtuck-profile-'));
+  let first = null, again = null;
+  try {
+    first = await launchProfile(profile, phone);
+    const page = await open(first, '?script=tests/kill_after_save.script');
+    await lineMatching(page, /"Lifes":5/, 90);  // on the map, before the level is opened
+    if (!(await page.evaluate(() => window.Module.plumtuckWriteBacks >= 1)))
+      throw new Error('the store was not written back at the game\'s start');
+    await lineMatching(page, /"state":"Playing".*"Lifes":4/, 90);  // the life spent, and shown
+    killProfile(profile);
+    first = null;
+    again = await launchProfile(profile, phone);
+    const reopened = await open(again, '?script=tests/after_reload.script');
+    try {
+      await finished(reopened, 90);
+    } catch (e) {
+      for (const l of reopened.lines.slice(-10)) log('     | ' + l);
+      throw e;
+    }
+  } finally {
+    for (const c of [first, again]) if (c) await c.close().catch(() => {});
+    fs.rmSync(profile, {recursive: true, force: true, maxRetries: 5});
+  }
+}, true);
+
+// Loaded once with its offline copy, then with no network at all: the page comes from the
+// copy and a level is played (the script is in the address, as a data: URL).
+test('plays offline after its first load', async (context) => {
+  const page = await open(context, '');
+  // The worker is active (its installation, which keeps the copy, is over) and runs the page.
+  await page.waitForFunction(() => navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller !== null),
+                             null, {timeout: 60000, polling: 500});
+  await context.setOffline(true);
+  const script = fs.readFileSync(path.join(here, 'offline.script'), 'utf8');
+  await page.goto(base + '?script=' + encodeURIComponent('data:text/plain,' + encodeURIComponent(script)));
+  await finished(page, 120);
+  // A file the offline copy does not keep is out of reach.
+  if (await page.evaluate(() => fetch('tests/tap_play.script').then(() => true, () => false)))
+    throw new Error('the network was still there');
+}, true);
 
 // Escape and the browser's back button close a window, as the phone's back key does.
 test('the back key closes a window', async (context) => {
@@ -141,6 +206,7 @@ const PLAY_Y = Number(process.env.PLUMTUCK_PLAY_Y || 0.60);
 let failed = 0;
 for (const phone of phones) {
   for (const t of tests) {
+    if (t.once && phone !== phones[0]) continue;
     const context = await browser.newContext({viewport: phone.viewport, deviceScaleFactor: phone.deviceScaleFactor,
                                               hasTouch: true, isMobile: true});
     const started = Date.now();

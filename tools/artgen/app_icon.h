@@ -6,8 +6,8 @@
 
 namespace artgen {
 
-// Icon sizes in pixels, the hicolor theme's usual ones.
-inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
+// Icon sizes in pixels: the hicolor theme's usual ones, and 192 for a phone's home screen.
+inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 192, 256, 512};
 
 // Writes DIR/<N>x<N>/apps/plumtuck.png for every size (the layout of an icon
 // theme, so the folder installs as it is); false, with the reason in `error`.

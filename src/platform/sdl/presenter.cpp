@@ -26,12 +26,13 @@ bool HasWord(const char* list, std::string_view word) {
 
 }  // namespace
 
-Presenter Presenter::Choose(SDL_Window* window, SDL_Renderer* renderer, bool gpu) {
+Presenter Presenter::Choose(SDL_Window* window, SDL_Renderer* renderer, bool gpu, bool keptBuffer) {
   SDL_RendererInfo info;
   if (!window || !renderer || SDL_GetRendererInfo(renderer, &info) != 0) return {Way::Whole, window, renderer};
   const std::string_view name = info.name ? info.name : "";
   // A software renderer made for the window draws into the window's surface.
   if (name == "software") return {Way::WindowSurface, window, renderer};
+  if (keptBuffer) return {Way::KeptBuffer, window, renderer};
 #if defined(SDL_VIDEO_DRIVER_X11)
   const char* driver = SDL_GetCurrentVideoDriver();
   if (name == "opengl" && !gpu && driver && std::strcmp(driver, "x11") == 0) {
@@ -61,6 +62,7 @@ std::string Presenter::name() const {
   switch (way_) {
     case Way::WindowSurface: return "the window's surface, changed parts only";
     case Way::GlxSubBuffer: return "copies of the back buffer's changed parts";
+    case Way::KeptBuffer: return "a kept drawing buffer, changed parts drawn";
     case Way::Whole: break;
   }
   return "whole frames";
@@ -78,7 +80,8 @@ void Presenter::PresentWhole(int w, int h) const {
 
 void Presenter::PresentParts(const PixelRect* parts, size_t n, int w, int h) const {
   switch (way_) {
-    case Way::Whole: SDL_RenderPresent(renderer_); return;
+    case Way::Whole:
+    case Way::KeptBuffer: SDL_RenderPresent(renderer_); return;
     case Way::WindowSurface: {
       SDL_RenderFlush(renderer_);
       std::vector<SDL_Rect> rects;

@@ -6,6 +6,8 @@
 //  - OpenGL on an X display through Mesa without a GPU (llvmpipe) can copy
 //    parts of its back buffer to the window (GLX_MESA_copy_sub_buffer) instead
 //    of swapping it; the back buffer then always holds the last frame.
+//  - A drawing buffer that keeps its picture after it is shown (a browser's canvas made to
+//    preserve it) is drawn in parts and shown whole.
 //  - Anything else swaps the whole frame, and each frame is drawn whole.
 #include <cstddef>
 #include <string>
@@ -19,13 +21,14 @@ namespace engine {
 
 class Presenter {
  public:
-  enum class Way { Whole, WindowSurface, GlxSubBuffer };
+  enum class Way { Whole, WindowSurface, GlxSubBuffer, KeptBuffer };
 
   Presenter() = default;  // presents nothing until chosen
 
   /// The way to present for this window and renderer; `gpu`: whether the machine has one
-  /// (with a GPU, OpenGL keeps swapping its buffers, in step with the display).
-  static Presenter Choose(SDL_Window* window, SDL_Renderer* renderer, bool gpu);
+  /// (with a GPU, OpenGL keeps swapping its buffers, in step with the display); `keptBuffer`:
+  /// whether the renderer's drawing buffer keeps the last frame once shown.
+  static Presenter Choose(SDL_Window* window, SDL_Renderer* renderer, bool gpu, bool keptBuffer = false);
 
   Way way() const { return way_; }
   /// Whether the window keeps the last frame, so that a frame can be drawn and shown in parts.

@@ -147,7 +147,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowSettings& settings, s
   b->scene_ = std::make_unique<SceneRenderer>(*b->sprites_);
   b->ui_ = std::make_unique<UiRenderer>(*b->sprites_, *b->text_);
   b->still_ = std::make_unique<StillLayer>(b->renderer_);
-  b->presenter_ = Presenter::Choose(b->window_, b->renderer_, GpuPresent());
+  b->presenter_ = Presenter::Choose(b->window_, b->renderer_, GpuPresent(), settings.keepsDrawing);
   // SDL's software renderer puts copies on whole pixels by cutting; others sample between them.
   const bool softwareRenderer = b->rendererName() == "software";
   b->snap_ = softwareRenderer ? PixelSnap::Truncate : PixelSnap::Round;

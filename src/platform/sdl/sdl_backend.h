@@ -45,6 +45,9 @@ struct WindowSettings {
   /// asked for by name in SDL_VIDEODRIVER. Off for screenshots and benchmarks, which draw
   /// on those drivers on purpose.
   bool needsDisplay = false;
+  /// The window's drawing buffer keeps the last frame after it is shown (a browser canvas
+  /// made with preserveDrawingBuffer), so a frame can be drawn in parts and shown whole.
+  bool keepsDrawing = false;
 };
 
 class SdlBackend : public Backend {

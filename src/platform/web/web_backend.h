@@ -2,7 +2,8 @@
 // The browser's back end: the SDL window's drawing, text, sound and input, run inside a
 // page. The frame waits for the browser's animation frame, the page's visibility is the app's
 // pause, the canvas follows the page's size and pixel ratio, and the data folder (kept in the
-// browser's IndexedDB by the page) is written back after every save of the store.
+// browser's IndexedDB by the page) is written back after every save of the store, before the
+// frame that saved is shown.
 #include <memory>
 #include <string>
 
@@ -20,7 +21,7 @@ class WebBackend : public Backend {
   /// Hands the browser its turn (the animation frame), then reads the page's events.
   bool PollEvents(Engine& engine) override;
   Vector2 ScreenSize() const override { return window_->ScreenSize(); }
-  /// Draws, then sends what the store flushed this frame on to IndexedDB.
+  /// Waits until what the store flushed this frame is in IndexedDB, then draws.
   void Draw(Engine& engine) override;
   /// Nothing ahead: the page has no worker threads, and its pictures are already in memory.
   void PrefetchSprites(const std::vector<std::string>&) override {}

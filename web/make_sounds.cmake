@@ -1,0 +1,17 @@
+# The page's sounds: cmake -DFROM=.. -DTO=.. -DOGGENC=.. -P make_sounds.cmake
+# Each WAV of FROM becomes an Ogg Vorbis file of the same name in TO; Ogg files are copied.
+file(REMOVE_RECURSE ${TO})
+file(MAKE_DIRECTORY ${TO})
+file(GLOB sounds ${FROM}/*.wav ${FROM}/*.ogg)
+foreach(f ${sounds})
+  get_filename_component(name ${f} NAME_WE)
+  get_filename_component(ext ${f} EXT)
+  if(ext STREQUAL ".ogg")
+    file(COPY_FILE ${f} ${TO}/${name}.ogg)
+  else()
+    execute_process(COMMAND ${OGGENC} --quiet -q 3 -o ${TO}/${name}.ogg ${f} RESULT_VARIABLE failed)
+    if(failed)
+      message(FATAL_ERROR "Could not encode the sound ${f} (oggenc)")
+    endif()
+  endif()
+endforeach()
