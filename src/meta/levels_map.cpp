@@ -353,6 +353,7 @@ LevelsMap* BuildLevelsMap(engine::Engine& e, engine::GameObject* parent, int lev
   auto* canvasObject = e.CreateObject("MapCanvas", parent);
   auto* canvas = canvasObject->AddComponent<engine::Canvas>();
   canvas->sortingOrder = 1;
+  canvas->scrolls = true;
   map->canvas = canvas;
   for (int n = 1; n <= levels; ++n) {
     auto* o = e.CreateObject("Level" + std::to_string(n), canvasObject);

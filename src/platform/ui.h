@@ -17,6 +17,9 @@ class Canvas : public Component {
   int sortingOrder = 0;
   /// Whether its elements take the pointer (switched off and on by the game).
   bool receivesInput = true;
+  /// Its content moves with a scrolling view (the map's buttons): it may run off the
+  /// screen's top and bottom, never off its sides.
+  bool scrolls = false;
   /// Pixels per canvas unit for a screen (matches the reference height).
   float ScaleFor(Vector2 screen) const { return screen.y / referenceResolution.y; }
 };
