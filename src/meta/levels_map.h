@@ -19,6 +19,7 @@ class Engine;
 class GameObject;
 class Image;
 class TextLabel;
+class UiElement;
 }  // namespace engine
 class MapCamera;
 
@@ -70,9 +71,15 @@ class MapLevel : public engine::Component {
   void OnDisable() override;
   void Click();
   float scale() const { return scale_; }
+  /// Hidden (not drawn, not tapped) while it passes under one of the map's fixed controls,
+  /// so a control never stands over a level button as the map scrolls; shown again after.
+  void SetClipped(bool clipped);
+  bool clipped() const { return clipped_; }
 
  private:
   float scale_ = 1;
+  bool clipped_ = false;
+  std::vector<engine::Ref<engine::UiElement>> hidden_;  // the parts it switched off, to switch on again
 };
 
 class LevelsMap : public engine::Component {
@@ -126,6 +133,7 @@ class LevelsMap : public engine::Component {
  private:
   void PlaceCharacter(MapLevel* level);
   void Reached(MapLevel* level);
+  void ClipUnderControls(engine::Vector2 screen);
   static std::shared_ptr<IMapProgressManager> progress_;
 };
 

@@ -181,10 +181,16 @@ void BuildStartScreen(engine::Engine& e) {
   // The sky: bands from a deep plum at the bottom to a warm rose at the top, wide enough for
   // any phone's shape.
   constexpr int kBands = 8;
+  constexpr float kSpare = 800;  // canvas units beyond the safe area's top and bottom
   for (int i = 0; i < kBands; ++i) {
     const float t = static_cast<float>(i) / (kBands - 1);
-    const float y = -640 + 1280.0f * (static_cast<float>(i) + 0.5f) / kBands;
-    Panel(e, canvas, "Background", {0, y}, {1400, 1280.0f / kBands + 2},
+    float y = -640 + 1280.0f * (static_cast<float>(i) + 0.5f) / kBands, h = 1280.0f / kBands + 2;
+    // The lowest and highest bands reach on past the safe area, over a tall phone's spare height.
+    if (i == 0 || i == kBands - 1) {
+      y += (i == 0 ? -1.0f : 1.0f) * kSpare / 2;
+      h += kSpare;
+    }
+    Panel(e, canvas, "Background", {0, y}, {1400, h},
           {0.24f + 0.5f * t, 0.11f + 0.22f * t, 0.36f + 0.16f * t, 1});
   }
 
@@ -238,7 +244,7 @@ void BuildStartScreen(engine::Engine& e) {
   // The loading screen: over everything, so nothing under it can be tapped while the game loads.
   auto* loading = e.CreateObject("Loading", canvas, false);
   auto* shade = loading->AddComponent<engine::Image>();
-  shade->size = {1400, 1400};
+  shade->size = {2800, 2800};
   shade->color = {0.1f, 0.05f, 0.16f, 0.96f};
   Panel(e, loading, "BarBack", {0, 0}, {480, 44}, {0.05f, 0.02f, 0.1f, 1});
   engine::Image* bar = Panel(e, loading, "Bar", {0, 0}, {468, 32}, {0.98f, 0.78f, 0.3f, 1});
@@ -249,7 +255,7 @@ void BuildStartScreen(engine::Engine& e) {
   // The opening cover, which also keeps the buttons from being tapped before they are seen.
   auto* cover = e.CreateObject("Starter", canvas);
   auto* coverImage = cover->AddComponent<engine::Image>();
-  coverImage->size = {1400, 1400};
+  coverImage->size = {2800, 2800};
   coverImage->color = {0.24f, 0.11f, 0.36f, 1};
   auto* coverTitle = Label(e, cover, "Title", "Plumtuck", {0, 40}, {540, 180}, 100);
   coverTitle->color = {1.0f, 0.86f, 0.35f, 1};
