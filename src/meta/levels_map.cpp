@@ -215,27 +215,54 @@ bool Drawn(const engine::UiElement& e) {
 
 // The fixed controls: what the canvases between the map's buttons and the windows draw (the
 // map's own buttons, the lives bar, the wheel's button), a backdrop over the whole screen aside.
+// Their canvases are found once (again on a new screen size); the buttons are clipped again only
+// when what those show, the view or the screen has changed.
 void LevelsMap::ClipUnderControls(engine::Vector2 screen) {
   engine::Engine& e = gameObject()->engine();
   engine::Canvas* own = canvas.get();
-  int windowsOrder = 10;
-  if (engine::GameObject* windows = e.Find("CanvasGlobal"))
-    if (auto* c = windows->GetComponent<engine::Canvas>()) windowsOrder = c->sortingOrder;
-  std::vector<engine::Rect> controls;
-  for (const auto& o : e.objects()) {
-    if (o->destroyed() || !o->activeInHierarchy()) continue;
-    auto* c = o->GetComponent<engine::Canvas>();
-    if (!c || !c->enabled() || c == own || c->sortingOrder <= own->sortingOrder || c->sortingOrder >= windowsOrder)
-      continue;
-    std::vector<engine::UiElement*> parts;
-    o->GetComponentsInChildren(parts);
-    for (const engine::UiElement* part : parts) {
-      if (!part->enabled() || !Drawn(*part) || part->canvas() != c) continue;
-      const engine::Rect r = part->ScreenRect(screen);
-      if (r.w <= 0 || r.h <= 0 || (r.w >= screen.x && r.h >= screen.y)) continue;
-      controls.push_back(r);
+  engine::Camera* cam = engine::Camera::main();
+  if (!own || !cam) return;
+  const bool screenChanged = screen.x != clip_.screen.x || screen.y != clip_.screen.y;
+  if (!clip_.found || screenChanged) {
+    clip_.found = true;
+    clip_.canvases.clear();
+    int windowsOrder = 10;
+    if (engine::GameObject* windows = e.Find("CanvasGlobal"))
+      if (auto* c = windows->GetComponent<engine::Canvas>()) windowsOrder = c->sortingOrder;
+    for (const auto& o : e.objects()) {
+      if (o->destroyed()) continue;
+      auto* c = o->GetComponent<engine::Canvas>();
+      if (c && c != own && c->sortingOrder > own->sortingOrder && c->sortingOrder < windowsOrder)
+        clip_.canvases.emplace_back(c);
     }
   }
+  bool changed = screenChanged;
+  {
+    std::vector<engine::Rect> controls;
+    for (const auto& ref : clip_.canvases) {
+      engine::Canvas* c = ref.get();
+      if (!c || !c->isActiveAndEnabled()) continue;
+      std::vector<engine::UiElement*> parts;
+      c->gameObject()->GetComponentsInChildren(parts);
+      for (const engine::UiElement* part : parts) {
+        if (!part->enabled() || !Drawn(*part) || part->canvas() != c) continue;
+        const engine::Rect r = part->ScreenRect(screen);
+        if (r.w <= 0 || r.h <= 0 || (r.w >= screen.x && r.h >= screen.y)) continue;
+        controls.push_back(r);
+      }
+    }
+    changed = changed || controls.size() != clip_.controls.size() ||
+              !std::equal(controls.begin(), controls.end(), clip_.controls.begin(), [](engine::Rect a, engine::Rect b) {
+                return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+              });
+    clip_.controls = std::move(controls);
+  }
+  const engine::Vector3 view = cam->transform().position();
+  if (view.x != clip_.view.x || view.y != clip_.view.y || cam->orthographicSize != clip_.size) changed = true;
+  if (!changed) return;
+  clip_.screen = screen;
+  clip_.view = view;
+  clip_.size = cam->orthographicSize;
   for (const auto& ref : levelBtns) {
     MapLevel* l = ref.get();
     engine::Button* b = l ? l->button.get() : nullptr;
@@ -243,7 +270,7 @@ void LevelsMap::ClipUnderControls(engine::Vector2 screen) {
     // The button's own rectangle, whether or not it is clipped now (its size stays).
     const engine::Rect r = b->ScreenRect(screen);
     bool under = false;
-    for (const engine::Rect& c : controls) under = under || Overlap(r, c);
+    for (const engine::Rect& c : clip_.controls) under = under || Overlap(r, c);
     l->SetClipped(under);
   }
 }

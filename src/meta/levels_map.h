@@ -10,6 +10,7 @@
 #include "meta/map_path.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/math.h"
 #include "platform/ref.h"
 
 namespace engine {
@@ -134,6 +135,14 @@ class LevelsMap : public engine::Component {
   void PlaceCharacter(MapLevel* level);
   void Reached(MapLevel* level);
   void ClipUnderControls(engine::Vector2 screen);
+  struct Clipping {
+    bool found = false;                              // the controls' canvases were looked for
+    std::vector<engine::Ref<engine::Canvas>> canvases;
+    std::vector<engine::Rect> controls;              // what they showed when last read
+    engine::Vector2 screen;
+    engine::Vector3 view;
+    float size = 0;
+  } clip_;
   static std::shared_ptr<IMapProgressManager> progress_;
 };
 
