@@ -215,16 +215,16 @@ bool Drawn(const engine::UiElement& e) {
 
 // The fixed controls: what the canvases between the map's buttons and the windows draw (the
 // map's own buttons, the lives bar, the wheel's button), a backdrop over the whole screen aside.
-// Their canvases are found once (again on a new screen size); the buttons are clipped again only
-// when what those show, the view or the screen has changed.
+// Their canvases are looked for again when objects come or go, or the screen changes size.
 void LevelsMap::ClipUnderControls(engine::Vector2 screen) {
   engine::Engine& e = gameObject()->engine();
   engine::Canvas* own = canvas.get();
   engine::Camera* cam = engine::Camera::main();
   if (!own || !cam) return;
   const bool screenChanged = screen.x != clip_.screen.x || screen.y != clip_.screen.y;
-  if (!clip_.found || screenChanged) {
+  if (!clip_.found || screenChanged || e.objects().size() != clip_.objects) {
     clip_.found = true;
+    clip_.objects = e.objects().size();
     clip_.canvases.clear();
     int windowsOrder = 10;
     if (engine::GameObject* windows = e.Find("CanvasGlobal"))
@@ -257,12 +257,8 @@ void LevelsMap::ClipUnderControls(engine::Vector2 screen) {
               });
     clip_.controls = std::move(controls);
   }
-  const engine::Vector3 view = cam->transform().position();
-  if (view.x != clip_.view.x || view.y != clip_.view.y || cam->orthographicSize != clip_.size) changed = true;
-  if (!changed) return;
+  (void)changed;  // the buttons move with the view and the figure's walk: clipped again every frame
   clip_.screen = screen;
-  clip_.view = view;
-  clip_.size = cam->orthographicSize;
   for (const auto& ref : levelBtns) {
     MapLevel* l = ref.get();
     engine::Button* b = l ? l->button.get() : nullptr;

@@ -137,6 +137,7 @@ class LevelsMap : public engine::Component {
   void ClipUnderControls(engine::Vector2 screen);
   struct Clipping {
     bool found = false;                              // the controls' canvases were looked for
+    size_t objects = 0;                              // among this many objects
     std::vector<engine::Ref<engine::Canvas>> canvases;
     std::vector<engine::Rect> controls;              // what they showed when last read
     engine::Vector2 screen;
