@@ -22,13 +22,12 @@ void DebugHud::LateUpdate() {
   label->text = onBoard ? "Score " + std::to_string(LevelManager::Score) + "  Limit " + std::to_string(lm->Limit) +
                               "  State " + GameStateName(lm->gameStatus())
                         : std::string();
-  // The canvas is as tall as its reference; its width follows the window's shape.
+  // In the screen's top left corner, whatever its shape.
   const auto* canvas = gameObject()->GetComponent<engine::Canvas>();
   const engine::Vector2 screen = gameObject()->engine().screenSize();
   if (!canvas || screen.y <= 0) return;
-  const float halfW = screen.x / canvas->ScaleFor(screen) / 2;
-  const float halfH = canvas->referenceResolution.y / 2;
-  label->transform().localPosition = {-halfW + kMargin + kLabelSize.x / 2, halfH - kMargin - kLabelSize.y / 2, 0};
+  const engine::Rect shown = canvas->VisibleRect(screen);
+  label->transform().localPosition = {shown.x + kMargin + kLabelSize.x / 2, shown.y + shown.h - kMargin - kLabelSize.y / 2, 0};
 }
 
 engine::GameObject* AddDebugHud(engine::Engine& e) {

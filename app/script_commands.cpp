@@ -44,6 +44,7 @@ constexpr VerbInfo kVerbs[] = {
     {"board", Verb::Board, "board"},
     {"names", Verb::Names, "names (the buttons that press can tap now)"},
     {"shot", Verb::Shot, "shot FILE.png"},
+    {"layout", Verb::Layout, "layout (fails when a shown button or label leaves the screen or is covered at its centre)"},
     {"call", Verb::Call, "call ShowNetworkRewardedAd, call ShowAds or call CacheInterestial"},
     {"expect", Verb::Expect, "expect FIELD VALUE (a field of the state line: expect Lifes 5, expect Gems >= 10)"},
 };

@@ -11,7 +11,7 @@
 
 /// One command of a script, with the line it came from.
 struct ScriptCommand {
-  enum class Verb { Wait, Until, Press, Swap, Back, Pause, Resume, Quit, Kill, Restart, Clock, State, Board, Expect, Shot, Scroll, Wheel, Call, Names };
+  enum class Verb { Wait, Until, Press, Swap, Back, Pause, Resume, Quit, Kill, Restart, Clock, State, Board, Expect, Shot, Scroll, Wheel, Call, Names, Layout };
   int line = 0;
   Verb verb = Verb::State;
   std::string text;    // the line as written, for messages

@@ -12,6 +12,7 @@
 #include "meta/level_flow.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
+#include "platform/ui_layout.h"
 #include "services/analytics.h"
 
 using Verb = ScriptCommand::Verb;
@@ -217,6 +218,15 @@ bool ScriptDriver::Execute(const ScriptCommand& c, std::ostream& out, std::strin
       }
       out << line << "]}" << std::endl;
       return true;
+    }
+    case Verb::Layout: {
+      if (!NeedsRunning(why)) return false;
+      const std::vector<engine::LayoutFault> faults = engine::CheckLayout(*engine_);
+      for (const engine::LayoutFault& f : faults) out << "layout: " << f.path << " " << f.what << std::endl;
+      if (faults.empty()) return true;
+      why = std::to_string(faults.size()) + " element" + (faults.size() == 1 ? "" : "s") +
+            " off the screen or covered (listed above)";
+      return false;
     }
     case Verb::Board:
       if (!NeedsRunning(why)) return false;

@@ -35,6 +35,7 @@
 #include "rules/boost_icon.h"
 #include "rules/goal_panel_builder.h"
 #include "services/events_listener.h"
+#include "game/view_fit.h"
 #include "board/regions.h"
 #include "meta/stored_keys.h"
 #include "services/music_base.h"
@@ -127,13 +128,18 @@ void BuildGameScene(engine::Engine& e) {
   BuildLevelsMap(e, levelsMap, profile->maxLevels, profile);
   BuildSpinWheelButton(e, levelsMap, profile->spinWheel.get());
   BuildProfileBar(e, *profile);
+  // The map's own buttons stand along the screen's bottom edge, however tall it is.
+  for (engine::GameObject* o : levelsMap->children())
+    if (o->name == "MapButtons")
+      if (auto* c = o->GetComponent<engine::Canvas>()) c->verticalAlign = 0;
 
   // The in-game interface and its canvas.
   auto* level = e.CreateObject("Level", nullptr, false);
   BuildBackground(e, level);
   BuildSparkles(e, level);
   auto* inGameCanvas = e.CreateObject("Canvas", level);
-  inGameCanvas->AddComponent<engine::Canvas>();
+  // At the top of a tall screen, with its booster row at the bottom: the spare height lies between.
+  inGameCanvas->AddComponent<engine::Canvas>()->verticalAlign = 1;
   BuildLevelDisplay(e, inGameCanvas);
   BuildPauseButton(e, inGameCanvas);
   // The no-more-moves banner: shown by the hint search, it hides itself when its show ends.
@@ -178,6 +184,8 @@ void BuildGameScene(engine::Engine& e) {
   controller->Level = level;
   controller->LevelsMap = levelsMap;
   BuildBoosterRow(e, inGameCanvas, *controller);
+  if (engine::GameObject* row = inGameCanvas->transform().Find("Boosters")) row->AddComponent<engine::PinToBottom>();
+  controllerObject->AddComponent<ViewFit>();
   BoostIcon::BindLevel(controller);
   controller->emptyBoostIcon = emptyIcon;
   controller->gratzWords = praise;

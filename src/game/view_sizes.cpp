@@ -1,5 +1,6 @@
 #include "game/view_sizes.h"
 
+#include <algorithm>
 #include <cmath>
 
 double AspectRatio(engine::Vector2 screen) {
@@ -21,8 +22,29 @@ CameraSizes CameraSizesFor(double a) {
   return {5.3f, 6.5f};
 }
 
-float BoardCameraSize(float tableSize, engine::Vector2 screen) {
-  if (screen.x <= 0) return tableSize;
-  const float fit = kWidestBoardHalfWidth * screen.y / screen.x;
-  return fit > tableSize ? fit : tableSize;
+namespace {
+// The interface's safe area (canvas units) and the map's width across it (world units).
+constexpr float kSafeWidth = 720, kSafeHeight = 1280;
+constexpr float kMapAcrossSafeArea = 6.75f;
+}  // namespace
+
+float MapCameraSize(engine::Vector2 screen, float mapWidth) {
+  if (screen.x <= 0 || screen.y <= 0) return kSafeHeight / 2 * kMapAcrossSafeArea / kSafeWidth;
+  const float k = std::min(screen.x / kSafeWidth, screen.y / kSafeHeight);  // pixels per canvas unit
+  const float pixelsPerUnit = k * kSafeWidth / kMapAcrossSafeArea;
+  const float size = screen.y / 2 / pixelsPerUnit;
+  // Never wider than the map: the view's width is 2 × size × width / height.
+  return std::min(size, mapWidth / 2 * screen.y / screen.x);
+}
+
+BoardView FitBoard(engine::Rect room, engine::Rect board, engine::Vector2 screen, float maxPixelsPerUnit,
+                   float centredWithin) {
+  if (board.w <= 0 || board.h <= 0 || room.w <= 0 || room.h <= 0 || screen.y <= 0) return {6.5f, {0, 0}};
+  const float ppu = std::min({maxPixelsPerUnit, room.w / board.w, room.h / board.h});
+  // The board's centre goes to this point of the screen: the room's middle across, and the
+  // middle of the room's top part down it (never lower than a board at the room's bottom).
+  const float band = std::clamp(centredWithin, board.h * ppu, room.h);
+  const engine::Vector2 at = {room.x + room.w / 2, room.y + room.h - band / 2};
+  const engine::Vector2 centre = {board.x + board.w / 2, board.y + board.h / 2};
+  return {screen.y / (2 * ppu), {centre.x - (at.x - screen.x / 2) / ppu, centre.y - (at.y - screen.y / 2) / ppu}};
 }

@@ -10,10 +10,24 @@ struct CameraSizes {
 /// Screen height ÷ width in physical pixels, rounded to two decimals (halves to even).
 double AspectRatio(engine::Vector2 screen);
 /// The first row of the size table whose range holds the ratio; 5.3 and 6.5 when none does.
+/// The game lays its views out by the safe area below; the table sizes the demo board.
 CameraSizes CameraSizesFor(double aspectRatio);
 
-/// Half the width of the widest board (nine columns) in world units, at the field's scale.
-inline constexpr float kWidestBoardHalfWidth = 9.0f / 2.75f * 9.0f / 8.0f;
-/// The board camera's size: the table's, or larger on a screen so narrow that nine
-/// columns would not fit across it.
-float BoardCameraSize(float tableSize, engine::Vector2 screen);
+/// The map's camera size: the map is drawn at one scale against the interface's safe area
+/// (6.75 world units across it), so a taller screen shows more of the map above and below and
+/// never less of its width; on a screen wider than the safe area's shape (a tablet) the view
+/// stays within the map's width.
+float MapCameraSize(engine::Vector2 screen, float mapWidth);
+
+/// Where the board camera looks and how much it shows.
+struct BoardView {
+  float orthographicSize;
+  engine::Vector2 position;  // the camera's x and y
+};
+/// The board (its rectangle in world units) fitted into the room it has on the screen (a rectangle
+/// in pixels, origin lower left), at most `maxPixelsPerUnit` large, so every level's pieces have
+/// one size unless its board would not fit. It is centred across the room, and down it within
+/// the room's top `centredWithin` pixels (the room a 9:16 screen has): the spare height of a
+/// taller screen stays under the board, above the booster row.
+BoardView FitBoard(engine::Rect room, engine::Rect board, engine::Vector2 screen, float maxPixelsPerUnit,
+                   float centredWithin);

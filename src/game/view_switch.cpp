@@ -1,10 +1,10 @@
-// Switching between the level map and the board: camera size by the
-// screen's shape, which views are shown, and the last board cleared away.
+// Switching between the level map and the board: the camera laid out for the
+// view, which views are shown, and the last board cleared away.
 #include <cmath>
 #include <vector>
 
 #include "game/level_manager.h"
-#include "game/view_sizes.h"
+#include "game/view_fit.h"
 #include "meta/init_script.h"
 #include "meta/map_camera.h"
 #include "platform/engine.h"
@@ -25,16 +25,15 @@ void ToggleInput(engine::GameObject* canvasObject) {
 void LevelManager::EnableMap(bool enable) {
   auto& e = gameObject()->engine();
   camMain = engine::Camera::main();
-  const engine::Vector2 screen = e.screenSize();
-  const CameraSizes sizes = CameraSizesFor(AspectRatio(screen));
   engine::Camera* cam = camMain.get();
   MapCamera* mapCamera = cam ? cam->gameObject()->GetComponent<MapCamera>() : nullptr;
 
+  // The camera sizes follow the interface's safe area rather than a table of screen shapes:
+  // the map keeps its width on every phone, the board its room between the panels.
   if (enable) {
-    if (cam) cam->orthographicSize = sizes.map;
-    if (mapCamera) mapCamera->SetPosition({0, cam->transform().position().y});
+    if (cam) cam->transform().SetPosition({0, cam->transform().position().y, -10});
+    FitMapView(*this);
   } else {
-    if (cam) cam->orthographicSize = BoardCameraSize(sizes.board, screen);
     ToggleInput(e.Find("CanvasGlobal"));
     if (Level) ToggleInput(Level->transform().Find("Canvas"));
   }
@@ -48,7 +47,7 @@ void LevelManager::EnableMap(bool enable) {
   if (enable) {
     if (GameField) GameField->SetActive(false);
   } else if (cam) {
-    cam->transform().SetPosition({0, 0, -10});
+    FitBoardView(*this);  // the last board's size until this level's is built
   }
 
   if (GameField) {

@@ -184,15 +184,108 @@ void LevelsMap::LateUpdate() {
     MapLevel* l = ref.get();
     if (!l) continue;
     const engine::Vector3 s = cam->WorldToScreenPoint({l->PathPivot.x, l->PathPivot.y, 0});
-    l->transform().localPosition = {(s.x - screen.x / 2) / k, (s.y - screen.y / 2) / k, 0};
+    const engine::Vector2 u = c->FromScreen({s.x, s.y}, screen);
+    l->transform().localPosition = {u.x, u.y, 0};
   }
+  ClipUnderControls(screen);
   engine::Image* f = figure.get();
   ::WaypointsMover* mover = WaypointsMover.get();
   if (f && mover) {
     const engine::Vector3 p = mover->transform().position();
     const engine::Vector3 s = cam->WorldToScreenPoint({p.x, p.y, 0});
     // Beside its button rather than on top, where it would cover the next level's.
-    f->transform().localPosition = {(s.x - screen.x / 2) / k + kFigureOffset.x, (s.y - screen.y / 2) / k + kFigureOffset.y, 0};
+    const engine::Vector2 u = c->FromScreen({s.x, s.y}, screen);
+    f->transform().localPosition = {u.x + kFigureOffset.x, u.y + kFigureOffset.y, 0};
+  }
+}
+
+namespace {
+
+bool Overlap(engine::Rect a, engine::Rect b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Drawn(const engine::UiElement& e) {
+  if (const auto* image = dynamic_cast<const engine::Image*>(&e)) return image->color.a > 0;
+  if (const auto* label = dynamic_cast<const engine::TextLabel*>(&e)) return !label->text.empty() && label->color.a > 0;
+  return false;
+}
+
+}  // namespace
+
+// The fixed controls: what the canvases between the map's buttons and the windows draw (the
+// map's own buttons, the lives bar, the wheel's button), a backdrop over the whole screen aside.
+// Their canvases are looked for again when objects come or go, or the screen changes size.
+void LevelsMap::ClipUnderControls(engine::Vector2 screen) {
+  engine::Engine& e = gameObject()->engine();
+  engine::Canvas* own = canvas.get();
+  engine::Camera* cam = engine::Camera::main();
+  if (!own || !cam) return;
+  const bool screenChanged = screen.x != clip_.screen.x || screen.y != clip_.screen.y;
+  if (!clip_.found || screenChanged || e.objects().size() != clip_.objects) {
+    clip_.found = true;
+    clip_.objects = e.objects().size();
+    clip_.canvases.clear();
+    int windowsOrder = 10;
+    if (engine::GameObject* windows = e.Find("CanvasGlobal"))
+      if (auto* c = windows->GetComponent<engine::Canvas>()) windowsOrder = c->sortingOrder;
+    for (const auto& o : e.objects()) {
+      if (o->destroyed()) continue;
+      auto* c = o->GetComponent<engine::Canvas>();
+      if (c && c != own && c->sortingOrder > own->sortingOrder && c->sortingOrder < windowsOrder)
+        clip_.canvases.emplace_back(c);
+    }
+  }
+  bool changed = screenChanged;
+  {
+    std::vector<engine::Rect> controls;
+    for (const auto& ref : clip_.canvases) {
+      engine::Canvas* c = ref.get();
+      if (!c || !c->isActiveAndEnabled()) continue;
+      std::vector<engine::UiElement*> parts;
+      c->gameObject()->GetComponentsInChildren(parts);
+      for (const engine::UiElement* part : parts) {
+        if (!part->enabled() || !Drawn(*part) || part->canvas() != c) continue;
+        const engine::Rect r = part->ScreenRect(screen);
+        if (r.w <= 0 || r.h <= 0 || (r.w >= screen.x && r.h >= screen.y)) continue;
+        controls.push_back(r);
+      }
+    }
+    changed = changed || controls.size() != clip_.controls.size() ||
+              !std::equal(controls.begin(), controls.end(), clip_.controls.begin(), [](engine::Rect a, engine::Rect b) {
+                return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+              });
+    clip_.controls = std::move(controls);
+  }
+  (void)changed;  // the buttons move with the view and the figure's walk: clipped again every frame
+  clip_.screen = screen;
+  for (const auto& ref : levelBtns) {
+    MapLevel* l = ref.get();
+    engine::Button* b = l ? l->button.get() : nullptr;
+    if (!b) continue;
+    // The button's own rectangle, whether or not it is clipped now (its size stays).
+    const engine::Rect r = b->ScreenRect(screen);
+    bool under = false;
+    for (const engine::Rect& c : clip_.controls) under = under || Overlap(r, c);
+    l->SetClipped(under);
+  }
+}
+
+void MapLevel::SetClipped(bool clipped) {
+  if (clipped == clipped_) return;
+  clipped_ = clipped;
+  if (clipped) {
+    std::vector<engine::UiElement*> parts;
+    gameObject()->GetComponentsInChildren(parts, true);
+    for (engine::UiElement* part : parts)
+      if (part->enabled()) {
+        part->SetEnabled(false);
+        hidden_.emplace_back(part);
+      }
+  } else {
+    for (auto& part : hidden_)
+      if (engine::UiElement* p = part.get()) p->SetEnabled(true);
+    hidden_.clear();
   }
 }
 
@@ -352,6 +445,7 @@ LevelsMap* BuildLevelsMap(engine::Engine& e, engine::GameObject* parent, int lev
   auto* canvasObject = e.CreateObject("MapCanvas", parent);
   auto* canvas = canvasObject->AddComponent<engine::Canvas>();
   canvas->sortingOrder = 1;
+  canvas->scrolls = true;
   map->canvas = canvas;
   for (int n = 1; n <= levels; ++n) {
     auto* o = e.CreateObject("Level" + std::to_string(n), canvasObject);

@@ -10,6 +10,7 @@
 #include "meta/map_path.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/math.h"
 #include "platform/ref.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ class Engine;
 class GameObject;
 class Image;
 class TextLabel;
+class UiElement;
 }  // namespace engine
 class InitScript;
 class MapCamera;
@@ -71,9 +73,15 @@ class MapLevel : public engine::Component {
   void OnDisable() override;
   void Click();
   float scale() const { return scale_; }
+  /// Hidden (not drawn, not tapped) while it passes under one of the map's fixed controls,
+  /// so a control never stands over a level button as the map scrolls; shown again after.
+  void SetClipped(bool clipped);
+  bool clipped() const { return clipped_; }
 
  private:
   float scale_ = 1;
+  bool clipped_ = false;
+  std::vector<engine::Ref<engine::UiElement>> hidden_;  // the parts it switched off, to switch on again
 };
 
 class LevelsMap : public engine::Component {
@@ -129,6 +137,16 @@ class LevelsMap : public engine::Component {
  private:
   void PlaceCharacter(MapLevel* level);
   void Reached(MapLevel* level);
+  void ClipUnderControls(engine::Vector2 screen);
+  struct Clipping {
+    bool found = false;                              // the controls' canvases were looked for
+    size_t objects = 0;                              // among this many objects
+    std::vector<engine::Ref<engine::Canvas>> canvases;
+    std::vector<engine::Rect> controls;              // what they showed when last read
+    engine::Vector2 screen;
+    engine::Vector3 view;
+    float size = 0;
+  } clip_;
   static std::shared_ptr<IMapProgressManager> progress_;
 };
 

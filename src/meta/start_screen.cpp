@@ -248,7 +248,7 @@ void BuildStartScreen(engine::Engine& e) {
   // The loading screen: over everything, so nothing under it can be tapped while the game loads.
   auto* loading = e.CreateObject("Loading", canvas, false);
   auto* shade = loading->AddComponent<engine::Image>();
-  shade->size = {1400, 1400};
+  shade->size = {2800, 2800};
   shade->color = {0.1f, 0.05f, 0.16f, 0.96f};
   Panel(e, loading, "BarBack", {0, 0}, {480, 44}, {0.05f, 0.02f, 0.1f, 1});
   engine::Image* bar = Panel(e, loading, "Bar", {0, 0}, {468, 32}, {0.98f, 0.78f, 0.3f, 1});
@@ -259,7 +259,7 @@ void BuildStartScreen(engine::Engine& e) {
   // The opening cover, which also keeps the buttons from being tapped before they are seen.
   auto* cover = e.CreateObject("Starter", canvas);
   auto* coverImage = cover->AddComponent<engine::Image>();
-  coverImage->size = {1400, 2400};  // over the whole of the tallest screen, so nothing is tapped through it
+  coverImage->size = {2800, 2800};  // over the whole of the tallest screen, so nothing is tapped through it
   coverImage->color = Rgb(title_art::kSkyTop);
   Backdrop(e, cover);
   TitlePicture(e, cover, {0, 60});

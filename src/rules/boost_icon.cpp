@@ -53,7 +53,10 @@ int BoostIcon::BoostCount() const {
 }
 
 void BoostIcon::ShowPlus(bool show) {
-  if (plus) plus->SetActive(show);
+  if (!plus) return;
+  plus->SetActive(show);
+  // The plus takes the count's place on the badge: a "0" under it would show round its edge.
+  if (!check) SetPart("Indicator/Image/Count", !show);
 }
 
 void BoostIcon::ActivateBoost() {

@@ -19,9 +19,9 @@ engine::Vector3 WorldPositionOf(const engine::GameObject& object) {
   engine::Camera* camera = engine::Camera::main();
   if (!canvas || !camera) return object.transform().position();
   const engine::Vector2 screen = object.engine().screenSize();
-  const float k = canvas->ScaleFor(screen);
   const engine::Vector3 local = canvas->transform().InverseTransformPoint(object.transform().position());
-  engine::Vector3 world = camera->ScreenToWorldPoint({screen.x / 2 + local.x * k, screen.y / 2 + local.y * k, 0});
+  const engine::Vector2 at = canvas->ToScreen({local.x, local.y}, screen);
+  engine::Vector3 world = camera->ScreenToWorldPoint({at.x, at.y, 0});
   world.z = 0;
   return world;
 }
@@ -34,9 +34,9 @@ void PlaceAtWorldPoint(engine::GameObject& object, engine::Vector3 world) {
     return;
   }
   const engine::Vector2 screen = object.engine().screenSize();
-  const float k = canvas->ScaleFor(screen);
-  if (k <= 0) return;
+  if (canvas->ScaleFor(screen) <= 0) return;
   const engine::Vector3 s = camera->WorldToScreenPoint(world);
-  const engine::Vector3 local = {(s.x - screen.x / 2) / k, (s.y - screen.y / 2) / k, 0};
+  const engine::Vector2 units = canvas->FromScreen({s.x, s.y}, screen);
+  const engine::Vector3 local = {units.x, units.y, 0};
   object.transform().SetPosition(canvas->transform().TransformPoint(local));
 }

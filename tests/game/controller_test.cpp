@@ -79,8 +79,8 @@ TEST_F(ControllerTest, PreparingALevelSwitchesToTheBoardAndShowsTheBanner) {
   EXPECT_TRUE(InitScript::Instance->preplay->activeSelf());
   EXPECT_TRUE(LM().Level->activeSelf());
   EXPECT_FALSE(LM().LevelsMap->activeSelf());
-  EXPECT_FLOAT_EQ(engine::Camera::main()->orthographicSize, 6.63f);
-  EXPECT_EQ(engine::Camera::main()->transform().position(), (engine::Vector3{0, 0, -10}));
+  // The camera is fitted to the board's room (ViewFitTest), at the depth the game's views keep.
+  EXPECT_FLOAT_EQ(engine::Camera::main()->transform().position().z, -10);
   EXPECT_TRUE(InitScript::profile().countedTo.has_value()) << "the refill counts on while the level is played";
   EXPECT_TRUE(LM().InGameBoosts[0]->gameObject()->activeSelf());
   EXPECT_FALSE(LM().InGameBoosts[1]->gameObject()->activeSelf());

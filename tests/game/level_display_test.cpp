@@ -280,7 +280,8 @@ TEST_P(LevelLayoutTest, NothingOnTheDisplayOverlapsAndAllOfItStandsAboveTheBoard
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, LevelLayoutTest,
                          ::testing::Values(engine::Vector2{540, 960}, engine::Vector2{1080, 1920},
-                                           engine::Vector2{1080, 2520}),
+                                           engine::Vector2{1080, 2520}, engine::Vector2{360, 800},
+                                           engine::Vector2{768, 1024}),
                          [](const auto& shape) {
                            return std::to_string(static_cast<int>(shape.param.x)) + "x" +
                                   std::to_string(static_cast<int>(shape.param.y));

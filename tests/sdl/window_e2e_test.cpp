@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,12 +48,18 @@ constexpr const char* kChildEnv =
 
 // Where a cell's centre is in a 540 x 960 window: the board camera (size 6.63 at this shape) and the
 // settled field (at x = -cols / 2.75, y = rows / 2.75, scaled so nine columns fit).
+// Where the 540 x 960 window shows a cell: the board is fitted into the room between the top
+// strip (its lower edge 778.5 pixels up) and the booster row (its top 139.5 up), 13.5 pixels in,
+// centred across, at the size a nine-wide board fills the safe area's width at.
 std::pair<int, int> CellOnScreen(int col, int row, int cols, int rows) {
-  const double scale = (2 * 9 / 2.75) / (1.2 * 8);
-  const double wx = -cols / 2.75 + scale * 1.2 * col;
-  const double wy = rows / 2.75 - scale * 1.2 * row;
-  const double pixelsPerUnit = 960 / (2 * 6.63);
-  return {static_cast<int>(270 + wx * pixelsPerUnit), static_cast<int>(480 - wy * pixelsPerUnit)};
+  const double step = 1.2 * (2 * 9 / 2.75) / (1.2 * 8), edge = step * 0.62;
+  const double w = step * (cols - 1) + 2 * edge, h = step * (rows - 1) + 2 * edge;
+  const double cx = -cols / 2.75 - edge + w / 2, cy = rows / 2.75 - step * (rows - 1) - edge + h / 2;
+  const double roomTop = 778.5 - 13.5, roomBottom = 139.5 + 13.5, roomWidth = 540 - 27;
+  const double ppu = std::min({roomWidth / (step * 8 + 2 * edge), roomWidth / w, (roomTop - roomBottom) / h});
+  const double centreY = roomTop - (roomTop - roomBottom) / 2;
+  const double wx = -cols / 2.75 + step * col, wy = rows / 2.75 - step * row;
+  return {static_cast<int>(270 + (wx - cx) * ppu), static_cast<int>(960 - (centreY + (wy - cy) * ppu))};
 }
 
 TEST(WindowEndToEnd, LevelOneOpensTakesAClickAndSavesItsScreenshot) {
