@@ -15,9 +15,19 @@ int GemBalance() { return InitScript::profile().gems; }
 
 void GemsCountLabel::Update() {
   if (count) count->text = std::to_string(GemBalance());
+  if (!yieldsToMapBar) return;
+  if (!mapBar_) mapBar_ = gameObject()->engine().Find("ProfileBar");
+  const bool drawn = !(mapBar_ && mapBar_->activeInHierarchy());
+  if (drawn == drawn_) return;
+  drawn_ = drawn;
+  if (auto* back = gameObject()->GetComponent<engine::Image>()) back->SetEnabled(drawn);
+  for (engine::GameObject* part : gameObject()->children()) {
+    if (auto* image = part->GetComponent<engine::Image>()) image->SetEnabled(drawn);
+    if (auto* label = part->GetComponent<engine::TextLabel>()) label->SetEnabled(drawn);
+  }
 }
 
-engine::GameObject* BuildGemBalance(engine::Engine& e, engine::GameObject* parent, engine::Vector2 at) {
+engine::GameObject* BuildGemBalance(engine::Engine& e, engine::GameObject* parent, engine::Vector2 at, bool inWindow) {
   auto* plate = e.CreateObject("Gems", parent);
   plate->transform().localPosition = {at.x, at.y, 0};
   auto* back = plate->AddComponent<engine::Image>();
@@ -39,7 +49,9 @@ engine::GameObject* BuildGemBalance(engine::Engine& e, engine::GameObject* paren
   countLabel->fontSize = 38;
   countLabel->shrinkToFit = true;  // a large balance stays on its plate
   countLabel->outlineColor = {0.08f, 0.12f, 0.3f, 1};
-  plate->AddComponent<GemsCountLabel>()->count = countLabel;
+  auto* shown = plate->AddComponent<GemsCountLabel>();
+  shown->count = countLabel;
+  shown->yieldsToMapBar = inWindow;
   countLabel->text = std::to_string(GemBalance());
   return plate;
 }
@@ -84,6 +96,6 @@ engine::GameObject* BuildProfileBar(engine::Engine& e, InitScript& profile) {
   counter->profile = &profile;
 
   // The gems left of centre, level with the lives.
-  BuildGemBalance(e, bar, {-170, 455});
+  BuildGemBalance(e, bar, {-170, 455}, false);
   return bar;
 }

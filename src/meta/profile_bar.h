@@ -5,6 +5,7 @@
 // the gem balance "ProfileBar/Gems/Count", the plate the shops, the continue
 // offer and the wheel show too, so the player sees what they can afford.
 #include "platform/component.h"
+#include "platform/game_object.h"
 #include "platform/math.h"
 #include "platform/ref.h"
 
@@ -26,16 +27,23 @@ class LivesCountLabel : public engine::Component {
 /// The player's gems as every gem plate shows them; the one place the plates read the balance.
 int GemBalance();
 
-/// Writes GemBalance() every frame.
+/// Writes GemBalance() every frame. A window's plate steps aside while the map's bar shows (the
+/// bar's own plate tells the balance there, and the window's would lie over the lives).
 class GemsCountLabel : public engine::Component {
  public:
   engine::Ref<engine::TextLabel> count;
+  bool yieldsToMapBar = false;
   void Update() override;
+
+ private:
+  engine::ObjRef mapBar_;
+  bool drawn_ = true;
 };
 
 /// A plate named "Gems" at `at` under `parent`: a gem and the balance in "Gems/Count".
-/// It never takes the pointer.
-engine::GameObject* BuildGemBalance(engine::Engine& e, engine::GameObject* parent, engine::Vector2 at);
+/// It never takes the pointer. A window's plate (`inWindow`) is not drawn while the map's bar shows.
+engine::GameObject* BuildGemBalance(engine::Engine& e, engine::GameObject* parent, engine::Vector2 at,
+                                    bool inWindow = true);
 
 /// The bar on its own canvas, below the windows' canvas; nothing on it takes the pointer.
 engine::GameObject* BuildProfileBar(engine::Engine& e, InitScript& profile);

@@ -195,6 +195,13 @@ TEST_F(ShopWindowsTest, TheMapTheShopsTheContinueOfferAndTheWheelShowTheGemBalan
     RunFrames(1);
     expectBalance(w, "512");
     EditProfile([](::Profile& p) { p.gems = 37; });
+    // Over the map the bar's own plate tells the balance: the window's would lie over the lives.
+    EXPECT_FALSE(w->transform().Find("Gems/Count")->GetComponent<engine::TextLabel>()->enabled()) << w->name;
+    engine::GameObject* bar = E().Find("ProfileBar");
+    bar->SetActive(false);  // as during a level
+    RunFrames(1);
+    EXPECT_TRUE(w->transform().Find("Gems/Count")->GetComponent<engine::TextLabel>()->enabled()) << w->name;
+    bar->SetActive(true);
     w->SetActive(false);
   }
 }
