@@ -16,7 +16,7 @@ namespace {
 // centre): under the board, clear of the screen's bottom edge on every phone shape.
 constexpr engine::Vector2 kRowCentre = {0, -500};
 constexpr float kButton = 92;
-constexpr float kSpacing = 106;  // five slots fit the 548 units a 9:21 screen shows across
+constexpr float kSpacing = 106;  // five slots, well inside the safe area's 720 units across
 constexpr engine::Color kGlow = {1.0f, 0.78f, 0.12f, 1};
 
 }  // namespace

@@ -146,9 +146,9 @@ void MovesLabel::OnDisable() {
 
 namespace {
 
-// Canvas units around the centre (720 x 1280 reference, narrower on tall
-// screens: 548 wide at 9:21). Everything stays within 270 of the centre line
-// and above y = 398: a ten-row board reaches y = 395 on a 9:16 screen.
+// Canvas units around the centre of the 720 x 1280 safe area, which every
+// screen shows whole. The strip stays within 274 of the centre line and
+// above y = 398, where the board's room begins.
 constexpr engine::Vector3 kStripAt = {0, 519, 0};
 constexpr engine::Vector2 kStripSize = {548, 242};
 constexpr engine::Vector3 kLimitBoxAt = {-195, 573, 0};

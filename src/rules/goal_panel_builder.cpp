@@ -15,8 +15,8 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-// Canvas units (720 x 1280 around the centre, 548 wide on the tallest
-// screens): the bar under the score, the goal icons in a row below it.
+// Canvas units of the 720 x 1280 safe area, around its centre: the bar under
+// the score, the goal icons in a row below it.
 constexpr engine::Vector3 kTargetsAt = {0, 468, 0};
 constexpr engine::Vector3 kBarAt = {0, 532, 0};
 constexpr float kBarWidth = 232, kBarHeight = 20;
