@@ -272,9 +272,11 @@ void LevelsMap::ClipUnderControls(engine::Vector2 screen) {
 }
 
 void MapLevel::SetClipped(bool clipped) {
-  if (clipped == clipped_) return;
+  if (!clipped && !clipped_) return;
   clipped_ = clipped;
   if (clipped) {
+    // Looked over again each time: a part switched on while the button is clipped (the goal
+    // badge, shown a moment after the level's file is read) is hidden with the rest.
     std::vector<engine::UiElement*> parts;
     gameObject()->GetComponentsInChildren(parts, true);
     for (engine::UiElement* part : parts)

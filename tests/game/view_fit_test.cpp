@@ -8,6 +8,7 @@
 #include "board/square.h"
 #include "game/level_manager.h"
 #include "game/view_fit.h"
+#include "meta/levels_map.h"
 #include "platform/camera.h"
 #include "platform/ui.h"
 #include "platform/ui_layout.h"
@@ -149,6 +150,27 @@ TEST_F(ViewFitTest, AResizeLaysTheBoardAndTheMapOutAgain) {
     RunFrames(2);
     EXPECT_EQ(Faults(), "");
   }
+}
+
+// A button under the map's lives bar or bottom buttons hides whole: its goal badge too, which
+// shows a moment after the level's file is read, after the button was already hidden.
+TEST_F(ViewFitTest, ALevelButtonUnderTheMapsControlsHidesWithItsGoalBadge) {
+  std::string rows;
+  for (int r = 0; r < 5; ++r) rows += "10 10 10 10 10\n";
+  for (int n = 1; n <= 20; ++n)
+    PutLevel(n, "MODE 0\nSIZE 5/5\nLIMIT 0/20\nCOLOR LIMIT 4\nSTARS 100/200/300\nCOLLECT SCORE 100\n" + rows);
+  Backend().SetScreenSize({360, 800});
+  LoadGame();
+  RunFrames(30);
+  int hidden = 0;
+  for (MapLevel* level : E().FindObjectsOfType<MapLevel>()) {
+    engine::Image* face = level->face.get();
+    engine::GameObject* badge = level->gameObject()->transform().Find("TargetIcon");
+    if (!face || !badge || face->enabled() || !level->gameObject()->activeInHierarchy()) continue;
+    ++hidden;
+    EXPECT_FALSE(badge->GetComponent<engine::Image>()->enabled()) << level->gameObject()->name;
+  }
+  EXPECT_GT(hidden, 0) << "no level button stands under the map's controls at 360 x 800";
 }
 
 }  // namespace
