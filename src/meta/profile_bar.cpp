@@ -16,8 +16,7 @@ int GemBalance() { return InitScript::profile().gems; }
 void GemsCountLabel::Update() {
   if (count) count->text = std::to_string(GemBalance());
   if (!yieldsToMapBar) return;
-  if (!mapBar_) mapBar_ = gameObject()->engine().Find("ProfileBar");
-  const bool drawn = !(mapBar_ && mapBar_->activeInHierarchy());
+  const bool drawn = !(mapBar && mapBar->activeInHierarchy());
   if (drawn == drawn_) return;
   drawn_ = drawn;
   if (auto* back = gameObject()->GetComponent<engine::Image>()) back->SetEnabled(drawn);
@@ -97,5 +96,9 @@ engine::GameObject* BuildProfileBar(engine::Engine& e, InitScript& profile) {
 
   // The gems left of centre, level with the lives.
   BuildGemBalance(e, bar, {-170, 455}, false);
+  // The windows' plates, built before the bar, step aside while it shows.
+  e.ForEachLive<GemsCountLabel>([bar](GemsCountLabel* plate) {
+    if (plate->yieldsToMapBar) plate->mapBar = bar;
+  });
   return bar;
 }

@@ -33,10 +33,11 @@ class GemsCountLabel : public engine::Component {
  public:
   engine::Ref<engine::TextLabel> count;
   bool yieldsToMapBar = false;
+  /// The map's bar, handed to the windows' plates when it is built.
+  engine::ObjRef mapBar;
   void Update() override;
 
  private:
-  engine::ObjRef mapBar_;
   bool drawn_ = true;
 };
 
